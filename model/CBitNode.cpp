@@ -1,0 +1,7 @@
+#include "model/CBitNode.h"
+
+CBitNode::CBitNode()
+{
+    SetName("BitNode");
+    SetRange(0, 1);
+}

@@ -1,0 +1,68 @@
+#include "model/CFreqNode.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+CFreqNode::CFreqNode()
+{
+    SetName("NumNode");
+    SetRange(100000000, 999000000);
+    m_nValue = 0;
+    m_nDefault = 0;
+}
+
+int CFreqNode::ParseFrequency(std::string_view text)
+{
+    // Only the first 15 characters count; leading blanks are skipped within them.
+    text = text.substr(0, 15);
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    const std::string taken(text.substr(start));
+
+    double mhz = 0.0;
+    if (std::sscanf(taken.c_str(), "%lf", &mhz) != 1)
+        mhz = 0.0;
+    mhz += 0.0000005;  // half a hertz, so that 156.80625 is not read as ...249.9999
+    if (std::isnan(mhz) || mhz < 0.0)
+        mhz = 0.0;
+    if (mhz > 2000.0)
+        mhz = 2000.0;
+
+    const double whole = std::floor(mhz);
+    const auto belowOneMhz = static_cast<long long>((mhz - whole) * 1000000.0);
+    return static_cast<int>(static_cast<long long>(whole) * 1000000 + belowOneMhz);
+}
+
+std::string CFreqNode::FormatFrequency(int hertz)
+{
+    char text[32];
+    const long value = hertz;
+    std::snprintf(text, sizeof text, "%ld.%05ld", value / 1000000, std::labs(value % 1000000) / 10);
+    return text;
+}
+
+CNode* CFreqNode::SetText(std::string_view text)
+{
+    CRangeValue::SetValue(RoundToStep(ParseFrequency(text)));
+    SetModified(true);
+    return this;
+}
+
+CK7TFreqNode::CK7TFreqNode()
+{
+    SetName("K7TFreqNode");
+    SetRange(100000000, 199990000);
+    m_nValue = 100000000;
+    m_nDefault = 100000000;
+}
+
+int CK7TFreqNode::RoundToStep(int hertz) const
+{
+    // Down to the synthesizer's 6.25 kHz raster.
+    while (hertz > 0 && hertz % kStepHz != 0)
+        hertz = (hertz - 1) / 250 * 250;
+    return hertz;
+}

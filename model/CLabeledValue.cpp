@@ -1,0 +1,42 @@
+#include "model/CLabeledValue.h"
+
+bool CLabeledValue::IsValid(int v) const
+{
+    return CRangeValue::IsValid(v) && m_excluded.count(v) == 0;
+}
+
+std::string CLabeledValue::GetLabel(int value) const
+{
+    for (const auto& [text, v] : m_labels)
+        if (v == value)
+            return text;
+    return {};
+}
+
+void CLabeledValue::SetLabel(std::string_view text, int value)
+{
+    for (auto& [existing, v] : m_labels) {
+        if (existing == text) {
+            v = value;
+            return;
+        }
+    }
+    m_labels.emplace_back(std::string(text), value);
+}
+
+std::optional<int> CLabeledValue::FindLabel(std::string_view text) const
+{
+    for (const auto& [existing, v] : m_labels)
+        if (existing == text)
+            return v;
+    return std::nullopt;
+}
+
+void CLabeledValue::MergeLabelsFrom(const CLabeledValue& other)
+{
+    if (&other == this)
+        return;
+    for (const auto& [text, v] : other.m_labels)
+        SetLabel(text, v);
+    m_excluded.insert(other.m_excluded.begin(), other.m_excluded.end());
+}

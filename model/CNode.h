@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/CNodeBase.h"
+
+// A tree node. The child list does not own its children: the radio data manager owns
+// the nodes it creates, composite nodes own their fixed attribute children.
+class CNode : public CNodeBase {
+public:
+    CNode();
+
+    virtual CNode* SetText(std::string_view text);
+    virtual CNode* SetValue(int value);
+    virtual CNode* Assign(const CNode& other);
+    // Serial, level, name, tag and data; appends the other's children (the same objects).
+    virtual void CopyFrom(const CNode& other);
+    virtual std::string GetText() const;
+    virtual int GetValue() const { return m_nData; }
+    // Clears every flag below `node` (this node when null), then sets this node's own flag.
+    virtual void SetModifiedTree(bool flag, CNode* node = nullptr);
+    // This node's flag, or any flag below `node` (this node when null), depth-first.
+    virtual bool IsModifiedTree(const CNode* node = nullptr) const;
+
+    CNode* AddChild(CNode* node);
+    const std::vector<CNode*>& Children() const { return m_children; }
+    // Index of the first child with exactly this name.
+    std::optional<std::size_t> FindChild(std::string_view name) const;
+    CNode* GetChild(std::string_view name) const;
+    // Follows a chain of child names from this node; null when a link is missing.
+    CNode* GetPath(std::initializer_list<std::string_view> names) const;
+
+    int GetSerial() const { return m_nSerial; }
+
+protected:
+    int m_nSerial = 0;
+    std::vector<CNode*> m_children;
+};
+
+namespace k7t {
+// "CH%d": the names of numbered children.
+std::string ChannelName(int n);
+}  // namespace k7t

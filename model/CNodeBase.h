@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A named element of the radio's node tree: name, tag, a plain data value and a
+// modified flag. Values and children come with CNode.
+class CNodeBase {
+public:
+    CNodeBase();
+    virtual ~CNodeBase() = default;
+
+    CNodeBase(const CNodeBase&) = delete;
+    CNodeBase& operator=(const CNodeBase&) = delete;
+
+    // "" when the node has no name.
+    virtual const std::string& GetName() const;
+    // nullopt clears the name.
+    virtual void SetName(std::optional<std::string_view> name);
+    bool HasName() const { return m_pszName.has_value(); }
+
+    virtual int GetTag() const { return m_nTag; }
+    virtual void SetTag(int tag) { m_nTag = tag; }
+    virtual int GetData() const { return m_nData; }
+    virtual void SetData(int data);
+    virtual void Refresh() {}
+    virtual int GetLevel() const { return m_nLevel; }
+    // Byte-for-byte, case-sensitive.
+    virtual bool IsSameName(const CNodeBase& other) const;
+    virtual void SetModified(bool flag) { m_bModified = flag; }
+    virtual bool IsModified() const { return m_bModified; }
+
+    // Nodes constructed in this process so far; never goes down.
+    static int CreatedCount();
+
+protected:
+    std::optional<std::string> m_pszName;
+    int m_nTag = -1;
+    int m_nData = 0;
+    int m_nLevel = 0;
+    bool m_bModified = false;
+};

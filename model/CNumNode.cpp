@@ -1,0 +1,28 @@
+#include "model/CNumNode.h"
+
+CNumNode::CNumNode() : CLabeledValue(0, 255, 0, 0, ModeDefault)
+{
+    SetName("NumNode");
+}
+
+CNode* CNumNode::SetValue(int value)
+{
+    CRangeValue::SetValue(value);
+    SetModified(true);
+    return this;
+}
+
+CNode* CNumNode::SetText(std::string_view text)
+{
+    if (auto value = FindLabel(text))
+        CRangeValue::SetValue(*value);
+    SetModified(true);
+    return this;
+}
+
+void CNumNode::CopyFrom(const CNode& other)
+{
+    CNode::CopyFrom(other);
+    if (auto* labeled = dynamic_cast<const CLabeledValue*>(&other))
+        MergeLabelsFrom(*labeled);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace k7t {
+
+// The string table, addressed by the numbers the radio's messages have always had.
+enum StringId : int {
+    IDS_MAKER_RESERVE_CAUTION = 5010,
+    IDS_CLONING_COMPLETED = 5026,
+    IDS_ERR_CANNOT_READ = 5027,
+    IDS_ERR_CANNOT_WRITE = 5028,
+    IDS_ERR_ILLEGAL_INFORMATION = 5029,
+    IDS_CANNOT_BE_PROGRAMMED = 5030,
+    IDS_TERMINATED_CLONING = 5031,
+    IDS_ERR_CANNOT_ACCESS_PORT = 5032,
+    IDS_CLONE_WRITE_SUCCEEDED = 5034,
+    IDS_CHECK_PORT_CABLE_POWER = 5035,
+    IDS_NOW_READING = 5040,
+    IDS_NOW_WRITING = 5041,
+    IDS_READ_FROM_TRANSCEIVER = 5054,
+    IDS_DATA_HAS_BEEN_EDITED = 5055,
+    IDS_WRITE_TO_TRANSCEIVER = 5056,
+    IDS_CHECK_PORT_CABLE_SOFTWARE = 5061,
+    IDS_CLONING_CAPTION = 20002,
+    IDS_APP_NAME = 57344,
+};
+
+// The text of a string-table entry; "" for an unknown id.
+const std::string& LoadString(int id);
+
+// Texts that the framework or the model manager show without a string-table number.
+inline constexpr const char* kChangeModelQuestion = "Change model \n\nAll data will be lost.\n\n      OK? \n";
+inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
+inline constexpr const char* kSaveChangesQuestion = "Save changes to %1?";
+inline constexpr const char* kUntitled = "Untitled";
+
+}  // namespace k7t

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing PR-K7T needs, only those missing.
+# Usage: scripts/install-deps.sh [--gui] [--test]   (no option: everything)
+set -euo pipefail
+
+want_gui=0 want_test=0
+[ $# -eq 0 ] && want_gui=1 want_test=1
+for arg in "$@"; do
+  case "$arg" in
+    --gui) want_gui=1 ;;
+    --test) want_test=1 ;;
+    *) echo "usage: $0 [--gui] [--test]" >&2; exit 64 ;;
+  esac
+done
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+if [ "$want_test" = 1 ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth)
+fi
+if [ "$want_gui" = 1 ]; then
+  packages+=(xdg-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: everything is present"
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" != 0 ]; then
+  sudo="sudo"
+fi
+echo "install-deps: installing ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
