@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "app/DocumentCommands.h"
@@ -117,7 +118,8 @@ bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
 
     // An empty file is taken as it is: no data changes, but it becomes our file.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
+        std::ifstream(path).is_open()) {
         m_strLastFileResult = fr::Ok;
         SetPathName(path);
         SetModifiedFlag(false);

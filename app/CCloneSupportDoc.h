@@ -52,7 +52,7 @@ public:
 
     // k7t::DocumentLink
     bool IsModified() const override;
-    void SetModifiedFlag(bool modified = true) override;
+    void SetModifiedFlag(bool modified) override;
     void UpdateAllViews() override;
 
     // Default data of the current variant, untitled, not modified. Always succeeds.

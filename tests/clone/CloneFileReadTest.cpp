@@ -237,3 +237,35 @@ TEST(CloneFileRead, PathsThatCannotBeOpened)
 }
 
 }  // namespace
+
+namespace {
+
+// The reader takes files in blocks: a CR LF split between two blocks is still one line
+// end, and a line split between blocks is still one line.
+TEST(CloneFileRead, LineEndsAcrossReadBlocks)
+{
+    for (std::size_t crAt : {16383u, 16384u, 16385u, 32767u}) {
+        const std::string head = "23200001\r\n";
+        const std::string data = "000001AA";
+        const std::size_t start = crAt - data.size();
+        const std::string comment = "#" + std::string(start - head.size() - 3, 'x') + "\r\n";
+        const std::string text = head + comment + data + "\r\n" + "0001015B\r\n";
+        ASSERT_EQ(text[crAt], '\r');
+
+        auto file = k7t::TempFile::Create("cf");
+        ASSERT_TRUE(file);
+        std::ofstream(file->Path(), std::ios::binary) << text;
+        CK7TCloneFileIoManager manager;
+        CK7TEepromDataManager image;
+        EXPECT_EQ(manager.ReadCloneFile(file->Path(), image), fr::Ok) << crAt;
+        EXPECT_EQ(image.GetByte(0), 0xAA);
+        EXPECT_EQ(image.GetByte(1), 0x5B);
+
+        CK7TEepromDataManager fromStream;
+        std::istringstream in(text);
+        EXPECT_EQ(manager.ReadCloneStream(in, fromStream), fr::Ok) << crAt;
+        EXPECT_EQ(fromStream.GetByte(1), 0x5B);
+    }
+}
+
+}  // namespace
