@@ -17,9 +17,9 @@ int CK7TDefaultDataManager::LoadDefaults(int v, bool whole)
     }
     const std::uint8_t* table = k7t::FactoryImage(v);
     CEepromImage* image = m_pCloneManager->GetImage();
-    if (!table || !image)
-        return 0;
     const std::uint32_t length = whole ? CK7TEepromDataManager::kImageSize : CK7TEepromDataManager::kUserAreaSize;
+    if (!table || !image || image->GetSize() < length)
+        return 0;
     image->WriteBytes(0, table, length);
     return 1;
 }
