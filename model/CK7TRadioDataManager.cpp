@@ -569,10 +569,7 @@ int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
     if (CNode* comments = root->GetChild("CHCOMMENT")) {
         for (int n = 0; n < kChannelsPerGroup; ++n) {
             if (CNode* comment = comments->GetChild(k7t::ChannelName(n))) {
-                char bytes[CK7TMchNameNode::kLength];
-                image.ReadBytes(kChannelCommentBase + 10u * static_cast<std::uint32_t>(n),
-                                reinterpret_cast<std::uint8_t*>(bytes), sizeof bytes);
-                comment->SetText(std::string_view(bytes, sizeof bytes));
+                comment->SetText(ReadText(image, kChannelCommentBase + 10u * static_cast<std::uint32_t>(n), 10));
                 comment->SetModified(true);
             }
         }
