@@ -28,9 +28,8 @@ const std::vector<CommandSpec>& Commands()
         {"info", {"--port"}, {"--quiet"}},
         {"read", {"--port", "-o", "--output"}, {"--yes", "--quiet"}},
         {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet"}},
-        {"emulate",
-         {"--model-code", "--revision", "--destination", "--flags", "--comment", "--fault", "--fault-frame"},
-         {"--paced", "--quiet"}},
+        // The simulated transceiver parses its own options.
+        {"emulate", {}, {}, true},
     };
     return commands;
 }
@@ -93,6 +92,15 @@ std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::s
     if (!spec) {
         error = "unknown command '" + parsed.command + "'";
         return std::nullopt;
+    }
+    if (spec->passThrough) {
+        for (; i < args.size(); ++i) {
+            if (args[i] == "--help" || args[i] == "-h")
+                parsed.help = true;
+            else
+                parsed.positional.push_back(args[i]);
+        }
+        return parsed;
     }
     bool optionsEnded = false;
     for (; i < args.size(); ++i) {

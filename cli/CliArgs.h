@@ -21,6 +21,7 @@ struct CommandSpec {
     std::string name;
     std::vector<std::string> valueOptions;  // "--port", "-o", ...
     std::vector<std::string> switches;      // "--yes", "--csv", ...
+    bool passThrough = false;               // every argument goes to the command as is
 };
 
 struct ParsedArgs {

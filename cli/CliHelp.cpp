@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "cli/Emulate.h"
+
 namespace k7t::cli {
 
 std::string UsageText()
@@ -247,25 +249,15 @@ SYNOPSIS
 
 DESCRIPTION
     Starts a simulated transceiver on a pseudo-terminal and prints the device
-    path as the first line; point --port (of this tool or of the desktop
-    program's settings) at it. Runs until interrupted (Ctrl-C).
+    path as the first line; point --port of this tool (or a port of the desktop
+    program's settings) at it. Runs until interrupted (Ctrl-C). A test and
+    demonstration tool: it answers the information request, sends its memory on
+    a read and takes a write into memory, with faults that can be switched on.
 
 OPTIONS
-    --model-code HEX     model code to report (default 2320)
-    --revision N         revision to report (default 1)
-    --destination N      destination 0 USA, 1 UK, 2 FRANCE, 3 HOLLAND, 4 JAPAN
-    --flags N            detection flags byte (bit 0 over-voltage, bit 1 wet,
-                         bit 2 option unit)
-    --comment TEXT       16-character comment
-    --fault NAME         silent, bad-checksum, lowercase, info-f0, bad-end,
-                         write-fails, hangup
-    --fault-frame K      the frame at which bad-checksum and hangup strike
-    --paced              keep to the real line speed of 9600 baud
-
-EXIT STATUS
-    0 after an interrupt; 64 usage error.
 )"},
     };
+
     return help;
 }
 
@@ -276,7 +268,12 @@ std::string HelpText(const std::string& command)
     if (command.empty())
         return kToolHelp;
     auto it = CommandHelp().find(command);
-    return it == CommandHelp().end() ? std::string(kToolHelp) : it->second;
+    if (it == CommandHelp().end())
+        return kToolHelp;
+    if (command == "emulate")
+        return it->second + EmulatorOptionsText() +
+               "\nEXIT STATUS\n    0 after an interrupt; 64 usage error; 71 no pseudo-terminal.\n";
+    return it->second;
 }
 
 }  // namespace k7t::cli
