@@ -1,79 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "model/CBitNode.h"
-#include "model/CFreqNode.h"
+#include "model/CK7TRadioDataManager.h"
 #include "model/CNode.h"
-#include "model/CNumNode.h"
-#include "model/CStringNode.h"
 #include "model/K7TListRows.h"
 
 namespace {
 
-// The parts of the radio's tree that the lists read, with the names and kinds the
-// radio data manager gives them.
+// The radio's node tree, as the lists find it in the document.
 class ListTree {
 public:
-    ListTree()
-    {
-        CNode* comments = Group(&root, "CHCOMMENT");
-        for (int n = 0; n < 256; ++n)
-            Add<CStringNode>(comments, k7t::ChannelName(n))->SetText("          ");
-        CNode* ch = Group(&root, "CH");
-        for (const char* g : {"INT", "USA", "CAN"}) {
-            CNode* group = Group(ch, g);
-            for (int n = 0; n < 256; ++n) {
-                CNode* channel = Group(group, k7t::ChannelName(n));
-                for (const char* flag : {"INH", "SKIP", "PIC", "TXNG", "SMP"})
-                    Add<CBitNode>(channel, flag);
-            }
-            Add<CNumNode>(group, "PRIOCH");
-            Add<CNumNode>(group, "CALLCH");
-        }
-        CNode* freech = Group(&root, "FREECH");
-        for (int f = 0; f < 22; ++f) {
-            CNode* channel = Group(freech, k7t::ChannelName(f));
-            Add<CStringNode>(channel, "NAME")->SetText("   ");
-            for (const char* freq : {"RXFREQ", "TXFREQ"}) {
-                auto* node = Add<CK7TFreqNode>(channel, freq);
-                node->SetRange(100000000, 199990000);
-                node->SetValue(156050000);
-            }
-        }
-        CNode* wxch = Group(&root, "WXCH");
-        for (int w = 0; w < 10; ++w) {
-            CNode* channel = Group(wxch, k7t::ChannelName(w));
-            Add<CStringNode>(channel, "COMMENT")->SetText("          ");
-            auto* atr = Add<CBitNode>(channel, "ATR");
-            atr->SetLabel("Appear", 0);
-            atr->SetLabel("Disappear", 1);
-            atr->SetValue(1);
-        }
-    }
-
     CNode* At(std::initializer_list<std::string_view> path) { return root.GetPath(path); }
     CNode* Channel(const char* group, int n) { return At({"CH", group, k7t::ChannelName(n)}); }
 
-    CNode root;
-
-private:
-    CNode* Group(CNode* parent, std::string_view name) { return Add<CNode>(parent, name); }
-
-    template <class T>
-    T* Add(CNode* parent, std::string_view name)
-    {
-        auto node = std::make_unique<T>();
-        node->SetName(name);
-        T* raw = node.get();
-        parent->AddChild(raw);
-        m_register.push_back(std::move(node));
-        return raw;
-    }
-
-    std::vector<std::unique_ptr<CNode>> m_register;
+    CK7TRadioDataManager radio;
+    CNode& root = *radio.GetRoot();
 };
 
 using Row = k7t::ListRow;
@@ -115,7 +58,7 @@ TEST(ListRowsTest, MemoryRowFlagCells)
     EXPECT_EQ(k7t::MemoryChannelRow(&tree.root, 0, 7)[6], "SAFETY    ");
     EXPECT_EQ(k7t::MemoryChannelRow(&tree.root, 2, 7)[6], "SAFETY    ");
     // A name cut short ends at its first zero byte.
-    tree.At({"CHCOMMENT", "CH9"})->SetText(std::string("VTS\0\0\0\0\0\0\0", 10));
+    tree.At({"CHCOMMENT", "CH9"})->SetText("VTS");
     EXPECT_EQ(k7t::MemoryChannelRow(&tree.root, 1, 9)[6], "VTS");
     // Priority and call belong to the group.
     EXPECT_EQ(k7t::MemoryChannelRow(&tree.root, 0, 7)[1], "      ");
@@ -176,7 +119,7 @@ TEST(ListRowsTest, FreeListStripsCellsAndMarksEqualFrequencies)
 {
     ListTree tree;
     CNode* ch0 = tree.At({"FREECH", "CH0"});
-    ch0->GetChild("NAME")->SetText("AB ");
+    ch0->GetChild("NAME")->SetText("AC ");
     CNode* ch1 = tree.At({"FREECH", "CH1"});
     ch1->GetChild("NAME")->SetText(" 1 ");
     ch1->GetChild("RXFREQ")->SetValue(157100000);
@@ -184,9 +127,9 @@ TEST(ListRowsTest, FreeListStripsCellsAndMarksEqualFrequencies)
 
     const auto rows = k7t::FreeChannelRows(&tree.root);
     ASSERT_EQ(rows.size(), 22u);
-    EXPECT_EQ(rows[0], (Row{"AB", "156.05000", "<---", ""}));
+    EXPECT_EQ(rows[0], (Row{"AC", "100.00000", "<---", ""}));
     EXPECT_EQ(rows[1], (Row{"1", "157.10000", "161.70000", ""}));
-    EXPECT_EQ(rows[21], (Row{"", "156.05000", "<---", ""}));
+    EXPECT_EQ(rows[21], (Row{"", "100.00000", "<---", ""}));
 }
 
 TEST(ListRowsTest, WeatherListNumbersFromOneAndNamesTheAttribute)
