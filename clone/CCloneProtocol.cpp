@@ -114,7 +114,7 @@ int CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
         return k7t::clone_result::PortUnavailable;
     }
 
-    m_exchange.Start(std::move(setup));
+    m_exchange.Start(std::move(setup), m_clock.NowMs());
     Perform(m_exchange.TakeActions());
 
     std::array<std::uint8_t, kMaxReadChunk> buffer{};

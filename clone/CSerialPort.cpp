@@ -127,6 +127,9 @@ void CSerialPort::Close()
     if (m_hPort == kInvalidHandle)
         return;
     (void)::tcflush(m_hPort, TCIOFLUSH);
+    // Exclusivity belongs to this open, not to the device: give it up, or the next Open
+    // fails while any other descriptor keeps the terminal alive.
+    (void)::ioctl(m_hPort, TIOCNXCL);
     CloseHandle(m_hPort);
     m_hPort = kInvalidHandle;
 }

@@ -115,7 +115,7 @@ int CloneExchange::ResultOf(int status)
     }
 }
 
-void CloneExchange::Start(Setup setup)
+void CloneExchange::Start(Setup setup, std::int64_t nowMs)
 {
     m_setup = std::move(setup);
     m_status = clone_status::Running;
@@ -126,6 +126,7 @@ void CloneExchange::Start(Setup setup)
     m_nextLine = 0;
     m_receive.clear();
     m_actions.clear();
+    m_waitsSinceMarkMs = 0;
 
     std::uint8_t command = kCmdInfoRequest;
     std::uint8_t second[2] = {0x00, 0x00};  // the information request carries no revision
@@ -142,7 +143,7 @@ void CloneExchange::Start(Setup setup)
     Wait(kRequestWaitMs);
     Send(std::move(request));
     Wait(kRequestWaitMs);
-    m_markPending = true;
+    TakeTimeMark(nowMs);
 }
 
 std::vector<CloneAction> CloneExchange::TakeActions()
@@ -162,17 +163,14 @@ int CloneExchange::Progress() const
 
 void CloneExchange::TakeTimeMark(std::int64_t nowMs)
 {
-    if (m_markPending) {
-        m_markSecond = WholeSecond(nowMs);
-        m_markPending = false;
-    }
+    m_markSecond = WholeSecond(nowMs + m_waitsSinceMarkMs);
+    m_waitsSinceMarkMs = 0;
 }
 
 void CloneExchange::OnByte(std::uint8_t byte, std::int64_t nowMs)
 {
     if (Done())
         return;
-    TakeTimeMark(nowMs);
     if (byte == kPreamble) {
         m_receive.clear();
         return;
@@ -187,15 +185,13 @@ void CloneExchange::OnByte(std::uint8_t byte, std::int64_t nowMs)
     std::vector<std::uint8_t> frame;
     frame.swap(m_receive);
     Dispatch(frame);
-    // The silence is measured from after the frame's own waits.
-    m_markPending = true;
+    TakeTimeMark(nowMs);
 }
 
 void CloneExchange::OnTick(std::int64_t nowMs)
 {
     if (Done())
         return;
-    TakeTimeMark(nowMs);
     if (WholeSecond(nowMs) - m_markSecond > kSilentSeconds)
         m_status = m_timeoutStatus;
 }
@@ -239,6 +235,7 @@ void CloneExchange::Wait(int milliseconds)
     action.kind = CloneAction::Kind::Wait;
     action.milliseconds = milliseconds;
     m_actions.push_back(std::move(action));
+    m_waitsSinceMarkMs += milliseconds;
 }
 
 void CloneExchange::Dispatch(const std::vector<std::uint8_t>& frame)

@@ -79,8 +79,8 @@ public:
     };
 
     // Resets everything but the last information received, and asks for the wait after
-    // opening, the request and the wait after it.
-    void Start(Setup setup);
+    // opening, the request and the wait after it. `nowMs`: the time before those waits.
+    void Start(Setup setup, std::int64_t nowMs);
 
     // One byte from the line at time `nowMs` (milliseconds of a monotonic clock).
     void OnByte(std::uint8_t byte, std::int64_t nowMs);
@@ -149,7 +149,8 @@ private:
     std::vector<std::uint8_t> m_receive;
     std::vector<std::uint8_t> m_expectedEcho;
     std::vector<CloneAction> m_actions;
-    bool m_markPending = true;
+    // Silence counts from the last frame (or the start) plus the waits it asked for.
+    int m_waitsSinceMarkMs = 0;
     std::int64_t m_markSecond = 0;
 
     std::uint16_t m_infoModelCode = 0;
