@@ -1,0 +1,173 @@
+#include "clone/CCloneProtocol.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/SerialPorts.h"
+#include "platform/UiServices.h"
+#include "res/Strings.h"
+
+namespace {
+
+// Lines of the clone data file end with CR LF.
+constexpr const char* kLineEnd = "\r\n";
+
+void StripLineEnd(std::string& line)
+{
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+}
+
+}  // namespace
+
+CCloneProtocol::CCloneProtocol(k7t::UiServices& ui, k7t::Clock& clock) : CSerialPort(nullptr), m_ui(ui), m_clock(clock)
+{
+}
+
+CCloneProtocol::~CCloneProtocol()
+{
+    Close();
+    if (m_staging)
+        std::fclose(m_staging);
+}
+
+void CCloneProtocol::ReportError(const char* /*text*/, int /*systemError*/)
+{
+    m_portFailed = true;
+}
+
+std::string CCloneProtocol::DevicePath() const
+{
+    return m_portPath.empty() ? k7t::DefaultDevicePath(m_portNumber) : m_portPath;
+}
+
+int CCloneProtocol::ReadInformation()
+{
+    k7t::CloneExchange::Setup setup;
+    setup.mode = k7t::CloneMode::Information;
+    setup.modelCode = m_modelCode;
+    setup.revision = m_revision;
+    return RunExchange(std::move(setup));
+}
+
+int CCloneProtocol::ReadClone()
+{
+    m_ui.SetStatusText(k7t::LoadString(k7t::IDS_NOW_READING));
+    m_staging = std::fopen(m_stagingPath.c_str(), "wb");
+    if (!m_staging)
+        return k7t::clone_result::Failed;
+    m_stagingFailed = std::fprintf(m_staging, "%04X%04X%s#%s", m_modelCode, m_revision, kLineEnd, kLineEnd) < 0;
+
+    k7t::CloneExchange::Setup setup;
+    setup.mode = k7t::CloneMode::Read;
+    setup.modelCode = m_modelCode;
+    setup.revision = m_revision;
+    setup.total = m_readTotal;
+    int result = m_stagingFailed ? k7t::clone_result::Failed : RunExchange(std::move(setup));
+
+    // A staging file that did not take all lines is no copy of the transceiver's memory.
+    if (std::fclose(m_staging) != 0)
+        m_stagingFailed = true;
+    m_staging = nullptr;
+    if (m_stagingFailed && result == k7t::clone_result::Ok)
+        result = k7t::clone_result::Failed;
+    return result;
+}
+
+int CCloneProtocol::WriteClone()
+{
+    m_ui.SetStatusText(k7t::LoadString(k7t::IDS_NOW_WRITING));
+    std::ifstream file(m_stagingPath, std::ios::binary);
+    std::string header;
+    if (!file || !std::getline(file, header))
+        return k7t::clone_result::BadStagingHeader;
+    StripLineEnd(header);
+    if (header.size() < 8)
+        return k7t::clone_result::BadStagingHeader;
+
+    k7t::CloneExchange::Setup setup;
+    setup.mode = k7t::CloneMode::Write;
+    setup.modelCode = m_modelCode;
+    setup.revision = m_revision;
+    setup.total = 1;  // the header
+    for (std::string line; std::getline(file, line);) {
+        StripLineEnd(line);
+        if (line.empty() || line.front() != '#')
+            ++setup.total;
+        setup.lines.push_back(std::move(line));
+    }
+    file.close();
+    return RunExchange(std::move(setup));
+}
+
+int CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
+{
+    const bool showProgress = setup.mode != k7t::CloneMode::Information;
+    if (showProgress)
+        m_ui.ProgressBegin(k7t::LoadString(k7t::IDS_CLONING_CAPTION));
+
+    m_portFailed = false;
+    if (!Open(DevicePath(), kBaudRate)) {
+        if (showProgress)
+            m_ui.ProgressEnd();
+        return k7t::clone_result::PortUnavailable;
+    }
+
+    m_exchange.Start(std::move(setup), m_clock.NowMs());
+    Perform(m_exchange.TakeActions());
+
+    std::array<std::uint8_t, kMaxReadChunk> buffer{};
+    while (!m_exchange.Done()) {
+        // Sleep in the kernel until the radio says something (or the line drops), instead
+        // of spinning on an empty port.
+        WaitForInput(kPollIntervalMs);
+        std::size_t count = 0;
+        if (Read(buffer.data(), buffer.size(), &count)) {
+            for (std::size_t i = 0; i < count && !m_exchange.Done(); ++i) {
+                m_exchange.OnByte(buffer[i], m_clock.NowMs());
+                Perform(m_exchange.TakeActions());
+            }
+        } else if (m_portFailed) {
+            m_exchange.OnPortFailure();
+        }
+        if (showProgress) {
+            m_ui.ProgressSetPos(m_exchange.Progress());
+            m_ui.PumpMessages();
+            if (m_ui.ProgressTakeCancel())
+                m_exchange.OnCancel();
+        }
+        m_exchange.OnTick(m_clock.NowMs());
+    }
+    const int result = k7t::CloneExchange::ResultOf(m_exchange.Status());
+
+    Close();
+    if (showProgress) {
+        // Leaves the full bar (or where it stopped) on the screen for a moment.
+        m_clock.Sleep(k7t::CloneExchange::kCloseWaitMs);
+        m_ui.ProgressEnd();
+    }
+    return result;
+}
+
+void CCloneProtocol::Perform(std::vector<k7t::CloneAction> actions)
+{
+    for (k7t::CloneAction& action : actions) {
+        switch (action.kind) {
+        case k7t::CloneAction::Kind::Send:
+            if (!Write(action.bytes.data(), action.bytes.size()) || m_portFailed)
+                m_exchange.OnPortFailure();
+            break;
+        case k7t::CloneAction::Kind::Wait:
+            m_clock.Sleep(action.milliseconds);
+            break;
+        case k7t::CloneAction::Kind::StagingLine:
+            if (!m_staging || std::fputs(action.line.c_str(), m_staging) < 0 ||
+                std::fputs(kLineEnd, m_staging) < 0) {
+                m_stagingFailed = true;
+                m_exchange.OnLocalFailure();
+            }
+            break;
+        }
+    }
+}
