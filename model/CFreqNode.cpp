@@ -1,9 +1,51 @@
 #include "model/CFreqNode.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The decimal number at the start of `text` ([sign] digits [. digits] [exponent]), after
+// the blanks that "%lf" skips. "%lf" alone would also read hexadecimal numbers, "inf"
+// and "nan", which are no frequencies.
+std::string DecimalNumber(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    const std::size_t start = at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    std::size_t digits = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at)
+        ++digits;
+    if (at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && IsDigit(text[at]); ++at)
+            ++digits;
+    if (digits == 0)
+        return {};
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent])) {
+            while (exponent < text.size() && IsDigit(text[exponent]))
+                ++exponent;
+            at = exponent;
+        }
+    }
+    return std::string(text.substr(start, at - start));
+}
+
+}  // namespace
 
 CFreqNode::CFreqNode()
 {
@@ -20,10 +62,10 @@ int CFreqNode::ParseFrequency(std::string_view text)
     std::size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
         ++start;
-    const std::string taken(text.substr(start));
+    const std::string taken = DecimalNumber(text.substr(start));
 
     double mhz = 0.0;
-    if (std::sscanf(taken.c_str(), "%lf", &mhz) != 1)
+    if (taken.empty() || std::sscanf(taken.c_str(), "%lf", &mhz) != 1)
         mhz = 0.0;
     mhz += 0.0000005;  // half a hertz, so that 156.80625 is not read as ...249.9999
     if (std::isnan(mhz) || mhz < 0.0)

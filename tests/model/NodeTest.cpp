@@ -172,6 +172,36 @@ TEST(FreqTest, ParseFrequencyLimitsAndSteps)
     EXPECT_EQ(CFreqNode::ParseFrequency("0.000001"), 1);
 }
 
+// Only a decimal number of megahertz is read; what the C library would also take
+// (hexadecimal, "inf", "nan") is no number, and an unfinished exponent is left over.
+TEST(FreqTest, ParseFrequencyReadsOnlyDecimalNumbers)
+{
+    const struct {
+        const char* text;
+        int hertz;
+    } cases[] = {
+        {"0x9C.CE", 0},          // the "0", then trailing characters
+        {"0x1p7", 0},
+        {"inf", 0},
+        {"INFINITY", 0},
+        {"-inf", 0},
+        {"nan(1)", 0},
+        {"+156.8", 156800000},
+        {"1.568e2", 156800000},
+        {"1568E-1", 156800000},
+        {".5e3", 500000000},
+        {"156.8e", 156800000},   // no exponent digits: "e" is trailing
+        {"156.8e+", 156800000},
+        {"156.", 156000000},
+        {"+", 0},
+        {".", 0},
+        {"\n156.8", 156800000},  // the conversion's own blank skipping stays
+        {"1e400", 2000000000},   // decimal, only too large
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFreqNode::ParseFrequency(c.text), c.hertz) << '"' << c.text << '"';
+}
+
 TEST(FreqTest, GenericNodeHasNoRaster)
 {
     CFreqNode node;
