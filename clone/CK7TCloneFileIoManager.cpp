@@ -19,6 +19,6 @@ std::string CK7TCloneFileIoManager::GetCloneComment() const
         if (CRadioDataManager* radio = m_pCloneManager->GetRadioDataManager())
             if (CNode* root = radio->GetRoot())
                 if (CNode* node = root->GetPath({"COMMON", "NORMAL", "CloneComment"}))
-                    return node->GetText();
+                    return node->GetText().substr(0, kCommentMax);
     return m_strComment;
 }

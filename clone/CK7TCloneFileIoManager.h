@@ -10,6 +10,8 @@ public:
     static constexpr int kRevision = 1;
     static constexpr std::uint32_t kImageSize = 0x1000;
     static constexpr int kBytesPerLine = 16;
+    // The clone comment's length in the image (0x416-0x425).
+    static constexpr std::size_t kCommentMax = 16;
 
     // The whole image: saving a file, and a clone write in maker-reserve mode.
     static constexpr k7t::AddressRange FullImageRanges[] = {{0x0000, 0x0FFF}, {0xFFFF, 0xFFFF}};
@@ -18,6 +20,7 @@ public:
 
     CK7TCloneFileIoManager();
 
-    // COMMON/NORMAL/CloneComment of the node tree; "" while there is no such node.
+    // COMMON/NORMAL/CloneComment of the node tree, at most kCommentMax characters; ""
+    // while there is no such node.
     std::string GetCloneComment() const override;
 };

@@ -167,6 +167,11 @@ TEST(CloneFileWrite, ModelAndCommentFromSiblings)
     EXPECT_EQ(lines[0], "23200000");
     EXPECT_EQ(lines[1], "#" + comment.GetText());
 
+    // The clone comment is 16 characters, as in the image; a longer text is cut there.
+    comment.SetText("HARBOUR 7 NORTH PIER");
+    EXPECT_EQ(SplitCrLf(manager->FormatCloneText(CK7TCloneFileIoManager::FullImageRanges, image))[1],
+              "#HARBOUR 7 NORTH ");
+
     // Revision 0 takes any revision, but still only digits and only this model.
     const struct {
         const char* header;
