@@ -292,6 +292,9 @@ TEST_F(CloneProtocolPty, CablePulledInTheMiddleFailsAtOnce)
         EXPECT_FALSE(frozen.rescued) << "the exchange did not notice the pulled cable";
         EXPECT_TRUE(radio->HungUp());
         EXPECT_FALSE(pulled.IsOpen());
+        if (c.run == &CCloneProtocol::ReadClone) {
+            EXPECT_EQ(ReadLines(staging).size(), 2u + 100u) << "the staging file as far as it got";
+        }
         EXPECT_EQ(ui.calls.back(), "ProgressEnd");
         EXPECT_TRUE(ui.boxes.empty());
     }
