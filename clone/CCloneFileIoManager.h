@@ -1,7 +1,97 @@
 #pragma once
 
-#include "model/CCloneManagerObject.h"
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
 
-// Slot 7: reads and writes clone data files.
+#include "model/CCloneManagerObject.h"
+#include "model/CEepromImage.h"
+
+namespace k7t {
+
+// Inclusive range of image addresses. A range list ends at the first entry whose first
+// or last address lies outside the image; the tables end with 0xFFFF..0xFFFF.
+struct AddressRange {
+    std::uint32_t first;
+    std::uint32_t last;
+};
+
+// Result words of the clone data file layer, compared as plain strings.
+namespace file_result {
+inline constexpr const char Ok[] = "OK";
+inline constexpr const char CannotOpenFile[] = "CANNOT_OPEN_FILE";
+inline constexpr const char FormatError[] = "FORMAT_ERROR";
+inline constexpr const char MismatchModel[] = "MISMATCH_MODEL";
+inline constexpr const char MismatchRevision[] = "MISMATCH_REVISION";
+inline constexpr const char DataOverflow[] = "DATA_OVERFLOW";
+inline constexpr const char NotEnoughData[] = "NOT_ENOUGH_DATA";
+}  // namespace file_result
+
+}  // namespace k7t
+
+// Slot 7: the clone data file. Line 1 is the model code and revision as eight digits,
+// line 2 "#" and the clone comment, then data lines "AAAACC" + CC bytes in hexadecimal.
+// The same text is the staging format of a clone exchange. All work goes through a
+// working copy of the image, so a read that fails anywhere leaves the image untouched.
 class CCloneFileIoManager : public CCloneManagerObject {
+public:
+    // Longest and shortest data line: four address digits, two count digits, 1..255 bytes.
+    static constexpr std::size_t kMinDataLine = 8;
+    static constexpr std::size_t kMaxDataLine = 516;
+
+    CCloneFileIoManager();
+    ~CCloneFileIoManager() override;
+
+    // Replaces the file at `path` atomically: on failure ("CANNOT_OPEN_FILE") the old
+    // file is unchanged and GetLastError() names the file and the reason.
+    std::string WriteCloneFile(const std::string& path, const k7t::AddressRange* ranges, const CEepromImage& image);
+    // "OK" copies the file's data into `image`; any other word leaves it untouched.
+    std::string ReadCloneFile(const std::string& path, CEepromImage& image);
+    // One data line into the working copy.
+    std::string ParseDataLine(std::string_view line);
+
+    // The same formats without a file of our own choosing: a stream or a string.
+    std::string WriteCloneStream(std::ostream& out, const k7t::AddressRange* ranges, const CEepromImage& image);
+    std::string FormatCloneText(const k7t::AddressRange* ranges, const CEepromImage& image);
+    std::string ReadCloneStream(std::istream& in, CEepromImage& image);
+    std::string ReadCloneText(std::string_view text, CEepromImage& image);
+
+    // For "CANNOT_OPEN_FILE": the file and the reason, fit for the person at the
+    // screen, and the errno behind it. Empty and 0 after any other result.
+    const std::string& GetLastError() const { return m_strLastError; }
+    int GetLastErrno() const { return m_nLastErrno; }
+
+    // Model hooks.
+    // The current model's code and revision: the model manager's record when there is
+    // one, else this manager's own constants.
+    virtual int GetModelCode() const;
+    virtual int GetRevision() const;
+    virtual std::string GetCloneComment() const { return m_strComment; }
+    virtual std::uint32_t GetImageSize() const { return m_nImageSize; }
+    virtual int GetBytesPerLine() const { return m_nBytesPerLine; }
+    virtual bool IsValidAddress(std::uint32_t addr) const { return addr < GetImageSize(); }
+    virtual std::uint8_t ReadByte(std::uint32_t addr) const { return m_workImage.GetByte(addr); }
+    virtual void WriteByte(std::uint32_t addr, std::uint8_t value) { m_workImage.SetByte(addr, value); }
+    // False when a model needs lines that the file did not bring.
+    virtual bool HasRequiredData() const { return true; }
+
+protected:
+    class LineReader;
+
+    void BeginRead(const CEepromImage& image);
+    std::string CheckHeader(std::string_view line) const;
+    std::string FinishRead(std::string result, CEepromImage& image);
+    void ClearLastError();
+    std::string CannotOpen(const std::string& path, int errnum, std::string_view verb);
+
+    std::uint16_t m_nModelCode = 0;
+    std::uint16_t m_nRevision = 0;
+    std::uint32_t m_nImageSize = 0;
+    int m_nBytesPerLine = 16;
+    std::string m_strComment;
+    CEepromImage m_workImage;
+
+    std::string m_strLastError;
+    int m_nLastErrno = 0;
 };

@@ -62,11 +62,28 @@ CNode* CNode::AddChild(CNode* node)
     return node;
 }
 
+namespace {
+// Siblings mostly share their beginning ("CH0" ... "CH255"), so compare from the end.
+bool SameName(const std::string& a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+}  // namespace
+
 std::optional<std::size_t> CNode::FindChild(std::string_view name) const
 {
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i]->HasName() && m_children[i]->GetName() == name)
+    // Looked up thousands of times per decode and encode: the name is read directly
+    // rather than through the virtual GetName().
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        const std::optional<std::string>& childName = m_children[i]->m_pszName;
+        if (childName && SameName(*childName, name))
             return i;
+    }
     return std::nullopt;
 }
 

@@ -15,10 +15,7 @@ done
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
 if [ "$want_test" = 1 ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth)
-fi
-if [ "$want_gui" = 1 ]; then
-  packages+=(xdg-utils)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

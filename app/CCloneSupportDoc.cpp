@@ -1,0 +1,258 @@
+#include "app/CCloneSupportDoc.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "app/DocumentCommands.h"
+#include "app/K7TCloneManagerFactory.h"
+#include "clone/CCloneRsIoManager.h"
+#include "clone/CK7TCloneFileIoManager.h"
+#include "model/CEepromDataManager.h"
+#include "model/CModelManager.h"
+#include "model/CRadioDataManager.h"
+#include "platform/Profile.h"
+#include "platform/UiServices.h"
+#include "res/Strings.h"
+
+namespace {
+
+namespace fr = k7t::file_result;
+namespace cmd = k7t::cmd;
+
+constexpr const char* kModelSection = "Model";
+constexpr const char* kModelEntry = "ModelVer";
+constexpr int kVariants = 5;  // USA, UK, FRANCE, HOLLAND, JAPAN
+
+// The framework's message for a file that is not there.
+std::string CannotFindText(const std::string& path)
+{
+    return path + "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+}
+
+std::string Replace(std::string text, std::string_view placeholder, std::string_view value)
+{
+    const auto at = text.find(placeholder);
+    if (at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+}  // namespace
+
+CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile)
+    : m_pCloneManager(k7t::CreateK7TCloneManager(ui, profile, this))
+{
+    const int variant = m_pCloneManager->GetProfile().GetInt(kModelSection, kModelEntry, 0);
+    if (CModelManager* model = m_pCloneManager->GetModelManager())
+        model->SetVariant(variant, false);
+    m_pCloneManager->LoadDefaultData();
+    GetRoot()->SetModifiedTree(false);
+    SetModifiedFlag(false);
+}
+
+CCloneSupportDoc::~CCloneSupportDoc()
+{
+    if (CModelManager* model = m_pCloneManager->GetModelManager())
+        m_pCloneManager->GetProfile().WriteInt(kModelSection, kModelEntry, model->GetVariant());
+    // Managers go first, while this document (slot 8) is still whole.
+    m_pCloneManager.reset();
+}
+
+CNode* CCloneSupportDoc::GetRoot() const
+{
+    return m_pCloneManager->GetRadioDataManager()->GetRoot();
+}
+
+CEepromImage& CCloneSupportDoc::Image() const
+{
+    return *m_pCloneManager->GetImage();
+}
+
+std::string CCloneSupportDoc::GetTitle() const
+{
+    if (m_strPathName.empty())
+        return k7t::kUntitled;
+    return std::filesystem::path(m_strPathName).filename().string();
+}
+
+void CCloneSupportDoc::SetPathName(const std::string& path)
+{
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(path, ec);
+    m_strPathName = ec ? path : absolute.lexically_normal().string();
+}
+
+bool CCloneSupportDoc::IsModified() const
+{
+    return m_bModified || GetRoot()->IsModifiedTree();
+}
+
+void CCloneSupportDoc::SetModifiedFlag(bool modified)
+{
+    GetRoot()->SetModifiedTree(modified);
+    m_bModified = modified;
+}
+
+void CCloneSupportDoc::UpdateAllViews()
+{
+    m_pCloneManager->Ui().UpdateAllViews();
+}
+
+bool CCloneSupportDoc::OnNewDocument()
+{
+    m_strPathName.clear();
+    m_bModified = false;
+    m_pCloneManager->LoadDefaultData();
+    GetRoot()->SetModifiedTree(false);
+    SetModifiedFlag(false);
+    UpdateAllViews();
+    return true;
+}
+
+bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
+{
+    m_strLastFileError.clear();
+    k7t::UiServices& ui = m_pCloneManager->Ui();
+
+    // An empty file is taken as it is: no data changes, but it becomes our file.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
+        std::ifstream(path).is_open()) {
+        m_strLastFileResult = fr::Ok;
+        SetPathName(path);
+        SetModifiedFlag(false);
+        return true;
+    }
+
+    CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
+    m_strLastFileResult = file->ReadCloneFile(path, Image());
+    if (m_strLastFileResult == fr::CannotOpenFile) {
+        // The file never became ours: nothing of the document changes.
+        m_strLastFileError = file->GetLastErrno() == ENOENT ? CannotFindText(path) : file->GetLastError();
+        ui.MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
+        return false;
+    }
+    if (m_strLastFileResult != fr::Ok) {
+        ui.MessageBox(k7t::kUnexpectedFileFormat, k7t::mb::Ok | k7t::mb::IconExclamation);
+        OnNewDocument();
+        return false;
+    }
+    // The variant follows the file's data without a question.
+    m_pCloneManager->DecodeNodes();
+    SetPathName(path);
+    SetModifiedFlag(false);
+    GetRoot()->SetModifiedTree(false);
+    UpdateAllViews();
+    return true;
+}
+
+bool CCloneSupportDoc::OnSaveDocument(const std::string& path)
+{
+    m_strLastFileError.clear();
+    m_pCloneManager->EncodeNodes();
+    CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
+    m_strLastFileResult = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, Image());
+    if (m_strLastFileResult != fr::Ok) {
+        m_strLastFileError = file->GetLastError();
+        m_pCloneManager->Ui().MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
+        return false;
+    }
+    SetPathName(path);
+    SetModifiedFlag(false);
+    GetRoot()->SetModifiedTree(false);
+    return true;
+}
+
+bool CCloneSupportDoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const std::string question = Replace(k7t::kSaveChangesQuestion, "%1", GetTitle());
+    switch (m_pCloneManager->Ui().MessageBox(question, k7t::mb::YesNoCancel | k7t::mb::IconQuestion)) {
+    case k7t::answer::Yes:
+        return FileSave();
+    case k7t::answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CCloneSupportDoc::FileNew()
+{
+    if (!SaveModified())
+        return false;
+    return OnNewDocument();
+}
+
+bool CCloneSupportDoc::FileOpen(const std::string& path)
+{
+    if (path.empty() || !SaveModified())
+        return false;
+    return OnOpenDocument(path);
+}
+
+bool CCloneSupportDoc::FileSave()
+{
+    if (m_strPathName.empty())
+        return FileSaveAs();
+    return OnSaveDocument(m_strPathName);
+}
+
+bool CCloneSupportDoc::FileSaveAs()
+{
+    if (!m_prompts.savePath)
+        return false;
+    const std::string path = m_prompts.savePath(GetTitle());
+    if (path.empty())
+        return false;
+    return OnSaveDocument(path);
+}
+
+bool CCloneSupportDoc::HandlesCommand(int id) const
+{
+    return (id >= cmd::CloneRead && id <= cmd::CloneInformation) || (id >= cmd::Com1 && id <= cmd::Com4) ||
+           (id >= cmd::ModelUsa && id < cmd::ModelUsa + kVariants) || id == cmd::FileNew ||
+           id == cmd::FileOpen || id == cmd::FileSave || id == cmd::FileSaveAs;
+}
+
+bool CCloneSupportDoc::OnCommand(int id)
+{
+    if (!HandlesCommand(id))
+        return false;
+    CCloneRsIoManager* clone = m_pCloneManager->GetCloneRsIoManager();
+    if (id >= cmd::Com1 && id <= cmd::Com4) {
+        clone->SetPortNumber(id - cmd::Com1 + 1);
+    } else if (id >= cmd::ModelUsa && id < cmd::ModelUsa + kVariants) {
+        // Asked even for the current variant: it reloads that variant's defaults.
+        m_pCloneManager->GetModelManager()->ChangeVariant(id - cmd::ModelUsa, true);
+    } else if (id == cmd::CloneRead) {
+        if (clone->ReadFromTransceiver() == 0)
+            SetModifiedFlag(true);
+    } else if (id == cmd::CloneWrite) {
+        clone->WriteToTransceiver();
+    } else if (id == cmd::CloneInformation) {
+        clone->ShowTransceiverInformation();
+    } else if (id == cmd::FileNew) {
+        FileNew();
+    } else if (id == cmd::FileOpen) {
+        if (m_prompts.openPath)
+            FileOpen(m_prompts.openPath());
+    } else if (id == cmd::FileSave) {
+        FileSave();
+    } else if (id == cmd::FileSaveAs) {
+        FileSaveAs();
+    }
+    return true;
+}
+
+bool CCloneSupportDoc::IsCommandChecked(int id) const
+{
+    if (id >= cmd::Com1 && id <= cmd::Com4)
+        return m_pCloneManager->GetCloneRsIoManager()->GetPortNumber() == id - cmd::Com1 + 1;
+    if (id >= cmd::ModelUsa && id < cmd::ModelUsa + kVariants)
+        return m_pCloneManager->GetModelManager()->GetVariant() == id - cmd::ModelUsa;
+    return false;
+}

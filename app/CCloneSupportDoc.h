@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/CK7TCloneManager.h"
+#include "model/DocumentLink.h"
+
+class CNode;
+
+namespace k7t {
+
+class UiServices;
+class Profile;
+
+// How the front end lets the person pick a file. The document shows no file dialogs of
+// its own; without a prompt, commands that need a file name do nothing.
+struct FilePrompts {
+    // The file to open; "" when cancelled.
+    std::function<std::string()> openPath;
+    // Where to save a document of this title; "" when cancelled.
+    std::function<std::string(const std::string& title)> savePath;
+};
+
+}  // namespace k7t
+
+// The one open set of transceiver data: owns the clone manager with its managers, ties
+// the File commands to the clone data file, handles the COM Port, Clone and Model
+// commands, keeps the model variant across runs ("Model"/"ModelVer") and defines what
+// "modified" means (the document's flag, or any node of the tree marked modified).
+class CCloneSupportDoc : public k7t::DocumentLink {
+public:
+    // Builds the clone manager, restores the persisted variant and loads its default
+    // data. `ui` and `profile` may be null (silent interface, defaults only); they must
+    // outlive the document.
+    CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile);
+    // Writes the variant back to the profile.
+    ~CCloneSupportDoc() override;
+
+    CCloneSupportDoc(const CCloneSupportDoc&) = delete;
+    CCloneSupportDoc& operator=(const CCloneSupportDoc&) = delete;
+
+    CK7TCloneManager* GetCloneManager() const { return m_pCloneManager.get(); }
+    // Root of the node tree; never null.
+    CNode* GetRoot() const;
+
+    // Full path of the file shown; "" for a new document.
+    const std::string& GetPathName() const { return m_strPathName; }
+    // "Untitled" for a new document, else the file's name.
+    std::string GetTitle() const;
+
+    // k7t::DocumentLink
+    bool IsModified() const override;
+    void SetModifiedFlag(bool modified) override;
+    void UpdateAllViews() override;
+
+    // Default data of the current variant, untitled, not modified. Always succeeds.
+    bool OnNewDocument();
+    // Loads a clone data file without any question. False when the file cannot be
+    // opened (message naming it and the reason; document unchanged) or is refused
+    // ("Unexpected file format."; the document becomes a new untitled one). A 0-byte
+    // file changes no data and gives the document its name.
+    bool OnOpenDocument(const std::string& path);
+    // Saves to `path` (replaced atomically) without any question and makes it the
+    // document's file. False, with a message naming the file and the reason, when it
+    // cannot be written; the document and the old file are then unchanged.
+    bool OnSaveDocument(const std::string& path);
+
+    // "Save changes to <title>?" when modified: Yes saves (asking for a name when
+    // untitled), No goes on, Cancel stops. True when the caller may go on.
+    bool SaveModified();
+    bool CanClose() { return SaveModified(); }
+    // File > New, File > Open with a chosen file, File > Save, File > Save As: the
+    // questions and then the operation above. True when the operation happened.
+    bool FileNew();
+    bool FileOpen(const std::string& path);
+    bool FileSave();
+    bool FileSaveAs();
+    void SetFilePrompts(k7t::FilePrompts prompts) { m_prompts = std::move(prompts); }
+
+    // The commands the document handles (app/DocumentCommands.h). OnCommand returns
+    // false for an id it does not handle.
+    bool OnCommand(int id);
+    bool IsCommandChecked(int id) const;
+    bool HandlesCommand(int id) const;
+
+    // The result word of the last open ("OK", "FORMAT_ERROR", ..., "CANNOT_OPEN_FILE")
+    // or save ("OK", "CANNOT_OPEN_FILE"), and for a file that could not be opened or
+    // written the text shown about it.
+    const std::string& GetLastFileResult() const { return m_strLastFileResult; }
+    const std::string& GetLastFileError() const { return m_strLastFileError; }
+
+private:
+    void SetPathName(const std::string& path);
+    CEepromImage& Image() const;
+
+    std::unique_ptr<CK7TCloneManager> m_pCloneManager;
+    std::string m_strPathName;
+    bool m_bModified = false;
+    k7t::FilePrompts m_prompts;
+    std::string m_strLastFileResult;
+    std::string m_strLastFileError;
+};

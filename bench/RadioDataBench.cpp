@@ -1,0 +1,54 @@
+// Moving the whole node tree to and from the image: once per load, save and clone.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "model/CEepromImage.h"
+#include "model/CK7TRadioDataManager.h"
+
+namespace {
+
+// An image with every byte in use, so that every node takes a new value.
+void FillImage(CEepromImage& image)
+{
+    std::uint32_t seed = 7;
+    for (std::uint32_t a = 0; a < image.GetSize(); ++a) {
+        seed = seed * 1103515245u + 12345u;
+        image.SetByte(a, (seed >> 16) & 0xFF);
+    }
+}
+
+void BM_Decode(benchmark::State& state)
+{
+    CK7TRadioDataManager radio;
+    CEepromImage image(0x1000);
+    FillImage(image);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(radio.Decode(radio.GetRoot(), image));
+}
+BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
+
+void BM_Encode(benchmark::State& state)
+{
+    CK7TRadioDataManager radio;
+    CEepromImage image(0x1000);
+    FillImage(image);
+    radio.Decode(radio.GetRoot(), image);
+    for (auto _ : state) {
+        radio.Encode(radio.GetRoot(), image);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
+
+// Building the tree happens once per document.
+void BM_BuildTree(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CK7TRadioDataManager radio;
+        benchmark::DoNotOptimize(radio.GetRoot());
+    }
+}
+BENCHMARK(BM_BuildTree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

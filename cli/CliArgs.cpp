@@ -1,0 +1,164 @@
+#include "cli/CliArgs.h"
+
+#include <algorithm>
+
+namespace k7t::cli {
+
+bool ParsedArgs::Has(const std::string& option) const
+{
+    return std::find(switches.begin(), switches.end(), option) != switches.end() || values.count(option) != 0;
+}
+
+std::optional<std::string> ParsedArgs::Value(const std::string& option) const
+{
+    auto it = values.find(option);
+    if (it == values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+const std::vector<CommandSpec>& Commands()
+{
+    static const std::vector<CommandSpec> commands = {
+        {"new", {"--variant", "-o", "--output"}, {}},
+        {"check", {}, {}},
+        {"get", {}, {"--value"}},
+        {"set", {"-o", "--output"}, {}},
+        {"dump", {"--list"}, {"--csv"}},
+        {"info", {"--port"}, {"--quiet"}},
+        {"read", {"--port", "-o", "--output"}, {"--yes", "--quiet"}},
+        {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet"}},
+        // The simulated transceiver parses its own options.
+        {"emulate", {}, {}, true},
+    };
+    return commands;
+}
+
+const CommandSpec* FindCommand(const std::string& name)
+{
+    for (const CommandSpec& spec : Commands())
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}
+
+namespace {
+bool Contains(const std::vector<std::string>& list, const std::string& item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// "-o" and "--output" are one option.
+std::string Canonical(const std::string& option)
+{
+    return option == "--output" ? "-o" : option;
+}
+}  // namespace
+
+std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::string& error)
+{
+    ParsedArgs parsed;
+    std::size_t i = 0;
+    // Options before the command: only help.
+    for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            parsed.help = true;
+        } else {
+            error = "unknown option '" + args[i] + "'";
+            return std::nullopt;
+        }
+    }
+    if (i == args.size()) {
+        if (parsed.help)
+            return parsed;
+        error = "no command given";
+        return std::nullopt;
+    }
+    parsed.command = args[i++];
+    if (parsed.command == "help") {
+        parsed.help = true;
+        parsed.command = i < args.size() ? args[i++] : "";
+        if (i < args.size()) {
+            error = "too many arguments for help";
+            return std::nullopt;
+        }
+        if (!parsed.command.empty() && !FindCommand(parsed.command)) {
+            error = "unknown command '" + parsed.command + "'";
+            return std::nullopt;
+        }
+        return parsed;
+    }
+    const CommandSpec* spec = FindCommand(parsed.command);
+    if (!spec) {
+        error = "unknown command '" + parsed.command + "'";
+        return std::nullopt;
+    }
+    if (spec->passThrough) {
+        for (; i < args.size(); ++i) {
+            if (args[i] == "--help" || args[i] == "-h")
+                parsed.help = true;
+            else
+                parsed.positional.push_back(args[i]);
+        }
+        return parsed;
+    }
+    bool optionsEnded = false;
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        if (Contains(spec->valueOptions, name)) {
+            if (!inlineValue) {
+                if (i + 1 == args.size()) {
+                    error = "option '" + name + "' needs a value";
+                    return std::nullopt;
+                }
+                inlineValue = args[++i];
+            }
+            const std::string key = Canonical(name);
+            if (parsed.values.count(key)) {
+                error = "option '" + name + "' given twice";
+                return std::nullopt;
+            }
+            parsed.values[key] = *inlineValue;
+        } else if (Contains(spec->switches, name) && !inlineValue) {
+            parsed.switches.push_back(name);
+        } else {
+            error = "unknown option '" + arg + "' for '" + parsed.command + "'";
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+std::vector<std::string> SplitNodePath(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (;;) {
+        const auto dot = path.find('.', start);
+        names.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return names;
+}
+
+}  // namespace k7t::cli

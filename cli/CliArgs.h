@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace k7t::cli {
+
+// Exit statuses (sysexits) besides the clone results 0, 1, 77, 85 and 91.
+namespace status {
+inline constexpr int Ok = 0;
+inline constexpr int Usage = 64;
+inline constexpr int FileRejected = 65;
+inline constexpr int NoSuchNode = 66;
+inline constexpr int CannotWrite = 73;
+}  // namespace status
+
+// What a command accepts: options that take a value and plain switches.
+struct CommandSpec {
+    std::string name;
+    std::vector<std::string> valueOptions;  // "--port", "-o", ...
+    std::vector<std::string> switches;      // "--yes", "--csv", ...
+    bool passThrough = false;               // every argument goes to the command as is
+};
+
+struct ParsedArgs {
+    std::string command;
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> values;
+    std::vector<std::string> switches;
+    bool help = false;
+
+    bool Has(const std::string& option) const;
+    std::optional<std::string> Value(const std::string& option) const;
+};
+
+// The commands and their options.
+const std::vector<CommandSpec>& Commands();
+const CommandSpec* FindCommand(const std::string& name);
+
+// Parses argv after the program name. On a usage error returns nullopt with `error`
+// set. "--opt=value" and "--opt value" both work; "--" ends the options.
+std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::string& error);
+
+// "CH.USA.CH12.SKIP" -> {"CH","USA","CH12","SKIP"}; names may hold "/" but never ".".
+std::vector<std::string> SplitNodePath(const std::string& path);
+
+}  // namespace k7t::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CNode;
+class CCloneRsIoManager;
+
+namespace k7t {
+class UiServices;
+class Profile;
+}  // namespace k7t
+
+namespace k7t::cli {
+
+// The document as the command-line tool drives it: the same document the desktop
+// program builds (persisted variant, its factory image, decoded), reached through the
+// few operations the commands need.
+class CliDocument {
+public:
+    CliDocument(UiServices& ui, Profile& profile);
+    ~CliDocument();
+
+    CliDocument(const CliDocument&) = delete;
+    CliDocument& operator=(const CliDocument&) = delete;
+
+    // Reads a clone data file as Open does; the result word ("OK", "FORMAT_ERROR", ...).
+    std::string Open(const std::string& path);
+    // Factory data of a variant (0..3).
+    void New(int variant);
+    // Saves as Save does, replacing `path` atomically; on failure `why` says why.
+    bool Save(const std::string& path, std::string& why);
+
+    CNode* Root() const;
+    CCloneRsIoManager* CloneCommands() const;
+    // Switches maker-reserve mode on after the caution; false when declined.
+    bool ActivateMakerReserve();
+
+    int CloneRead();
+    int CloneWrite();
+    int CloneInformation();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace k7t::cli

@@ -1,0 +1,279 @@
+#include "cli/CliHelp.h"
+
+#include <map>
+
+#include "cli/Emulate.h"
+
+namespace k7t::cli {
+
+std::string UsageText()
+{
+    return "usage: pr-k7t-cli COMMAND [OPTIONS] [ARGS]\n"
+           "commands: new, check, get, set, dump, info, read, write, emulate\n"
+           "Try 'pr-k7t-cli --help' or 'pr-k7t-cli COMMAND --help'.\n";
+}
+
+namespace {
+
+const char* const kToolHelp = R"(NAME
+    pr-k7t-cli - program the OZ-K7T marine transceiver from a terminal
+
+SYNOPSIS
+    pr-k7t-cli COMMAND [OPTIONS] [ARGS]
+    pr-k7t-cli COMMAND --help
+    pr-k7t-cli --help
+
+DESCRIPTION
+    Works on the same data as the desktop program PR-K7T: clone data files (.zcf)
+    and a transceiver on a serial port through the cloning cable. Every command
+    builds the document the desktop program starts with (the persisted model
+    variant and its factory data) and then does one job.
+
+    The tool reads the desktop program's settings ($XDG_CONFIG_HOME/Ozra/PR-K7T.ini)
+    but never changes them.
+
+COMMANDS
+    new [--variant NAME] -o FILE       factory data of a variant, saved as FILE
+    check FILE                         read FILE as Open does, print the result
+    get FILE PATH... [--value]         print node texts (or values)
+    set FILE ASSIGNMENT... [-o OUT]    change nodes and save
+    dump FILE --list LIST [--csv]      print a channel list
+    info [--port P]                    show the transceiver's information
+    read [--port P] -o FILE [--yes]    read the transceiver's memory into FILE
+    write [--port P] FILE [--yes] [--maker-reserve CODE]
+                                       write FILE to the transceiver
+    emulate [OPTIONS]                  run a simulated transceiver on a pty
+
+NODE PATHS
+    Node names joined with ".", for example CH.USA.CH12.SKIP,
+    COMMON.EXPERT.Dual/TriWatch or FREECH.CH0.RXFREQ.
+
+PORTS
+    P is a device path (/dev/ttyUSB0) or COM1 ... COM4, which map to the devices
+    set in the settings ("CommPort"/"Device1" ... "Device4"; by default
+    /dev/ttyUSB0, /dev/ttyUSB1, /dev/ttyS0, /dev/ttyS1). Without --port the
+    persisted port number ("CommPort"/"PortNumber") is used.
+
+MESSAGES AND QUESTIONS
+    Status and message texts go to standard error. Questions are asked on the
+    terminal; without one they count as answered Cancel or No, unless --yes
+    answers them OK or Yes. A progress bar shows on standard error when it is a
+    terminal; --quiet hides it.
+
+EXIT STATUS
+    0   success
+    1   cancelled or declined
+    64  usage error (also a wrong maker-reserve access code)
+    65  the file was rejected
+    66  no such node
+    73  the output file cannot be written
+    77  the clone exchange failed
+    85  the transceiver is not a compatible OZ-K7T
+    91  the serial port cannot be opened
+
+SEE ALSO
+    pr-k7t(1), pr-k7t-cli(1)
+)";
+
+const std::map<std::string, std::string>& CommandHelp()
+{
+    static const std::map<std::string, std::string> help = {
+        {"new", R"(NAME
+    pr-k7t-cli new - write the factory data of a model variant
+
+SYNOPSIS
+    pr-k7t-cli new [--variant NAME] -o FILE
+
+DESCRIPTION
+    Saves the factory data of the variant NAME as a clone data file. NAME is USA,
+    UK, FRANCE or HOLLAND (letter case ignored); without --variant, USA. The
+    persisted variant of the desktop program is not changed.
+
+OPTIONS
+    --variant NAME    the model variant
+    -o, --output FILE the file to write (replaced atomically)
+
+EXIT STATUS
+    0 written; 64 usage error; 73 the file cannot be written.
+)"},
+        {"check", R"(NAME
+    pr-k7t-cli check - check a clone data file
+
+SYNOPSIS
+    pr-k7t-cli check FILE
+
+DESCRIPTION
+    Reads FILE as the desktop program's Open does and prints the result word:
+    OK, CANNOT_OPEN_FILE, FORMAT_ERROR, MISMATCH_MODEL, MISMATCH_REVISION,
+    DATA_OVERFLOW or NOT_ENOUGH_DATA.
+
+EXIT STATUS
+    0 for OK; 65 otherwise; 64 usage error.
+)"},
+        {"get", R"(NAME
+    pr-k7t-cli get - print nodes of a clone data file
+
+SYNOPSIS
+    pr-k7t-cli get FILE PATH... [--value]
+
+DESCRIPTION
+    Opens FILE and prints one line per node path: the node's text, or with
+    --value its numeric value in decimal. All paths are looked up before
+    anything is printed.
+
+OPTIONS
+    --value    print values instead of texts
+
+EXIT STATUS
+    0 success; 64 usage error; 65 the file was rejected; 66 no such node.
+)"},
+        {"set", R"(NAME
+    pr-k7t-cli set - change nodes of a clone data file
+
+SYNOPSIS
+    pr-k7t-cli set FILE ASSIGNMENT... [-o OUT]
+
+DESCRIPTION
+    Opens FILE, applies the assignments in order and saves as the desktop
+    program's Save does, to OUT or else back to FILE. The target is replaced
+    atomically: a failed save leaves the old file as it was.
+
+    PATH=TEXT      sets the node's text (as typing it in the program would)
+    PATH:=NUMBER   sets the node's value (decimal)
+
+    Nodes correct what they cannot hold, as in the program; read the result
+    back with get.
+
+OPTIONS
+    -o, --output OUT    the file to write instead of FILE
+
+EXIT STATUS
+    0 saved; 64 usage error; 65 the file was rejected; 66 no such node (nothing
+    is saved); 73 the file cannot be written.
+)"},
+        {"dump", R"(NAME
+    pr-k7t-cli dump - print a channel list of a clone data file
+
+SYNOPSIS
+    pr-k7t-cli dump FILE --list INT|USA|CAN|FREE|WX [--csv]
+
+DESCRIPTION
+    Prints the rows of a list exactly as the desktop program's list shows them,
+    with the column titles as the first line. INT, USA and CAN are the memory
+    channel lists (256 rows), FREE the free channels (22 rows), WX the weather
+    channels (10 rows). Without --csv the cells are separated by tabs and keep
+    their blanks.
+
+OPTIONS
+    --list LIST    the list to print
+    --csv          RFC 4180 CSV (CR LF line ends, quotes where needed)
+
+EXIT STATUS
+    0 success; 64 usage error; 65 the file was rejected.
+)"},
+        {"info", R"(NAME
+    pr-k7t-cli info - show the transceiver's information
+
+SYNOPSIS
+    pr-k7t-cli info [--port P]
+
+DESCRIPTION
+    As Clone > Information: asks the connected transceiver for its destination,
+    comment and detection flags and prints
+        Model: DESTINATION
+        Comment: TEXT
+    followed by a line for each warning (wet, over-voltage, option unit).
+
+OPTIONS
+    --port P    a device path or COM1 ... COM4
+    --quiet     no progress bar
+
+EXIT STATUS
+    0 success; 77 no usable answer; 85 not a compatible OZ-K7T; 91 the port
+    cannot be opened; 64 usage error.
+)"},
+        {"read", R"(NAME
+    pr-k7t-cli read - read the transceiver's memory
+
+SYNOPSIS
+    pr-k7t-cli read [--port P] -o FILE [--yes] [--quiet]
+
+DESCRIPTION
+    As Clone > Read: reads the connected transceiver's memory and saves it to
+    FILE as a clone data file. The model variant follows the transceiver.
+
+OPTIONS
+    --port P            a device path or COM1 ... COM4
+    -o, --output FILE   the file to write (replaced atomically)
+    --yes               answer every question OK or Yes
+    --quiet             no progress bar
+
+EXIT STATUS
+    0 success; 1 cancelled; 77 the exchange failed; 85 not a compatible
+    OZ-K7T; 91 the port cannot be opened; 73 FILE cannot be written; 64 usage
+    error.
+)"},
+        {"write", R"(NAME
+    pr-k7t-cli write - write a clone data file to the transceiver
+
+SYNOPSIS
+    pr-k7t-cli write [--port P] FILE [--yes] [--maker-reserve CODE] [--quiet]
+
+DESCRIPTION
+    Opens FILE, then as Clone > Write: prepares the data (bytes that no setting
+    covers come from the factory data of the variant), asks before writing and
+    sends it to the connected transceiver.
+
+    With --maker-reserve and the right access code, maker-reserve mode is
+    switched on first (after its caution) and the whole memory is written,
+    maker adjustments included; the code is the desktop program's
+    ("Settings"/"MakerReserveCode"). A wrong code stops with status 64 before
+    anything is sent.
+
+OPTIONS
+    --port P                a device path or COM1 ... COM4
+    --yes                   answer every question OK or Yes
+    --maker-reserve CODE    write in maker-reserve mode
+    --quiet                 no progress bar
+
+EXIT STATUS
+    0 success; 1 cancelled; 77 the exchange failed (also the maker-reserve
+    caution answered No); 85 not a compatible OZ-K7T; 91 the port cannot be
+    opened; 65 FILE was rejected; 64 usage error or wrong access code.
+)"},
+        {"emulate", R"(NAME
+    pr-k7t-cli emulate - run a simulated OZ-K7T on a pseudo-terminal
+
+SYNOPSIS
+    pr-k7t-cli emulate [OPTIONS]
+
+DESCRIPTION
+    Starts a simulated transceiver on a pseudo-terminal and prints the device
+    path as the first line; point --port of this tool (or a port of the desktop
+    program's settings) at it. Runs until interrupted (Ctrl-C). A test and
+    demonstration tool: it answers the information request, sends its memory on
+    a read and takes a write into memory, with faults that can be switched on.
+
+OPTIONS
+)"},
+    };
+
+    return help;
+}
+
+}  // namespace
+
+std::string HelpText(const std::string& command)
+{
+    if (command.empty())
+        return kToolHelp;
+    auto it = CommandHelp().find(command);
+    if (it == CommandHelp().end())
+        return kToolHelp;
+    if (command == "emulate")
+        return it->second + EmulatorOptionsText() +
+               "\nEXIT STATUS\n    0 after an interrupt; 64 usage error; 71 no pseudo-terminal.\n";
+    return it->second;
+}
+
+}  // namespace k7t::cli

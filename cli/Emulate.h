@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace k7t::cli {
+
+struct ParsedArgs;
+
+// The emulate command: the simulated transceiver on a pseudo-terminal until interrupted.
+int RunEmulate(const ParsedArgs& args);
+// Its options, indented for the manual.
+std::string EmulatorOptionsText();
+
+}  // namespace k7t::cli

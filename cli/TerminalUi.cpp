@@ -1,0 +1,130 @@
+#include "cli/TerminalUi.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <string>
+
+namespace k7t::cli {
+
+TerminalUi::TerminalUi(Options options) : m_options(options)
+{
+    if (!m_options.assumeYes && isatty(STDIN_FILENO))
+        m_tty = std::fopen("/dev/tty", "r+");
+}
+
+TerminalUi::~TerminalUi()
+{
+    ProgressEnd();
+    if (m_tty)
+        std::fclose(m_tty);
+}
+
+std::string TerminalUi::Tidy(std::string_view text)
+{
+    std::string tidy;
+    for (char c : text)
+        if (c != '\r')
+            tidy += c;
+    const auto first = tidy.find_first_not_of(" \t\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = tidy.find_last_not_of(" \t\n");
+    return tidy.substr(first, last - first + 1);
+}
+
+int TerminalUi::MessageBox(std::string_view text, unsigned style, std::string_view)
+{
+    ProgressEnd();
+    const std::string shown = Tidy(text);
+    if (!shown.empty())
+        std::fprintf(stderr, "%s\n", shown.c_str());
+    return Ask(style);
+}
+
+int TerminalUi::Ask(unsigned style)
+{
+    const unsigned buttons = style & mb::ButtonMask;
+    if (buttons == mb::Ok)
+        return answer::Ok;
+    const bool yesNo = buttons == mb::YesNo || buttons == mb::YesNoCancel;
+    if (m_options.assumeYes)
+        return yesNo ? answer::Yes : answer::Ok;
+    if (!m_tty)
+        return DeclinedAnswer(style);
+    const char* prompt = buttons == mb::YesNo         ? "[y]es / [n]o? "
+                         : buttons == mb::YesNoCancel ? "[y]es / [n]o / [c]ancel? "
+                                                      : "[o]k / [c]ancel? ";
+    for (;;) {
+        std::fputs(prompt, m_tty);
+        std::fflush(m_tty);
+        char line[64];
+        if (!std::fgets(line, sizeof line, m_tty))
+            return DeclinedAnswer(style);
+        const int c = std::tolower(static_cast<unsigned char>(line[0]));
+        if (yesNo && c == 'y')
+            return answer::Yes;
+        if (yesNo && c == 'n')
+            return answer::No;
+        if (!yesNo && c == 'o')
+            return answer::Ok;
+        if (c == 'c' && buttons != mb::YesNo)
+            return answer::Cancel;
+    }
+}
+
+void TerminalUi::SetStatusText(std::string_view text)
+{
+    const std::string shown = Tidy(text);
+    if (shown.empty())
+        return;
+    ProgressEnd();
+    std::fprintf(stderr, "%s\n", shown.c_str());
+}
+
+void TerminalUi::ProgressBegin(std::string_view)
+{
+    m_barWanted = !m_options.quiet && isatty(STDERR_FILENO);
+    m_lastStep = -1;
+    DrawBar(0);
+}
+
+void TerminalUi::ProgressSetPos(int percent)
+{
+    DrawBar(percent);
+}
+
+void TerminalUi::DrawBar(int percent)
+{
+    if (!m_barWanted)
+        return;
+    // Steps of 10 %: the bar moves as the progress window's does, without flicker.
+    const int step = percent < 0 ? 0 : percent > 100 ? 10 : percent / 10;
+    if (step == m_lastStep)
+        return;
+    m_lastStep = step;
+    std::string bar = "\r[";
+    for (int i = 0; i < 10; ++i)
+        bar += i < step ? '#' : ' ';
+    bar += "] " + std::to_string(step * 10) + " %";
+    std::fputs(bar.c_str(), stderr);
+    std::fflush(stderr);
+    m_barShown = true;
+}
+
+void TerminalUi::ProgressEnd()
+{
+    if (m_barShown)
+        std::fputs("\n", stderr);
+    m_barShown = false;
+    m_barWanted = false;
+}
+
+void TerminalUi::ShowInformation(std::string_view model, std::string_view comment)
+{
+    std::printf("Model: %.*s\nComment: %.*s\n", static_cast<int>(model.size()), model.data(),
+                static_cast<int>(comment.size()), comment.data());
+    std::fflush(stdout);
+}
+
+}  // namespace k7t::cli

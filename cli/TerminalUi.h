@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/UiServices.h"
+
+namespace k7t::cli {
+
+// The user interface of the command-line tool. Status and message texts go to standard
+// error without their leading blanks; questions are asked on the controlling terminal,
+// and answered Cancel/No when there is none, unless the caller said yes beforehand.
+// The progress window becomes a bar on standard error (only when that is a terminal).
+class TerminalUi final : public UiServices {
+public:
+    struct Options {
+        bool assumeYes = false;
+        bool quiet = false;
+    };
+
+    explicit TerminalUi(Options options);
+    ~TerminalUi() override;
+
+    int MessageBox(std::string_view text, unsigned style, std::string_view caption = {}) override;
+    void SetStatusText(std::string_view text) override;
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    void ProgressBegin(std::string_view caption) override;
+    void ProgressSetPos(int percent) override;
+    bool ProgressTakeCancel() override { return false; }
+    void ProgressEnd() override;
+    void PumpMessages() override {}
+    // A script tool keeps silent and does not stall for the audible signal.
+    void Beep(int, int) override {}
+    void Sleep(int) override {}
+    void UpdateAllViews() override {}
+    void RebuildTree() override {}
+    void ShowInformation(std::string_view model, std::string_view comment) override;
+
+    // A message text as the terminal shows it: blanks at both ends and CRs removed.
+    static std::string Tidy(std::string_view text);
+
+private:
+    int Ask(unsigned style);
+    void DrawBar(int percent);
+
+    Options m_options;
+    std::FILE* m_tty = nullptr;  // the controlling terminal, for questions
+    bool m_barShown = false;
+    bool m_barWanted = false;
+    int m_lastStep = -1;
+};
+
+}  // namespace k7t::cli

@@ -1,0 +1,345 @@
+#include "clone/CCloneFileIoManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <istream>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/CCloneManager.h"
+#include "model/CModelManager.h"
+#include "platform/AtomicFile.h"
+
+namespace {
+
+namespace fr = k7t::file_result;
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Digits of an already checked hexadecimal field.
+unsigned HexField(std::string_view digits)
+{
+    unsigned value = 0;
+    for (char c : digits)
+        value = value * 16 + static_cast<unsigned>(HexValue(c));
+    return value;
+}
+
+void AppendHex(std::string& out, unsigned value, int digits)
+{
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        out += kHexDigits[(value >> shift) & 0xF];
+}
+
+}  // namespace
+
+// Cuts a byte stream into lines (ending at CR LF or a lone LF) and hands each to the
+// reader's rules. A line longer than any valid one is kept only in part: its length
+// alone decides its fate, so a file of one endless line costs no memory.
+class CCloneFileIoManager::LineReader {
+public:
+    explicit LineReader(CCloneFileIoManager& owner) : m_owner(owner) { m_line.reserve(kKeep); }
+
+    // False once the result is settled by an error; later input does not matter.
+    bool Feed(const char* data, std::size_t size)
+    {
+        while (size > 0 && !m_failed) {
+            const auto* nl = static_cast<const char*>(std::memchr(data, '\n', size));
+            const std::size_t take = nl ? static_cast<std::size_t>(nl - data) : size;
+            Append(data, take);
+            if (!nl)
+                break;
+            EndLine(true);
+            data += take + 1;
+            size -= take + 1;
+        }
+        return !m_failed;
+    }
+
+    std::string Finish()
+    {
+        if (!m_failed && m_length > 0)
+            EndLine(false);  // a last line without a line end is still a line
+        if (!m_failed && !m_headerSeen)
+            return fr::FormatError;  // no header at all
+        return m_result;
+    }
+
+private:
+    // One character more than the longest valid line, so "too long" survives the cut.
+    static constexpr std::size_t kKeep = kMaxDataLine + 2;
+
+    void Append(const char* data, std::size_t size)
+    {
+        if (size == 0)
+            return;
+        m_length += size;
+        m_last = data[size - 1];
+        const std::size_t room = kKeep - m_line.size();
+        m_line.append(data, std::min(size, room));
+    }
+
+    void EndLine(bool hadLineFeed)
+    {
+        std::size_t length = m_length;
+        if (hadLineFeed && length > 0 && m_last == '\r')
+            --length;
+        Line(std::string_view(m_line).substr(0, std::min(length, m_line.size())));
+        m_line.clear();
+        m_length = 0;
+        m_last = 0;
+    }
+
+    void Line(std::string_view line)
+    {
+        std::string result;
+        if (!m_headerSeen) {
+            m_headerSeen = true;
+            result = m_owner.CheckHeader(line);
+        } else if (line.empty()) {
+            result = fr::FormatError;
+        } else if (line.front() == '#') {
+            return;  // comments, the clone comment line among them
+        } else {
+            result = m_owner.ParseDataLine(line);
+        }
+        if (result != fr::Ok) {
+            m_result = std::move(result);
+            m_failed = true;
+        }
+    }
+
+    CCloneFileIoManager& m_owner;
+    std::string m_line;
+    std::size_t m_length = 0;
+    char m_last = 0;
+    bool m_headerSeen = false;
+    bool m_failed = false;
+    std::string m_result = fr::Ok;
+};
+
+CCloneFileIoManager::CCloneFileIoManager() = default;
+
+CCloneFileIoManager::~CCloneFileIoManager() = default;
+
+int CCloneFileIoManager::GetModelCode() const
+{
+    if (m_pCloneManager)
+        if (CModelManager* model = m_pCloneManager->GetModelManager())
+            if (CCloneInfo* info = model->GetInfo())
+                return info->GetModelCode();
+    return m_nModelCode;
+}
+
+int CCloneFileIoManager::GetRevision() const
+{
+    if (m_pCloneManager)
+        if (CModelManager* model = m_pCloneManager->GetModelManager())
+            if (CCloneInfo* info = model->GetInfo())
+                return info->GetRevision();
+    return m_nRevision;
+}
+
+void CCloneFileIoManager::ClearLastError()
+{
+    m_strLastError.clear();
+    m_nLastErrno = 0;
+}
+
+std::string CCloneFileIoManager::CannotOpen(const std::string& path, int errnum, std::string_view verb)
+{
+    m_nLastErrno = errnum;
+    m_strLastError = std::string(verb) + " \"" + path + "\": " + std::strerror(errnum);
+    return fr::CannotOpenFile;
+}
+
+std::string CCloneFileIoManager::FormatCloneText(const k7t::AddressRange* ranges, const CEepromImage& image)
+{
+    m_workImage.CopyFrom(image);
+    const int perLine = std::clamp(GetBytesPerLine(), 1, 255);
+
+    std::string text;
+    text.reserve(64 + (GetImageSize() / static_cast<unsigned>(perLine) + 1) * (6 + 2 * perLine + 2));
+    AppendHex(text, static_cast<unsigned>(GetModelCode()) & 0xFFFF, 4);
+    AppendHex(text, static_cast<unsigned>(GetRevision()) & 0xFFFF, 4);
+    text += "\r\n#";
+    // A line break inside the comment would turn the rest of it into a bad data line.
+    const std::string comment = GetCloneComment();
+    text.append(comment, 0, comment.find_first_of("\r\n"));
+    text += "\r\n";
+
+    for (const k7t::AddressRange* range = ranges;
+         range && IsValidAddress(range->first) && IsValidAddress(range->last); ++range) {
+        // Lines never cross a multiple of the line size.
+        for (std::uint64_t a = range->first; a <= range->last;) {
+            const std::uint64_t n = std::min<std::uint64_t>(perLine - a % static_cast<unsigned>(perLine),
+                                                            range->last - a + 1);
+            AppendHex(text, static_cast<unsigned>(a), 4);
+            AppendHex(text, static_cast<unsigned>(n), 2);
+            for (std::uint64_t i = 0; i < n; ++i)
+                AppendHex(text, ReadByte(static_cast<std::uint32_t>(a + i)), 2);
+            text += "\r\n";
+            a += n;
+        }
+    }
+    return text;
+}
+
+std::string CCloneFileIoManager::WriteCloneFile(const std::string& path, const k7t::AddressRange* ranges,
+                                                const CEepromImage& image)
+{
+    ClearLastError();
+    k7t::AtomicFile file(path);
+    file.Contents() = FormatCloneText(ranges, image);
+    if (!file.Commit()) {
+        m_nLastErrno = file.ErrorNumber();
+        m_strLastError = file.Error();
+        return fr::CannotOpenFile;
+    }
+    return fr::Ok;
+}
+
+std::string CCloneFileIoManager::WriteCloneStream(std::ostream& out, const k7t::AddressRange* ranges,
+                                                  const CEepromImage& image)
+{
+    ClearLastError();
+    const std::string text = FormatCloneText(ranges, image);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+        m_strLastError = "Cannot write the clone data";
+        return fr::CannotOpenFile;
+    }
+    return fr::Ok;
+}
+
+void CCloneFileIoManager::BeginRead(const CEepromImage& image)
+{
+    ClearLastError();
+    m_workImage.CopyFrom(image);
+}
+
+std::string CCloneFileIoManager::FinishRead(std::string result, CEepromImage& image)
+{
+    if (result == fr::Ok && !HasRequiredData())
+        result = fr::NotEnoughData;
+    if (result != fr::Ok)
+        return result;
+    if (image.GetSize() == m_workImage.GetSize() && image.GetSize() > 0)
+        image.WriteBytes(0, m_workImage.Data(), image.GetSize());
+    else
+        image.CopyFrom(m_workImage);
+    return result;
+}
+
+std::string CCloneFileIoManager::CheckHeader(std::string_view line) const
+{
+    if (line.size() != 8)
+        return fr::FormatError;
+    std::string expected;
+    AppendHex(expected, static_cast<unsigned>(GetModelCode()) & 0xFFFF, 4);
+    const int revision = GetRevision();
+    AppendHex(expected, static_cast<unsigned>(revision) & 0xFFFF, 4);
+    // Left to right; only the characters up to the first difference are examined.
+    for (std::size_t i = 0; i < 8; ++i) {
+        const char c = line[i];
+        if (c < '0' || c > '9')
+            return fr::FormatError;
+        if (c == expected[i])
+            continue;
+        if (i < 4)
+            return fr::MismatchModel;
+        if (revision == 0)
+            return fr::Ok;  // revision 0 takes any revision
+        return fr::MismatchRevision;
+    }
+    return fr::Ok;
+}
+
+std::string CCloneFileIoManager::ParseDataLine(std::string_view line)
+{
+    const std::size_t length = line.size();
+    if (length < kMinDataLine || length > kMaxDataLine)
+        return fr::FormatError;
+    if (!std::all_of(line.begin(), line.end(), [](char c) { return HexValue(c) >= 0; }))
+        return fr::FormatError;
+    const std::uint32_t address = HexField(line.substr(0, 4));
+    const std::uint32_t count = HexField(line.substr(4, 2));
+    if (length != count * 2 + 6)
+        return fr::FormatError;
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (!IsValidAddress(address + i))
+            return fr::DataOverflow;  // nothing of the line is stored
+    for (std::uint32_t i = 0; i < count; ++i)
+        WriteByte(address + i, static_cast<std::uint8_t>(HexField(line.substr(6 + 2 * i, 2))));
+    return fr::Ok;
+}
+
+std::string CCloneFileIoManager::ReadCloneText(std::string_view text, CEepromImage& image)
+{
+    BeginRead(image);
+    LineReader reader(*this);
+    reader.Feed(text.data(), text.size());
+    return FinishRead(reader.Finish(), image);
+}
+
+std::string CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromImage& image)
+{
+    BeginRead(image);
+    LineReader reader(*this);
+    char buffer[16384];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0 || !reader.Feed(buffer, got))
+            break;
+    }
+    if (in.bad()) {
+        m_strLastError = "Cannot read the clone data";
+        return fr::CannotOpenFile;
+    }
+    return FinishRead(reader.Finish(), image);
+}
+
+std::string CCloneFileIoManager::ReadCloneFile(const std::string& path, CEepromImage& image)
+{
+    BeginRead(image);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return CannotOpen(path, errno, "Cannot open");
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return CannotOpen(path, EISDIR, "Cannot open");
+    }
+    LineReader reader(*this);
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int errnum = errno;
+            ::close(fd);
+            return CannotOpen(path, errnum, "Cannot read");
+        }
+        if (got == 0 || !reader.Feed(buffer, static_cast<std::size_t>(got)))
+            break;
+    }
+    ::close(fd);
+    return FinishRead(reader.Finish(), image);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "clone/CCloneFileIoManager.h"
+
+// The K7T's clone data file: model code 0x2320, revision 1 (header "23200001"), a
+// 4096-byte image in lines of 16 bytes, and the clone comment of the node tree.
+class CK7TCloneFileIoManager : public CCloneFileIoManager {
+public:
+    static constexpr int kModelCode = 0x2320;
+    static constexpr int kRevision = 1;
+    static constexpr std::uint32_t kImageSize = 0x1000;
+    static constexpr int kBytesPerLine = 16;
+
+    // The whole image: saving a file, and a clone write in maker-reserve mode.
+    static constexpr k7t::AddressRange FullImageRanges[] = {{0x0000, 0x0FFF}, {0xFFFF, 0xFFFF}};
+    // Everything but the last 256 bytes: a clone write in normal mode.
+    static constexpr k7t::AddressRange UserAreaRanges[] = {{0x0000, 0x0EFF}, {0xFFFF, 0xFFFF}};
+
+    CK7TCloneFileIoManager();
+
+    // COMMON/NORMAL/CloneComment of the node tree; "" while there is no such node.
+    std::string GetCloneComment() const override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "model/CBitNode.h"
+#include "model/CNode.h"
+
+class CK7TMchNameNode;
+
+// One memory channel of one channel group: its five attribute flags as children, and a
+// link to the comment that the channel shares with the same number in the other groups.
+class CK7TMchNode : public CNode {
+public:
+    // The attribute children, in child order.
+    enum Attribute { Inh, Skip, Pic, Txng, Smp };
+    static constexpr std::size_t kAttributeCount = 5;
+    static constexpr std::array<std::string_view, kAttributeCount> kAttributeNames = {
+        "INH", "SKIP", "PIC", "TXNG", "SMP"};
+
+    explicit CK7TMchNode(CK7TMchNameNode* name = nullptr);
+    ~CK7TMchNode() override;
+
+    CBitNode* GetAttribute(Attribute a) const { return m_attributes[a].get(); }
+    CK7TMchNameNode* GetNameNode() const { return m_pName; }
+    void SetNameNode(CK7TMchNameNode* name) { m_pName = name; }
+
+private:
+    std::array<std::unique_ptr<CBitNode>, kAttributeCount> m_attributes;
+    CK7TMchNameNode* m_pName = nullptr;  // lives under "CHCOMMENT"; not owned
+};

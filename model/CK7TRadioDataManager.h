@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/CRadioDataManager.h"
+
+// Builds the OZ-K7T node tree once and moves every stored node between the tree and
+// the EEPROM image. The tree never changes shape after construction.
+class CK7TRadioDataManager : public CRadioDataManager {
+public:
+    CK7TRadioDataManager();
+    // Destroys the register's nodes first to last.
+    ~CK7TRadioDataManager() override;
+
+    // Writes every stored node and the fixed bytes; returns 1.
+    int Encode(CNode* root, CEepromImage& image) override;
+    // Sets every stored node, and the variant when a model manager is reachable; returns 1.
+    int Decode(CNode* root, const CEepromImage& image) override;
+
+    // Every node this manager created, in creation order. The attribute children of the
+    // channel nodes belong to those nodes and are not listed.
+    const std::vector<std::unique_ptr<CNode>>& Register() const { return m_register; }
+
+private:
+    template <class T>
+    T* Create(CNode* parent, std::string_view name);
+    void BuildTree();
+
+    std::vector<std::unique_ptr<CNode>> m_register;
+};

@@ -1,0 +1,173 @@
+#include "model/K7TListRows.h"
+
+#include <cstdio>
+
+#include "model/CNode.h"
+
+namespace k7t {
+
+namespace {
+
+const CNode* Child(const CNode* node, std::string_view name)
+{
+    return node ? node->GetChild(name) : nullptr;
+}
+
+const CNode* Numbered(const CNode* node, int n)
+{
+    return Child(node, ChannelName(n));
+}
+
+int ValueOf(const CNode* node)
+{
+    return node ? node->GetValue() : 0;
+}
+
+// A name node's text ends at its first zero byte, as the lists have always shown it.
+std::string TextOf(const CNode* node)
+{
+    if (!node)
+        return {};
+    std::string text = node->GetText();
+    if (const auto end = text.find('\0'); end != std::string::npos)
+        text.resize(end);
+    return text;
+}
+
+std::string Stripped(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+const CNode* GroupNode(const CNode* root, int group)
+{
+    const std::string_view name = ChannelGroupName(group);
+    return name.empty() ? nullptr : Child(Child(root, "CH"), name);
+}
+
+bool IsInhibited(const CNode* channel)
+{
+    return ValueOf(Child(channel, "INH")) != 0;
+}
+
+}  // namespace
+
+std::string_view ChannelGroupName(int group)
+{
+    if (group < 0 || group >= static_cast<int>(kChannelGroupNames.size()))
+        return {};
+    return kChannelGroupNames[static_cast<std::size_t>(group)];
+}
+
+std::string ChannelLabel(int row)
+{
+    if (row < 0 || row >= kRegularChannelRows)
+        return {};
+    char label[8];
+    std::snprintf(label, sizeof label, "%3.2d%c", row / 2, row % 2 == 0 ? ' ' : 'A');
+    return label;
+}
+
+ListRow MemoryChannelRow(const CNode* root, int group, int row)
+{
+    ListRow cells(kMemoryChannelColumns.size());
+    const CNode* groupNode = GroupNode(root, group);
+    if (!groupNode || row < 0 || row >= kMemoryChannelRows)
+        return cells;
+    const CNode* channel = Numbered(groupNode, row);
+    const bool freeRow = row >= kRegularChannelRows;
+    const CNode* freeChannel = freeRow ? Numbered(Child(root, "FREECH"), row - kRegularChannelRows) : nullptr;
+
+    cells[0] = freeRow ? TextOf(Child(freeChannel, "NAME")) : ChannelLabel(row);
+    cells[1] = std::string(ValueOf(Child(groupNode, "PRIOCH")) == row ? " P" : "  ") +
+               (ValueOf(Child(groupNode, "CALLCH")) == row ? " C" : "  ") + "  ";
+    if (IsInhibited(channel)) {
+        for (std::size_t c = 2; c <= 6; ++c)
+            cells[c] = "---";
+        return cells;
+    }
+    cells[2] = ValueOf(Child(channel, "SKIP")) == 0 ? "TAG" : "";
+    cells[3] = ValueOf(Child(channel, "TXNG")) != 0 ? "INH" : "";
+    cells[4] = ValueOf(Child(channel, "PIC")) != 0 ? "POC" : "";
+    const bool duplex = freeRow ? ValueOf(Child(freeChannel, "TXFREQ")) != ValueOf(Child(freeChannel, "RXFREQ"))
+                                : ValueOf(Child(channel, "SMP")) == 0;
+    cells[5] = duplex ? "DUP" : "";
+    // One comment per channel number, shared by the three groups.
+    cells[6] = TextOf(Numbered(Child(root, "CHCOMMENT"), row));
+    return cells;
+}
+
+bool IsChannelInUse(const CNode* root, int group, int row)
+{
+    const CNode* channel = Numbered(GroupNode(root, group), row);
+    return channel && !IsInhibited(channel);
+}
+
+int ChannelsInUse(const CNode* root, int group)
+{
+    int count = 0;
+    for (int row = 0; row < kMemoryChannelRows; ++row)
+        if (IsChannelInUse(root, group, row))
+            ++count;
+    return count;
+}
+
+ListRow FreeChannelRow(const CNode* root, int f)
+{
+    ListRow cells(kFreeChannelColumns.size());
+    if (f < 0 || f >= kFreeChannelRows)
+        return cells;
+    const CNode* channel = Numbered(Child(root, "FREECH"), f);
+    if (!channel)
+        return cells;
+    cells[0] = Stripped(TextOf(Child(channel, "NAME")));
+    cells[1] = Stripped(TextOf(Child(channel, "RXFREQ")));
+    const std::string tx = Stripped(TextOf(Child(channel, "TXFREQ")));
+    cells[2] = tx == cells[1] ? "<---" : tx;
+    return cells;
+}
+
+ListRow WeatherChannelRow(const CNode* root, int w)
+{
+    ListRow cells(kWeatherChannelColumns.size());
+    if (w < 0 || w >= kWeatherChannelRows)
+        return cells;
+    cells[0] = std::to_string(w + 1);
+    const CNode* channel = Numbered(Child(root, "WXCH"), w);
+    if (!channel)
+        return cells;
+    cells[1] = Stripped(TextOf(Child(channel, "ATR")));
+    cells[2] = Stripped(TextOf(Child(channel, "COMMENT")));
+    return cells;
+}
+
+std::vector<ListRow> MemoryChannelRows(const CNode* root, int group)
+{
+    std::vector<ListRow> rows;
+    rows.reserve(kMemoryChannelRows);
+    for (int row = 0; row < kMemoryChannelRows; ++row)
+        rows.push_back(MemoryChannelRow(root, group, row));
+    return rows;
+}
+
+std::vector<ListRow> FreeChannelRows(const CNode* root)
+{
+    std::vector<ListRow> rows;
+    for (int f = 0; f < kFreeChannelRows; ++f)
+        rows.push_back(FreeChannelRow(root, f));
+    return rows;
+}
+
+std::vector<ListRow> WeatherChannelRows(const CNode* root)
+{
+    std::vector<ListRow> rows;
+    for (int w = 0; w < kWeatherChannelRows; ++w)
+        rows.push_back(WeatherChannelRow(root, w));
+    return rows;
+}
+
+}  // namespace k7t

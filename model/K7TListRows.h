@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CNode;
+
+namespace k7t {
+
+// The row texts of the channel lists, computed from the node tree so that the desktop
+// lists and the command-line dump show the same thing.
+
+enum class ColumnAlign { Left, Right };
+
+struct ListColumn {
+    std::string_view title;
+    int width;  // built-in width in pixels
+    ColumnAlign align;
+};
+
+// Memory channel lists (one per channel group): the last column is an empty filler.
+inline constexpr std::array<ListColumn, 8> kMemoryChannelColumns = {{
+    {"CH", 60, ColumnAlign::Left},
+    {"CH ATR", 60, ColumnAlign::Left},
+    {"TAG", 60, ColumnAlign::Left},
+    {"TXINH", 60, ColumnAlign::Left},
+    {"POC", 60, ColumnAlign::Left},
+    {"DUP", 60, ColumnAlign::Left},
+    {"COMMENT", 500, ColumnAlign::Left},
+    {"", 500, ColumnAlign::Right},
+}};
+
+inline constexpr std::array<ListColumn, 4> kFreeChannelColumns = {{
+    {"CH", 40, ColumnAlign::Right},
+    {"RX Freq", 80, ColumnAlign::Right},
+    {"TX Freq", 80, ColumnAlign::Right},
+    {"", 500, ColumnAlign::Right},
+}};
+
+inline constexpr std::array<ListColumn, 4> kWeatherChannelColumns = {{
+    {" WX ", 40, ColumnAlign::Right},
+    {"CH ATR", 120, ColumnAlign::Left},
+    {"Comment", 500, ColumnAlign::Left},
+    {"", 500, ColumnAlign::Right},
+}};
+
+// Memory channel rows 0-233 are the group's own channels; 234-255 show the free
+// channels as members of the group.
+inline constexpr int kMemoryChannelRows = 256;
+inline constexpr int kRegularChannelRows = 234;
+inline constexpr int kFreeChannelRows = 22;
+inline constexpr int kWeatherChannelRows = 10;
+
+// List and settings numbering of the channel groups: 0 "INT", 1 "USA", 2 "CAN".
+inline constexpr std::array<std::string_view, 3> kChannelGroupNames = {"INT", "USA", "CAN"};
+// "" outside 0..2.
+std::string_view ChannelGroupName(int group);
+
+// " 00 ", " 00A", " 01 ", ... "116 ", "116A" for rows 0..233; "" for other rows.
+std::string ChannelLabel(int row);
+
+using ListRow = std::vector<std::string>;
+
+// The eight cells of memory channel row `row` (0..255) of group `group`; empty cells
+// for a group or row out of range, or where the tree lacks a node.
+ListRow MemoryChannelRow(const CNode* root, int group, int row);
+// Whether the channel of that row is in use ("INH" zero).
+bool IsChannelInUse(const CNode* root, int group, int row);
+// The rows 0..255 of the group whose channel is in use.
+int ChannelsInUse(const CNode* root, int group);
+
+// The four cells of free channel `f` (0..21) and weather channel `w` (0..9), each
+// stripped of leading and trailing blanks as the lists cache them.
+ListRow FreeChannelRow(const CNode* root, int f);
+ListRow WeatherChannelRow(const CNode* root, int w);
+
+// Whole lists, row by row.
+std::vector<ListRow> MemoryChannelRows(const CNode* root, int group);
+std::vector<ListRow> FreeChannelRows(const CNode* root);
+std::vector<ListRow> WeatherChannelRows(const CNode* root);
+
+}  // namespace k7t

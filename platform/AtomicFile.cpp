@@ -1,0 +1,207 @@
+#include "platform/AtomicFile.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace k7t {
+
+namespace {
+
+std::array<int, 4> g_faults{};  // errno to inject per stage, 0 for none
+
+int Fault(AtomicFile::Stage stage)
+{
+    return g_faults[static_cast<std::size_t>(stage)];
+}
+
+bool WriteAll(int fd, std::string_view data, int& errnum)
+{
+    if (const int injected = Fault(AtomicFile::Stage::Write)) {
+        // Behave like a disk that fills up half-way: some bytes land, then the error.
+        const std::size_t half = data.size() / 2;
+        if (half && ::write(fd, data.data(), half) < 0) {
+            // the injected error is the one reported
+        }
+        errnum = injected;
+        return false;
+    }
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            errnum = errno;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The file a path finally names: a symbolic link is followed, so that saving through a
+// link updates the file it points to instead of replacing the link.
+std::string ResolveTarget(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved))
+        return resolved;
+    return path;  // dangling link: replace the link itself
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::string path) : m_path(std::move(path)) {}
+
+AtomicFile::~AtomicFile() = default;
+
+void AtomicFile::InjectFault(Stage stage, int errnum)
+{
+    g_faults[static_cast<std::size_t>(stage)] = errnum;
+}
+
+void AtomicFile::ClearFaults()
+{
+    g_faults.fill(0);
+}
+
+bool AtomicFile::Fail(int errnum)
+{
+    m_errno = errnum;
+    m_error = "Cannot write \"" + m_path + "\": " + std::strerror(errnum);
+    return false;
+}
+
+bool AtomicFile::CommitDirect(const std::string& target)
+{
+    // Devices and pipes cannot be replaced by a rename (and as root that would swap the
+    // device node itself); they are written in place.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return Fail(errno);
+    int errnum = 0;
+    if (!WriteAll(fd, m_contents, errnum)) {
+        ::close(fd);
+        return Fail(errnum);
+    }
+    if (::close(fd) != 0)
+        return Fail(errno);
+    return true;
+}
+
+bool AtomicFile::Commit()
+{
+    m_error.clear();
+    m_errno = 0;
+    if (m_path.empty())
+        return Fail(ENOENT);
+
+    const std::string target = ResolveTarget(m_path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return Fail(EISDIR);
+    if (exists && !S_ISREG(old.st_mode))
+        return CommitDirect(target);
+
+    if (const int injected = Fault(Stage::Create))
+        return Fail(injected);
+    std::string pattern = DirectoryOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return Fail(errno);
+    const std::string temp(name.data());
+    auto abandon = [&](int errnum) {
+        ::unlink(temp.c_str());
+        return Fail(errnum);
+    };
+
+    // mkstemp made the file 0600; a replaced file keeps its mode (and, for root, its
+    // owner), a new one gets the usual mode under the umask.
+    if (exists) {
+        ::fchmod(fd, old.st_mode & 07777);
+        if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // keeping root as the owner is no reason to fail the save
+        }
+    } else {
+        ::fchmod(fd, 0666 & ~CurrentUmask());
+    }
+
+    int errnum = 0;
+    if (!WriteAll(fd, m_contents, errnum)) {
+        ::close(fd);
+        return abandon(errnum);
+    }
+    if (const int injected = Fault(Stage::Sync)) {
+        ::close(fd);
+        return abandon(injected);
+    }
+    if (::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return abandon(e);
+    }
+    if (::close(fd) != 0)
+        return abandon(errno);
+    if (const int injected = Fault(Stage::Rename))
+        return abandon(injected);
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        return abandon(errno);
+
+    // Make the rename itself durable. The new file is already in place, so a failure
+    // here is not reported as a failed save.
+    const int dir = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error, int* errnum)
+{
+    AtomicFile file(path);
+    file.Write(contents);
+    const bool ok = file.Commit();
+    if (error)
+        *error = file.Error();
+    if (errnum)
+        *errnum = file.ErrorNumber();
+    return ok;
+}
+
+}  // namespace k7t

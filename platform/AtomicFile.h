@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace k7t {
+
+// Replaces a file all at once: the new contents go to a sibling temporary file, which is
+// flushed to disk and then renamed over the target, so that a crash, a full disk or a
+// write error never leaves a half-written file in place of the old one. Contents are
+// collected in memory (clone data files are a few kilobytes) and hit the disk in Commit().
+class AtomicFile {
+public:
+    // Where a commit can fail; used by the test hook below.
+    enum class Stage { Create, Write, Sync, Rename };
+
+    explicit AtomicFile(std::string path);
+    ~AtomicFile();
+
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    void Write(std::string_view data) { m_contents.append(data); }
+    std::string& Contents() { return m_contents; }
+
+    // Writes, syncs and renames. On failure the target is as it was, the temporary file
+    // is gone, and Error() names the file and the reason.
+    bool Commit();
+
+    const std::string& Path() const { return m_path; }
+    const std::string& Error() const { return m_error; }
+    int ErrorNumber() const { return m_errno; }
+
+    // Test hook: the next commits fail at `stage` with `errnum` (an errno value) until
+    // the fault is cleared with errnum 0. The old file must survive such failures.
+    static void InjectFault(Stage stage, int errnum);
+    static void ClearFaults();
+
+private:
+    bool Fail(int errnum);
+    bool CommitDirect(const std::string& target);
+
+    std::string m_path;
+    std::string m_contents;
+    std::string m_error;
+    int m_errno = 0;
+};
+
+// One-call form: contents in, true or false with a reason out.
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr,
+                         int* errnum = nullptr);
+
+}  // namespace k7t

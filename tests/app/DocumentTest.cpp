@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CK7TDoc.h"
+#include "app/DocumentCommands.h"
+#include "clone/CCloneRsIoManager.h"
+#include "clone/CK7TCloneFileIoManager.h"
+#include "model/CEepromImage.h"
+#include "model/CModelManager.h"
+#include "model/CNode.h"
+#include "platform/AtomicFile.h"
+#include "platform/Profile.h"
+#include "platform/TempFile.h"
+#include "res/Strings.h"
+#include "support/FakeUi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace cmd = k7t::cmd;
+using k7t::test::FakeUi;
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::uint8_t> Bytes(const CEepromImage& image)
+{
+    return {image.Data(), image.Data() + image.GetSize()};
+}
+
+int CheckedVariant(const CCloneSupportDoc& doc)
+{
+    int checked = -1;
+    for (int v = 0; v < 5; ++v)
+        if (doc.IsCommandChecked(cmd::ModelUsa + v)) {
+            EXPECT_EQ(checked, -1) << "two variants checked";
+            checked = v;
+        }
+    return checked;
+}
+
+// Clone commands that answer with a preset result and count their calls.
+class ScriptedCloneRs : public CCloneRsIoManager {
+public:
+    int ReadFromTransceiver() override { ++reads; return result; }
+    int WriteToTransceiver() override { ++writes; return result; }
+    int ShowTransceiverInformation() override { ++infos; return result; }
+    int result = 0;
+    int reads = 0, writes = 0, infos = 0;
+};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    DocumentTest()
+    {
+        auto marker = k7t::TempFile::Create("doc");
+        dir = marker->Path() + ".d";
+        fs::create_directory(dir);
+    }
+    ~DocumentTest() override
+    {
+        k7t::AtomicFile::ClearFaults();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    std::unique_ptr<CK7TDoc> MakeDoc() { return std::make_unique<CK7TDoc>(&ui, &profile); }
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    std::string Write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << text;
+        return Path(name);
+    }
+    static CEepromImage& Image(const CCloneSupportDoc& doc) { return *doc.GetCloneManager()->GetImage(); }
+    // The header line that this program writes, from a saved file.
+    std::string Header()
+    {
+        auto doc = MakeDoc();
+        EXPECT_TRUE(doc->OnSaveDocument(Path("header.zcf")));
+        return ReadAll(Path("header.zcf")).substr(0, 8);
+    }
+
+    FakeUi ui;
+    k7t::MemoryProfile profile;
+    std::string dir;
+};
+
+TEST_F(DocumentTest, StartsAsUntitledUnmodifiedFirstVariantOnCom1)
+{
+    auto doc = MakeDoc();
+    EXPECT_EQ(doc->GetTitle(), "Untitled");
+    EXPECT_EQ(doc->GetPathName(), "");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(CheckedVariant(*doc), 0);
+    EXPECT_TRUE(doc->IsCommandChecked(cmd::Com1));
+    EXPECT_EQ(doc->GetCloneManager()->GetDocument(), doc.get());
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(DocumentTest, VariantPersistsThroughTheProfile)
+{
+    profile.WriteInt("Model", "ModelVer", 3);
+    {
+        auto doc = MakeDoc();
+        EXPECT_EQ(CheckedVariant(*doc), 3);
+        ui.QueueAnswer(k7t::answer::Yes);
+        EXPECT_TRUE(doc->OnCommand(cmd::ModelUk));
+    }
+    EXPECT_EQ(profile.GetInt("Model", "ModelVer", -1), 1);
+
+    // A read-only profile (the command-line tool) never changes what the desktop starts with.
+    k7t::ReadOnlyProfile readOnly(profile);
+    {
+        CK7TDoc doc(&ui, &readOnly);
+        EXPECT_EQ(CheckedVariant(doc), 1);
+        ui.QueueAnswer(k7t::answer::Yes);
+        doc.OnCommand(cmd::ModelFrance);
+        EXPECT_EQ(CheckedVariant(doc), 2);
+    }
+    EXPECT_EQ(profile.GetInt("Model", "ModelVer", -1), 1);
+}
+
+TEST_F(DocumentTest, ModifiedIsTheFlagOrAnyMarkedNode)
+{
+    CNode edited;  // outlives the document, whose tree does not own it
+    auto doc = MakeDoc();
+    doc->GetRoot()->AddChild(&edited);
+    edited.SetModified(true);
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(false);  // clears the marks of the whole tree
+    EXPECT_FALSE(edited.IsModified());
+    EXPECT_FALSE(doc->IsModified());
+    doc->SetModifiedFlag(true);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(DocumentTest, SaveThenOpenGivesTheSameImageUnmodified)
+{
+    for (int v = 0; v < 4; ++v) {
+        profile.WriteInt("Model", "ModelVer", v);
+        auto saved = MakeDoc();
+        const std::string path = Path("variant" + std::to_string(v) + ".zcf");
+        ASSERT_TRUE(saved->OnSaveDocument(path));
+        EXPECT_FALSE(saved->IsModified());
+        EXPECT_EQ(saved->GetTitle(), "variant" + std::to_string(v) + ".zcf");
+
+        const std::string text = ReadAll(path);
+        EXPECT_EQ(text.size(), 10u + 3u + 256u * 40u);
+        EXPECT_EQ(text.rfind("\r\n#", 12), 8u);
+
+        profile.WriteInt("Model", "ModelVer", 0);
+        auto opened = MakeDoc();
+        opened->SetModifiedFlag(true);
+        ASSERT_TRUE(opened->OnOpenDocument(path));
+        EXPECT_EQ(Bytes(Image(*opened)), Bytes(Image(*saved))) << "variant " << v;
+        EXPECT_FALSE(opened->IsModified());
+        EXPECT_EQ(opened->GetPathName(), fs::absolute(path).lexically_normal().string());
+        EXPECT_EQ(opened->GetLastFileResult(), "OK");
+        EXPECT_TRUE(ui.boxes.empty());
+    }
+}
+
+TEST_F(DocumentTest, RefusedFileGivesOneMessageAndANewDocument)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        const char* word;
+    } files[] = {
+        {"model.zcf", "23210001\r\n#\r\n", "MISMATCH_MODEL"},
+        {"garbage.zcf", std::string("\x7f" "ELF\0\0\0", 7), "FORMAT_ERROR"},
+        {"overflow.zcf", Header() + "\r\n#\r\n000001AA\r\nFFFF01AA\r\n", "DATA_OVERFLOW"},
+    };
+    for (const auto& f : files) {
+        auto fresh = MakeDoc();
+        auto doc = MakeDoc();
+        ASSERT_TRUE(doc->OnSaveDocument(Path("previous.zcf")));
+        // TODO-merge: Image(*doc).SetByte(0, 0x99);
+        ui.boxes.clear();
+
+        EXPECT_FALSE(doc->FileOpen(Write(f.name, f.text)));
+        ASSERT_EQ(ui.boxes.size(), 1u) << f.name;
+        EXPECT_EQ(ui.boxes[0].text, "Unexpected file format.");
+        EXPECT_EQ(ui.boxes[0].style, k7t::mb::Ok | k7t::mb::IconExclamation);
+        EXPECT_EQ(doc->GetLastFileResult(), f.word);
+        EXPECT_EQ(doc->GetTitle(), "Untitled");
+        EXPECT_EQ(doc->GetPathName(), "");
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(Bytes(Image(*doc)), Bytes(Image(*fresh))) << f.name;
+    }
+}
+
+TEST_F(DocumentTest, EmptyFileKeepsTheDataAndTakesTheName)
+{
+    auto doc = MakeDoc();
+    Image(*doc).SetByte(0x123, 0x45);
+    doc->SetModifiedFlag(true);
+    const auto before = Bytes(Image(*doc));
+    ui.QueueAnswer(k7t::answer::No);  // do not save the modified data first
+    EXPECT_TRUE(doc->FileOpen(Write("empty.zcf", "")));
+    ASSERT_EQ(ui.boxes.size(), 1u);  // only the save question
+    EXPECT_EQ(Bytes(Image(*doc)), before);
+    EXPECT_EQ(doc->GetTitle(), "empty.zcf");
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(DocumentTest, FileThatCannotBeOpenedLeavesTheDocumentAlone)
+{
+    const std::string plain = Write("plain", "x");
+    const struct {
+        std::string path;
+        const char* text;
+    } paths[] = {
+        {Path("missing.zcf"), "Cannot find this file."},
+        {dir, "Is a directory"},
+        {plain + "/below.zcf", "Not a directory"},
+    };
+    auto doc = MakeDoc();
+    ASSERT_TRUE(doc->OnSaveDocument(Path("mine.zcf")));
+    Image(*doc).SetByte(7, 0x77);
+    doc->SetModifiedFlag(true);
+    const auto before = Bytes(Image(*doc));
+    for (const auto& p : paths) {
+        ui.boxes.clear();
+        EXPECT_FALSE(doc->OnOpenDocument(p.path));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_NE(ui.boxes[0].text.find(p.path), std::string::npos) << ui.boxes[0].text;
+        EXPECT_NE(ui.boxes[0].text.find(p.text), std::string::npos) << ui.boxes[0].text;
+        EXPECT_EQ(doc->GetLastFileResult(), "CANNOT_OPEN_FILE");
+        EXPECT_EQ(doc->GetTitle(), "mine.zcf");
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(Bytes(Image(*doc)), before);
+    }
+}
+
+// A save that cannot complete keeps the old file byte for byte, reports the file and
+// the reason, and leaves the document as it was (modified, same file).
+TEST_F(DocumentTest, FailedSaveKeepsOldFileAndDocument)
+{
+    auto doc = MakeDoc();
+    const std::string path = Path("kept.zcf");
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const std::string old = ReadAll(path);
+    Image(*doc).SetByte(0, 0x11);
+    doc->SetModifiedFlag(true);
+
+    for (int errnum : {ENOSPC, EIO}) {
+        ui.boxes.clear();
+        k7t::AtomicFile::InjectFault(k7t::AtomicFile::Stage::Write, errnum);
+        EXPECT_FALSE(doc->FileSave());
+        k7t::AtomicFile::ClearFaults();
+        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(doc->GetLastFileResult(), "CANNOT_OPEN_FILE");
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_NE(ui.boxes[0].text.find(path), std::string::npos);
+        EXPECT_NE(ui.boxes[0].text.find(std::strerror(errnum)), std::string::npos);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->GetTitle(), "kept.zcf");
+    }
+
+    // Save As to where no file can be made: the document keeps its own file.
+    const std::string plain = Write("plain", "x");
+    doc->SetFilePrompts({{}, [&](const std::string&) { return plain + "/new.zcf"; }});
+    EXPECT_FALSE(doc->OnCommand(cmd::FileSaveAs) && doc->GetLastFileResult() == "OK");
+    EXPECT_EQ(doc->GetLastFileResult(), "CANNOT_OPEN_FILE");
+    EXPECT_EQ(doc->GetPathName(), fs::absolute(path).lexically_normal().string());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // kept.zcf, plain
+}
+
+TEST_F(DocumentTest, SaveQuestionBeforeNewOpenAndClose)
+{
+    const std::string other = Write("other.zcf", Header() + "\r\n#\r\n");
+    auto doc = MakeDoc();
+
+    // Not modified: no question.
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_TRUE(ui.boxes.empty());
+
+    // Cancel stops New; nothing changes.
+    doc->SetModifiedFlag(true);
+    ui.QueueAnswer(k7t::answer::Cancel);
+    EXPECT_FALSE(doc->FileNew());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Save changes to Untitled?");
+    EXPECT_EQ(ui.boxes[0].style & k7t::mb::ButtonMask, k7t::mb::YesNoCancel);
+    EXPECT_TRUE(doc->IsModified());
+
+    // No goes on without saving.
+    ui.QueueAnswer(k7t::answer::No);
+    EXPECT_TRUE(doc->FileOpen(other));
+    EXPECT_EQ(doc->GetTitle(), "other.zcf");
+    EXPECT_FALSE(doc->IsModified());
+
+    // Yes saves to the document's own file first.
+    Image(*doc).SetByte(0x20, 0x5A);
+    doc->SetModifiedFlag(true);
+    ui.boxes.clear();
+    ui.QueueAnswer(k7t::answer::Yes);
+    EXPECT_TRUE(doc->CanClose());
+    EXPECT_EQ(ui.boxes.at(0).text, "Save changes to other.zcf?");
+    EXPECT_NE(ReadAll(other).find("\r\n0020105A"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
+
+    // Yes on an untitled document asks for a name; no name given means cancel.
+    EXPECT_TRUE(doc->FileNew());
+    doc->SetModifiedFlag(true);
+    std::string asked;
+    std::string answer;
+    doc->SetFilePrompts({[&] { return other; }, [&](const std::string& title) {
+                             asked = title;
+                             return answer;
+                         }});
+    ui.QueueAnswer(k7t::answer::Yes);
+    EXPECT_FALSE(doc->OnCommand(cmd::FileOpen) && !doc->IsModified());
+    EXPECT_EQ(asked, "Untitled");
+    EXPECT_EQ(doc->GetTitle(), "Untitled");
+    EXPECT_TRUE(doc->IsModified());
+
+    answer = Path("named.zcf");
+    ui.QueueAnswer(k7t::answer::Yes);
+    EXPECT_TRUE(doc->OnCommand(cmd::FileNew));
+    EXPECT_TRUE(fs::exists(answer));
+    EXPECT_EQ(doc->GetTitle(), "Untitled");
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(DocumentTest, ChangeModelAsksEvenForTheCurrentVariant)
+{
+    auto doc = MakeDoc();
+    ui.QueueAnswer(k7t::answer::No);
+    EXPECT_TRUE(doc->OnCommand(cmd::ModelHolland));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, k7t::kChangeModelQuestion);
+    EXPECT_EQ(CheckedVariant(*doc), 0);
+    EXPECT_FALSE(doc->IsModified());
+
+    ui.QueueAnswer(k7t::answer::Yes);
+    EXPECT_TRUE(doc->OnCommand(cmd::ModelUsa));
+    EXPECT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(CheckedVariant(*doc), 0);
+    EXPECT_TRUE(doc->IsModified());
+
+    ui.QueueAnswer(k7t::answer::Yes);
+    EXPECT_TRUE(doc->OnCommand(cmd::ModelJapan));
+    EXPECT_EQ(CheckedVariant(*doc), 4);
+}
+
+TEST_F(DocumentTest, PortAndCloneCommands)
+{
+    auto doc = MakeDoc();
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_TRUE(doc->OnCommand(cmd::Com1 + n - 1));
+        EXPECT_EQ(doc->GetCloneManager()->GetCloneRsIoManager()->GetPortNumber(), n);
+        for (int m = 1; m <= 4; ++m)
+            EXPECT_EQ(doc->IsCommandChecked(cmd::Com1 + m - 1), m == n);
+    }
+
+    auto scripted = std::make_unique<ScriptedCloneRs>();
+    ScriptedCloneRs* rs = scripted.get();
+    doc->GetCloneManager()->SetCloneRsIoManager(std::move(scripted));
+
+    // A failed read leaves the document as it was; a good one makes it modified, so
+    // New then asks.
+    rs->result = 77;
+    EXPECT_TRUE(doc->OnCommand(cmd::CloneRead));
+    EXPECT_FALSE(doc->IsModified());
+    rs->result = 0;
+    EXPECT_TRUE(doc->OnCommand(cmd::CloneRead));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->OnCommand(cmd::CloneWrite));
+    EXPECT_TRUE(doc->OnCommand(cmd::CloneInformation));
+    EXPECT_EQ(rs->reads, 2);
+    EXPECT_EQ(rs->writes, 1);
+    EXPECT_EQ(rs->infos, 1);
+    ui.QueueAnswer(k7t::answer::No);
+    EXPECT_TRUE(doc->FileNew());
+    EXPECT_EQ(ui.boxes.size(), 1u);
+
+    for (int id : {0, 32773, 32777, 32789, 32794, 32799, 32805, 57602, 57665})
+        EXPECT_FALSE(doc->OnCommand(id)) << id;
+}
+
+}  // namespace

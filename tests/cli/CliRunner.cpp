@@ -1,0 +1,88 @@
+#include "CliRunner.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace k7t::test {
+
+CliSandbox::CliSandbox()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "k7tcli-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_dir = pattern;
+    std::filesystem::create_directories(m_dir / "config");
+}
+
+CliSandbox::~CliSandbox()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dir, ignored);
+}
+
+CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const
+{
+    const auto outPath = m_dir / ".stdout";
+    const auto errPath = m_dir / ".stderr";
+    const auto inPath = m_dir / ".stdin";
+    WriteFile(inPath, input);
+    const std::string config = (m_dir / "config").string();
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Child: no terminal on any standard stream, settings in the sandbox.
+        const int in = open(inPath.c_str(), O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("HOME", m_dir.c_str(), 1);
+        if (chdir(m_dir.c_str()) != 0)
+            _exit(126);
+        std::vector<char*> argv;
+        std::string binary = K7T_CLI_BINARY;
+        argv.push_back(binary.data());
+        std::vector<std::string> copies(args);
+        for (std::string& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    CliRun run;
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+void CliSandbox::WriteSettings(const std::string& ini) const
+{
+    std::filesystem::create_directories(SettingsFile().parent_path());
+    WriteFile(SettingsFile(), ini);
+}
+
+std::string CliSandbox::ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+void CliSandbox::WriteFile(const std::filesystem::path& path, const std::string& contents)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;
+}
+
+}  // namespace k7t::test

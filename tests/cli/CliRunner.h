@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace k7t::test {
+
+// What one run of the tool left behind.
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A scratch directory with its own settings home; runs the built tool in it.
+class CliSandbox {
+public:
+    CliSandbox();
+    ~CliSandbox();
+
+    CliRun Run(const std::vector<std::string>& args, const std::string& input = {}) const;
+
+    std::filesystem::path Path(const std::string& name) const { return m_dir / name; }
+    std::filesystem::path SettingsFile() const { return m_dir / "config" / "Ozra" / "PR-K7T.ini"; }
+    // Writes the settings file the desktop program would have left.
+    void WriteSettings(const std::string& ini) const;
+
+    static std::string ReadFile(const std::filesystem::path& path);
+    static void WriteFile(const std::filesystem::path& path, const std::string& contents);
+
+private:
+    std::filesystem::path m_dir;
+};
+
+}  // namespace k7t::test
