@@ -1,12 +1,12 @@
 #include "app/K7TCloneManagerFactory.h"
 
-#include "clone/CCloneRsIoManager.h"
+#include "clone/CK7TCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
-#include "model/CAdjustDataManager.h"
-#include "model/CDefaultDataManager.h"
 #include "model/CEepromDataManager.h"
-#include "model/CModelManager.h"
-#include "model/CRadioDataManager.h"
+#include "model/CK7TAdjustDataManager.h"
+#include "model/CK7TDefaultDataManager.h"
+#include "model/CK7TModelManager.h"
+#include "model/CK7TRadioDataManager.h"
 
 namespace k7t {
 
@@ -16,11 +16,11 @@ std::unique_ptr<CK7TCloneManager> CreateK7TCloneManager(UiServices* ui, Profile*
     clone->SetUi(ui);
     clone->SetProfile(profile);
     clone->SetEepromDataManager(std::make_unique<CK7TEepromDataManager>());
-    clone->SetDefaultDataManager(std::make_unique<CDefaultDataManager>());
-    clone->SetAdjustDataManager(std::make_unique<CAdjustDataManager>());
-    clone->SetRadioDataManager(std::make_unique<CRadioDataManager>());
-    clone->SetModelManager(std::make_unique<CModelManager>());
-    clone->SetCloneRsIoManager(std::make_unique<CCloneRsIoManager>());
+    clone->SetDefaultDataManager(std::make_unique<CK7TDefaultDataManager>());
+    clone->SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
+    clone->SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
+    clone->SetModelManager(std::make_unique<CK7TModelManager>());
+    clone->SetCloneRsIoManager(std::make_unique<CK7TCloneRsIoManager>());
     clone->SetCloneFileIoManager(std::make_unique<CK7TCloneFileIoManager>());
     clone->SetDocument(document);
     clone->Setup();
