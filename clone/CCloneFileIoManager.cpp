@@ -61,7 +61,7 @@ public:
             const auto* nl = static_cast<const char*>(std::memchr(data, '\n', size));
             const std::size_t take = nl ? static_cast<std::size_t>(nl - data) : size;
             Append(data, take);
-            if (!nl)
+            if (!nl || m_failed)
                 break;
             EndLine(true);
             data += take + 1;
@@ -91,6 +91,12 @@ private:
         m_last = data[size - 1];
         const std::size_t room = kKeep - m_line.size();
         m_line.append(data, std::min(size, room));
+        // Past this length only a comment can still be a good line; anything else is
+        // refused now, so that an endless line (a device, a huge binary) ends the read.
+        if (m_length > kKeep && !(m_headerSeen && m_line.front() == '#')) {
+            m_result = fr::FormatError;
+            m_failed = true;
+        }
     }
 
     void EndLine(bool hadLineFeed)

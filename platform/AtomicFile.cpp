@@ -138,7 +138,8 @@ bool AtomicFile::Commit()
 
     if (const int injected = Fault(Stage::Create))
         return Fail(injected);
-    std::string pattern = DirectoryOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
+    // Shortened so that a name near the length limit still leaves room for the suffix.
+    std::string pattern = DirectoryOf(target) + "/." + BaseNameOf(target).substr(0, 200) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

@@ -85,6 +85,19 @@ protected:
         return Path(name);
     }
     static CEepromImage& Image(const CCloneSupportDoc& doc) { return *doc.GetCloneManager()->GetImage(); }
+    static CNode* Comment(const CCloneSupportDoc& doc)
+    {
+        CNode* node = doc.GetRoot()->GetPath({"COMMON", "NORMAL", "CloneComment"});
+        EXPECT_NE(node, nullptr);
+        return node;
+    }
+    static std::vector<std::string> Lines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    }
     // The header line that this program writes, from a saved file.
     std::string Header()
     {
@@ -147,25 +160,33 @@ TEST_F(DocumentTest, ModifiedIsTheFlagOrAnyMarkedNode)
     EXPECT_TRUE(doc->IsModified());
 }
 
+// Every variant's data survives a save and an open into a document of another variant;
+// the variant follows the file without the "Change model" question.
 TEST_F(DocumentTest, SaveThenOpenGivesTheSameImageUnmodified)
 {
     for (int v = 0; v < 4; ++v) {
         profile.WriteInt("Model", "ModelVer", v);
         auto saved = MakeDoc();
+        Comment(*saved)->SetText("DOCK " + std::to_string(v));
+        EXPECT_TRUE(saved->IsModified());
         const std::string path = Path("variant" + std::to_string(v) + ".zcf");
         ASSERT_TRUE(saved->OnSaveDocument(path));
         EXPECT_FALSE(saved->IsModified());
         EXPECT_EQ(saved->GetTitle(), "variant" + std::to_string(v) + ".zcf");
 
-        const std::string text = ReadAll(path);
-        EXPECT_EQ(text.size(), 10u + 3u + 256u * 40u);
-        EXPECT_EQ(text.rfind("\r\n#", 12), 8u);
+        const auto lines = Lines(ReadAll(path));
+        ASSERT_EQ(lines.size(), 258u);
+        EXPECT_EQ(lines[0], "23200001");
+        EXPECT_EQ(lines[1], "#" + Comment(*saved)->GetText());
+        EXPECT_EQ(lines[1].rfind("#DOCK ", 0), 0u);
 
-        profile.WriteInt("Model", "ModelVer", 0);
+        profile.WriteInt("Model", "ModelVer", v == 0 ? 3 : 0);
         auto opened = MakeDoc();
         opened->SetModifiedFlag(true);
         ASSERT_TRUE(opened->OnOpenDocument(path));
         EXPECT_EQ(Bytes(Image(*opened)), Bytes(Image(*saved))) << "variant " << v;
+        EXPECT_EQ(CheckedVariant(*opened), v);
+        EXPECT_EQ(Comment(*opened)->GetText(), Comment(*saved)->GetText());
         EXPECT_FALSE(opened->IsModified());
         EXPECT_EQ(opened->GetPathName(), fs::absolute(path).lexically_normal().string());
         EXPECT_EQ(opened->GetLastFileResult(), "OK");
@@ -188,7 +209,7 @@ TEST_F(DocumentTest, RefusedFileGivesOneMessageAndANewDocument)
         auto fresh = MakeDoc();
         auto doc = MakeDoc();
         ASSERT_TRUE(doc->OnSaveDocument(Path("previous.zcf")));
-        // TODO-merge: Image(*doc).SetByte(0, 0x99);
+        Image(*doc).SetByte(0, 0x99);  // shows that the defaults come back
         ui.boxes.clear();
 
         EXPECT_FALSE(doc->FileOpen(Write(f.name, f.text)));
@@ -306,13 +327,12 @@ TEST_F(DocumentTest, SaveQuestionBeforeNewOpenAndClose)
     EXPECT_FALSE(doc->IsModified());
 
     // Yes saves to the document's own file first.
-    Image(*doc).SetByte(0x20, 0x5A);
-    doc->SetModifiedFlag(true);
+    Comment(*doc)->SetText("SAVED");
     ui.boxes.clear();
     ui.QueueAnswer(k7t::answer::Yes);
     EXPECT_TRUE(doc->CanClose());
     EXPECT_EQ(ui.boxes.at(0).text, "Save changes to other.zcf?");
-    EXPECT_NE(ReadAll(other).find("\r\n0020105A"), std::string::npos);
+    EXPECT_EQ(Lines(ReadAll(other)).at(1), "#" + Comment(*doc)->GetText());
     EXPECT_FALSE(doc->IsModified());
 
     // Yes on an untitled document asks for a name; no name given means cancel.
@@ -341,22 +361,34 @@ TEST_F(DocumentTest, SaveQuestionBeforeNewOpenAndClose)
 TEST_F(DocumentTest, ChangeModelAsksEvenForTheCurrentVariant)
 {
     auto doc = MakeDoc();
+    Comment(*doc)->SetText("EDITED");
+    doc->SetModifiedFlag(false);
+    const std::string edited = Comment(*doc)->GetText();
+
+    // No: nothing changes.
     ui.QueueAnswer(k7t::answer::No);
     EXPECT_TRUE(doc->OnCommand(cmd::ModelHolland));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, k7t::kChangeModelQuestion);
     EXPECT_EQ(CheckedVariant(*doc), 0);
+    EXPECT_EQ(Comment(*doc)->GetText(), edited);
     EXPECT_FALSE(doc->IsModified());
 
+    // Yes on the current variant: its defaults come back and the document is modified.
+    auto fresh = MakeDoc();
     ui.QueueAnswer(k7t::answer::Yes);
     EXPECT_TRUE(doc->OnCommand(cmd::ModelUsa));
     EXPECT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(CheckedVariant(*doc), 0);
+    EXPECT_EQ(Comment(*doc)->GetText(), Comment(*fresh)->GetText());
+    EXPECT_EQ(Bytes(Image(*doc)), Bytes(Image(*fresh)));
     EXPECT_TRUE(doc->IsModified());
 
+    // Yes on another variant: its factory data, and the check mark moves.
     ui.QueueAnswer(k7t::answer::Yes);
-    EXPECT_TRUE(doc->OnCommand(cmd::ModelJapan));
-    EXPECT_EQ(CheckedVariant(*doc), 4);
+    EXPECT_TRUE(doc->OnCommand(cmd::ModelHolland));
+    EXPECT_EQ(CheckedVariant(*doc), 3);
+    EXPECT_EQ(Image(*doc).GetByte(0x3F9), 3);
 }
 
 TEST_F(DocumentTest, PortAndCloneCommands)

@@ -202,6 +202,13 @@ TEST(CloneFileRead, HugeSingleLine)
         out << huge;
     }
     EXPECT_EQ(manager.ReadCloneFile(file->Path(), image), fr::FormatError);
+    // A comment line may be of any length.
+    const std::string longComment = kHead + "#" + std::string(1024 * 1024, 'x') + "\r\n0000014C\r\n";
+    EXPECT_EQ(manager.ReadCloneText(longComment, image), fr::Ok);
+    EXPECT_EQ(image.GetByte(0), 0x4C);
+    FillPattern(image);
+    // A device that never ends a line must not keep the reader forever.
+    EXPECT_EQ(manager.ReadCloneFile("/dev/zero", image), fr::FormatError);
     CK7TEepromDataManager pattern;
     FillPattern(pattern);
     EXPECT_EQ(0, std::memcmp(image.Data(), pattern.Data(), image.GetSize()));
