@@ -215,9 +215,10 @@ void PtyTransceiver::Run()
                     break;
                 empty = waiting > 0 ? 0 : empty + 1;
             }
-            // Pull the cable: the client's side sees POLLHUP from now on.
-            CloseMaster();
+            // Pull the cable: the client's side sees POLLHUP from now on. The flag goes
+            // first so that anyone who saw the hang-up also sees it recorded.
             m_hungUp = true;
+            CloseMaster();
             return;
         }
     }
