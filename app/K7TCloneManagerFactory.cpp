@@ -1,6 +1,6 @@
 #include "app/K7TCloneManagerFactory.h"
 
-#include "clone/CCloneRsIoManager.h"
+#include "clone/CK7TCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "model/CEepromDataManager.h"
 #include "model/CK7TAdjustDataManager.h"
@@ -20,7 +20,7 @@ std::unique_ptr<CK7TCloneManager> CreateK7TCloneManager(UiServices* ui, Profile*
     clone->SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
     clone->SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
     clone->SetModelManager(std::make_unique<CK7TModelManager>());
-    clone->SetCloneRsIoManager(std::make_unique<CCloneRsIoManager>());
+    clone->SetCloneRsIoManager(std::make_unique<CK7TCloneRsIoManager>());
     clone->SetCloneFileIoManager(std::make_unique<CK7TCloneFileIoManager>());
     clone->SetDocument(document);
     clone->Setup();

@@ -92,13 +92,11 @@ bool OpenFile(CliDocument& document, const std::string& path)
     return false;
 }
 
+// The document reports a failed save itself, naming the file and the reason.
 bool SaveFile(CliDocument& document, const std::string& path)
 {
     std::string why;
-    if (document.Save(path, why))
-        return true;
-    Error("cannot write " + path + ": " + why);
-    return false;
+    return document.Save(path, why);
 }
 
 // Applies --port: COMn picks the mapped device of port n, anything starting with "/"

@@ -1,58 +1,81 @@
 #include "cli/CliDocument.h"
 
+#include "app/CK7TDoc.h"
 #include "clone/CCloneRsIoManager.h"
+#include "model/CK7TCloneManager.h"
+#include "model/CModelManager.h"
 #include "model/CNode.h"
+#include "platform/UiServices.h"
 
 namespace k7t::cli {
 
 struct CliDocument::Impl {
-    CNode root;
+    Impl(UiServices& ui, Profile& profile) : document(&ui, &profile) {}
+    CK7TDoc document;
 };
 
-CliDocument::CliDocument(UiServices&, Profile&) : m_impl(std::make_unique<Impl>()) {}
+CliDocument::CliDocument(UiServices& ui, Profile& profile) : m_impl(std::make_unique<Impl>(ui, profile)) {}
 CliDocument::~CliDocument() = default;
 
-std::string CliDocument::Open(const std::string&)
+std::string CliDocument::Open(const std::string& path)
 {
-    return "CANNOT_OPEN_FILE";
+    m_impl->document.OnOpenDocument(path);
+    return m_impl->document.GetLastFileResult();
 }
 
-void CliDocument::New(int) {}
-
-bool CliDocument::Save(const std::string&, std::string& why)
+void CliDocument::New(int variant)
 {
-    why = "not available";
+    // The factory data of the variant, as Model > <variant> gives it, without the
+    // question: a new file has nothing to lose.
+    m_impl->document.GetCloneManager()->GetModelManager()->SetVariant(variant, false);
+    m_impl->document.OnNewDocument();
+}
+
+bool CliDocument::Save(const std::string& path, std::string& why)
+{
+    if (m_impl->document.OnSaveDocument(path))
+        return true;
+    why = m_impl->document.GetLastFileError();
     return false;
 }
 
 CNode* CliDocument::Root() const
 {
-    return &m_impl->root;
+    return m_impl->document.GetRoot();
 }
 
 CCloneRsIoManager* CliDocument::CloneCommands() const
 {
-    return nullptr;
+    return m_impl->document.GetCloneManager()->GetCloneRsIoManager();
 }
 
 bool CliDocument::ActivateMakerReserve()
 {
-    return false;
+    CK7TCloneManager* clone = m_impl->document.GetCloneManager();
+    clone->ConfirmMakerReserve(k7t::mb::OkCancel | k7t::mb::IconExclamation);
+    return clone->GetModelManager()->IsMakerReserve();
 }
 
 int CliDocument::CloneRead()
 {
-    return 91;
+    CCloneRsIoManager* commands = CloneCommands();
+    const int result = commands ? commands->ReadFromTransceiver() : 77;
+    // As the Clone > Read command: received data is unsaved data.
+    if (result == 0)
+        m_impl->document.SetModifiedFlag(true);
+    return result;
 }
 
 int CliDocument::CloneWrite()
 {
-    return 91;
+    CCloneRsIoManager* commands = CloneCommands();
+    return commands ? commands->WriteToTransceiver() : 77;
 }
 
 int CliDocument::CloneInformation()
 {
-    return 91;
+    CCloneRsIoManager* commands = CloneCommands();
+    return commands ? commands->ShowTransceiverInformation() : 77;
 }
 
 }  // namespace k7t::cli

@@ -9,15 +9,19 @@ namespace k7t::cli {
 
 TerminalUi::TerminalUi(Options options) : m_options(options)
 {
-    if (!m_options.assumeYes && isatty(STDIN_FILENO))
-        m_tty = std::fopen("/dev/tty", "r+");
+    if (!m_options.assumeYes && isatty(STDIN_FILENO)) {
+        m_in = m_out = std::fopen("/dev/tty", "r+");
+        m_ownsTty = m_in != nullptr;
+    }
 }
+
+TerminalUi::TerminalUi(Options options, std::FILE* in, std::FILE* out) : m_options(options), m_in(in), m_out(out) {}
 
 TerminalUi::~TerminalUi()
 {
     ProgressEnd();
-    if (m_tty)
-        std::fclose(m_tty);
+    if (m_ownsTty)
+        std::fclose(m_in);
 }
 
 std::string TerminalUi::Tidy(std::string_view text)
@@ -50,16 +54,16 @@ int TerminalUi::Ask(unsigned style)
     const bool yesNo = buttons == mb::YesNo || buttons == mb::YesNoCancel;
     if (m_options.assumeYes)
         return yesNo ? answer::Yes : answer::Ok;
-    if (!m_tty)
+    if (!m_in || !m_out)
         return DeclinedAnswer(style);
     const char* prompt = buttons == mb::YesNo         ? "[y]es / [n]o? "
                          : buttons == mb::YesNoCancel ? "[y]es / [n]o / [c]ancel? "
                                                       : "[o]k / [c]ancel? ";
     for (;;) {
-        std::fputs(prompt, m_tty);
-        std::fflush(m_tty);
+        std::fputs(prompt, m_out);
+        std::fflush(m_out);  // also what stdio needs between writing and reading one stream
         char line[64];
-        if (!std::fgets(line, sizeof line, m_tty))
+        if (!std::fgets(line, sizeof line, m_in))
             return DeclinedAnswer(style);
         const int c = std::tolower(static_cast<unsigned char>(line[0]));
         if (yesNo && c == 'y')

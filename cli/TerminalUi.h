@@ -19,6 +19,8 @@ public:
     };
 
     explicit TerminalUi(Options options);
+    // Answers come from `in` and prompts go to `out` (neither owned); for tests.
+    TerminalUi(Options options, std::FILE* in, std::FILE* out);
     ~TerminalUi() override;
 
     int MessageBox(std::string_view text, unsigned style, std::string_view caption = {}) override;
@@ -45,7 +47,9 @@ private:
     void DrawBar(int percent);
 
     Options m_options;
-    std::FILE* m_tty = nullptr;  // the controlling terminal, for questions
+    std::FILE* m_in = nullptr;  // the controlling terminal, for questions
+    std::FILE* m_out = nullptr;
+    bool m_ownsTty = false;
     bool m_barShown = false;
     bool m_barWanted = false;
     int m_lastStep = -1;

@@ -1,21 +1,86 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "model/CCloneManagerObject.h"
 
-// Slot 6: the clone commands over the cable. Result codes: 0 success, 1 cancelled or
-// declined, 77 failure, 85 wrong transceiver, 91 port cannot be opened.
+class CCloneInfo;
+class CCloneProtocol;
+class CEepromImage;
+
+namespace k7t {
+class Clock;
+class Profile;
+class TempFile;
+class UiServices;
+}  // namespace k7t
+
+// Slot 6: the clone commands over the cable (Clone > Read, Write, Information). Each runs
+// one or two exchanges of the clone protocol and reports the outcome as a result code,
+// a status-bar text, a message box and the audible signal. Result codes: 0 success,
+// 1 cancelled or declined, 77 failure, 85 wrong transceiver, 91 port cannot be opened.
 class CCloneRsIoManager : public CCloneManagerObject {
 public:
-    virtual int ReadFromTransceiver() { return 77; }
-    virtual int WriteToTransceiver() { return 77; }
-    virtual int ShowTransceiverInformation() { return 77; }
+    CCloneRsIoManager();
+    // Writes the port number back to the settings and removes the staging file.
+    ~CCloneRsIoManager() override;
+
+    // Staging file, protocol object and the persisted port number.
+    void Initialize() override;
+
+    virtual int ReadFromTransceiver();
+    virtual int WriteToTransceiver();
+    virtual int ShowTransceiverInformation();
     virtual void SetPortNumber(int n) { m_nPortNumber = n; }
     virtual int GetPortNumber() const { return m_nPortNumber; }
+
+    // A device to use instead of the one mapped to the port number ("" clears it): the
+    // command line's --port /dev/... . Not persisted.
     void SetDevicePath(std::string path) { m_strDevicePath = std::move(path); }
+    // The device the next exchange opens.
+    std::string GetDevicePath() const;
+    // Where the staging file lives; "" when none could be created.
+    std::string GetStagingPath() const;
+    // Tests drive the exchanges' time-outs with their own clock. Takes effect at
+    // Initialize().
+    void SetClock(k7t::Clock* clock) { m_pClock = clock; }
+
+    // The transceiver as last reported.
+    virtual CCloneInfo* GetTransceiverInfo() const { return m_pTransceiverInfo.get(); }
+
+    // 0 when the reported transceiver is the program's model (and, unless the program's
+    // revision is 0, its revision); else 85.
+    int CheckIdentity() const;
 
 protected:
+    // Hooks of a model.
+    // The program's own record: the model manager's current one.
+    virtual CCloneInfo* GetProgramInfo() const;
+    // The received staging file into the image; the file layer's result word.
+    virtual std::string LoadStaging(const std::string& path);
+    // The image into the staging file for a write; the file layer's result word.
+    virtual std::string SaveStaging(const std::string& path);
+    // The "Information" window for the transceiver record.
+    virtual void ShowInformationWindow();
+    virtual void BeginWait();
+    virtual void EndWait();
+
+    enum class Signal { Success, Failure };
+    void PlaySignal(Signal signal) const;
+    k7t::UiServices& Ui() const;
+    CEepromImage* Image() const;
+    // Takes the protocol's last information reply into the transceiver record.
+    void TakeInformation();
+    // Points the protocol at the device of the moment.
+    void PreparePort();
+
+    std::unique_ptr<CCloneInfo> m_pTransceiverInfo;
+    std::unique_ptr<CCloneProtocol> m_pProtocol;
+    std::unique_ptr<k7t::TempFile> m_pStaging;
     int m_nPortNumber = 1;
     std::string m_strDevicePath;
+    k7t::Profile* m_pProfile = nullptr;  // kept for the destructor, when the owner is going
+    k7t::Clock* m_pClock = nullptr;
 };

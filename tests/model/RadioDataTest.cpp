@@ -301,6 +301,13 @@ struct MapCase {
     std::vector<std::pair<std::uint32_t, unsigned>> also = {};  // bytes Encode derives from it
 };
 
+// Keeps test listings to the node path instead of a byte dump.
+void PrintTo(const MapCase& c, std::ostream* os)
+{
+    for (const std::string& part : c.path)
+        *os << '/' << part;
+}
+
 void Put(CEepromImage& image, const MapCase& c, int value)
 {
     switch (c.width) {

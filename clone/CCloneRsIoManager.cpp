@@ -1,0 +1,346 @@
+#include "clone/CCloneRsIoManager.h"
+
+#include <array>
+
+#include "clone/CCloneFileIoManager.h"
+#include "clone/CCloneProtocol.h"
+#include "model/CAdjustDataManager.h"
+#include "model/CCloneInfo.h"
+#include "model/CDefaultDataManager.h"
+#include "model/CCloneManager.h"
+#include "model/CEepromImage.h"
+#include "model/CModelManager.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
+#include "platform/SerialPorts.h"
+#include "platform/TempFile.h"
+#include "platform/UiServices.h"
+#include "res/Strings.h"
+
+namespace {
+
+constexpr const char* kPortSection = "CommPort";
+constexpr const char* kPortEntry = "PortNumber";
+
+// The audible signals: tone, length, then the pause after it.
+struct Tone {
+    int hz;
+    int ms;
+    int pauseMs;
+};
+constexpr std::array<Tone, 2> kSuccessTones = {{{1000, 50, 50}, {1000, 50, 500}}};
+constexpr std::array<Tone, 4> kFailureTones = {{{500, 400, 100}, {500, 400, 100}, {500, 400, 100}, {500, 400, 500}}};
+
+// How each command reports a result: status-bar text and message box. A row with
+// result -1 covers every result not listed before it.
+struct Report {
+    int result;
+    int statusId;
+    int boxId;  // 0: no box
+    unsigned style;
+};
+constexpr unsigned kWarn = k7t::mb::Ok | k7t::mb::IconExclamation;
+
+constexpr std::array<Report, 5> kReadReports = {{
+    {0, k7t::IDS_CLONING_COMPLETED, 0, 0},
+    {1, k7t::IDS_TERMINATED_CLONING, 0, 0},
+    {85, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
+    {91, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
+    {-1, k7t::IDS_ERR_CANNOT_READ, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
+}};
+
+constexpr std::array<Report, 5> kWriteReports = {{
+    {0, k7t::IDS_CLONING_COMPLETED, k7t::IDS_CLONE_WRITE_SUCCEEDED, k7t::mb::Ok},
+    {1, k7t::IDS_TERMINATED_CLONING, 0, 0},
+    {85, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
+    {91, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
+    {-1, k7t::IDS_ERR_CANNOT_WRITE, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
+}};
+
+// Success shows the information window instead.
+constexpr std::array<Report, 3> kInformationReports = {{
+    {85, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
+    {91, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
+    {-1, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
+}};
+
+template <std::size_t N>
+void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, int result)
+{
+    for (const Report& report : table) {
+        if (report.result != result && report.result != -1)
+            continue;
+        ui.SetStatusText(k7t::LoadString(report.statusId));
+        if (report.boxId != 0)
+            ui.MessageBox(k7t::LoadString(report.boxId), report.style);
+        return;
+    }
+}
+
+}  // namespace
+
+CCloneRsIoManager::CCloneRsIoManager() : m_pTransceiverInfo(std::make_unique<CCloneInfo>()) {}
+
+CCloneRsIoManager::~CCloneRsIoManager()
+{
+    if (m_pProfile)
+        m_pProfile->WriteInt(kPortSection, kPortEntry, m_nPortNumber);
+    // The staging file goes with m_pStaging.
+}
+
+void CCloneRsIoManager::Initialize()
+{
+    if (auto staging = k7t::TempFile::Create("cl"))
+        m_pStaging = std::make_unique<k7t::TempFile>(std::move(*staging));
+    m_pProtocol = std::make_unique<CCloneProtocol>(Ui(), m_pClock ? *m_pClock : k7t::SteadyClock::Instance());
+    m_pProtocol->SetReadTotal(256);
+    if (m_pCloneManager) {
+        m_pProfile = &m_pCloneManager->GetProfile();
+        m_nPortNumber = m_pProfile->GetInt(kPortSection, kPortEntry, 1);
+    }
+    m_pProtocol->SetPortNumber(m_nPortNumber);
+    if (const CCloneInfo* program = GetProgramInfo()) {
+        m_pProtocol->SetModelCode(program->GetModelCode());
+        m_pProtocol->SetRevision(program->GetRevision());
+    }
+}
+
+std::string CCloneRsIoManager::GetDevicePath() const
+{
+    if (!m_strDevicePath.empty())
+        return m_strDevicePath;
+    return k7t::DevicePathForPort(m_pProfile ? *m_pProfile : k7t::NullProfile(), m_nPortNumber);
+}
+
+std::string CCloneRsIoManager::GetStagingPath() const
+{
+    return m_pStaging ? m_pStaging->Path() : std::string();
+}
+
+k7t::UiServices& CCloneRsIoManager::Ui() const
+{
+    return m_pCloneManager ? m_pCloneManager->Ui() : k7t::NullUi::Instance();
+}
+
+CEepromImage* CCloneRsIoManager::Image() const
+{
+    return m_pCloneManager ? m_pCloneManager->GetImage() : nullptr;
+}
+
+CCloneInfo* CCloneRsIoManager::GetProgramInfo() const
+{
+    CModelManager* model = m_pCloneManager ? m_pCloneManager->GetModelManager() : nullptr;
+    return model ? model->GetInfo() : nullptr;
+}
+
+std::string CCloneRsIoManager::LoadStaging(const std::string& path)
+{
+    CCloneFileIoManager* files = m_pCloneManager ? m_pCloneManager->GetCloneFileIoManager() : nullptr;
+    CEepromImage* image = Image();
+    if (!files || !image)
+        return k7t::file_result::CannotOpenFile;
+    return files->ReadCloneFile(path, *image);
+}
+
+std::string CCloneRsIoManager::SaveStaging(const std::string&)
+{
+    // Which part of the image goes to the transceiver is the model's to say.
+    return k7t::file_result::CannotOpenFile;
+}
+
+void CCloneRsIoManager::ShowInformationWindow() {}
+
+void CCloneRsIoManager::BeginWait()
+{
+    Ui().BeginWaitCursor();
+}
+
+void CCloneRsIoManager::EndWait()
+{
+    Ui().EndWaitCursor();
+}
+
+void CCloneRsIoManager::PlaySignal(Signal signal) const
+{
+    auto play = [this](const auto& tones) {
+        for (const Tone& tone : tones) {
+            Ui().Beep(tone.hz, tone.ms);
+            Ui().Sleep(tone.pauseMs);
+        }
+    };
+    if (signal == Signal::Success)
+        play(kSuccessTones);
+    else
+        play(kFailureTones);
+}
+
+void CCloneRsIoManager::PreparePort()
+{
+    m_pProtocol->SetPortNumber(m_nPortNumber);
+    m_pProtocol->SetPortName(GetDevicePath());
+    m_pProtocol->SetStagingPath(GetStagingPath());
+}
+
+void CCloneRsIoManager::TakeInformation()
+{
+    CCloneInfo* info = GetTransceiverInfo();
+    if (!info)
+        return;
+    info->SetModelCode(m_pProtocol->GetInfoModelCode());
+    info->SetRevision(m_pProtocol->GetInfoRevision());
+    const auto& block = m_pProtocol->GetInfoBlock();
+    // The protocol pads a short reply with zero bytes, so the record's whole block is
+    // always covered.
+    if (static_cast<int>(block.size()) >= info->BlockLength())
+        info->SetBlock(block.data(), info->BlockLength());
+    info->UpdateFromBlock();
+}
+
+int CCloneRsIoManager::CheckIdentity() const
+{
+    const CCloneInfo* program = GetProgramInfo();
+    const CCloneInfo* transceiver = GetTransceiverInfo();
+    if (!program || !transceiver)
+        return 85;
+    if (transceiver->GetModelCode() != program->GetModelCode())
+        return 85;
+    if (program->GetRevision() != 0 && transceiver->GetRevision() != program->GetRevision())
+        return 85;
+    return 0;
+}
+
+int CCloneRsIoManager::ReadFromTransceiver()
+{
+    if (!m_pProtocol || !m_pCloneManager)
+        return 77;
+    k7t::UiServices& ui = Ui();
+    const CEepromImage* image = Image();
+    const int imageSize = image ? static_cast<int>(image->GetSize()) : 0x1000;
+    m_pProtocol->SetReadTotal((imageSize + 15) / 16);
+
+    if (k7t::DocumentLink* document = m_pCloneManager->GetDocument(); document && document->IsModified()) {
+        const std::string question =
+            k7t::LoadString(k7t::IDS_READ_FROM_TRANSCEIVER) + "," + k7t::LoadString(k7t::IDS_DATA_HAS_BEEN_EDITED);
+        if (ui.MessageBox(question, k7t::mb::OkCancel) != k7t::answer::Ok)
+            return 1;
+    }
+
+    const CCloneInfo* program = GetProgramInfo();
+    m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
+    m_pProtocol->SetRevision(0);
+    PreparePort();
+    BeginWait();
+    int result = m_pProtocol->ReadInformation();
+    TakeInformation();
+    EndWait();
+
+    if (result == 0) {
+        result = CheckIdentity();
+        if (result == 0) {
+            const CCloneInfo* transceiver = GetTransceiverInfo();
+            m_pProtocol->SetModelCode(transceiver->GetModelCode());
+            m_pProtocol->SetRevision(transceiver->GetRevision());
+            BeginWait();
+            result = m_pProtocol->ReadClone();
+            // Data that the file reader rejects never reaches the image; reporting
+            // success would leave the user believing the old image is the radio's.
+            if (result == 0 && LoadStaging(GetStagingPath()) != k7t::file_result::Ok)
+                result = 77;
+            EndWait();
+        }
+    }
+
+    PlaySignal(result == 0 ? Signal::Success : Signal::Failure);
+    ShowReport(ui, kReadReports, result);
+
+    if (result == 0) {
+        if (CModelManager* model = m_pCloneManager->GetModelManager())
+            model->SetVariant(GetTransceiverInfo()->GetValue(), false);
+        m_pCloneManager->DecodeNodes();
+        if (k7t::DocumentLink* document = m_pCloneManager->GetDocument())
+            document->UpdateAllViews();
+        else
+            ui.UpdateAllViews();
+    }
+    return result;
+}
+
+int CCloneRsIoManager::WriteToTransceiver()
+{
+    if (!m_pProtocol || !m_pCloneManager)
+        return 77;
+    k7t::UiServices& ui = Ui();
+    CModelManager* model = m_pCloneManager->GetModelManager();
+    if (model && model->IsMakerReserve()) {
+        const int answer = ui.MessageBox(k7t::LoadString(k7t::IDS_MAKER_RESERVE_CAUTION),
+                                         k7t::mb::YesNo | k7t::mb::IconExclamation);
+        if (answer != k7t::answer::Yes)
+            return 77;
+    }
+
+    // Bytes that no node covers go back to the variant's factory values, then every
+    // node's value is laid over them and the derived bytes are set.
+    m_pCloneManager->EncodeNodes();
+    m_pCloneManager->DecodeNodes();
+    if (CDefaultDataManager* defaults = m_pCloneManager->GetDefaultDataManager())
+        defaults->LoadDefaults(model ? model->GetVariant() : -1, false);
+    m_pCloneManager->EncodeNodes();
+    if (CAdjustDataManager* adjust = m_pCloneManager->GetAdjustDataManager())
+        adjust->Adjust();
+
+    if (ui.MessageBox(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER), k7t::mb::OkCancel) != k7t::answer::Ok)
+        return 1;
+
+    const CCloneInfo* program = GetProgramInfo();
+    m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
+    m_pProtocol->SetRevision(0);
+    PreparePort();
+    BeginWait();
+    int result = m_pProtocol->ReadInformation();
+    TakeInformation();
+    EndWait();
+
+    if (result == 0) {
+        result = CheckIdentity();
+        if (result == 0) {
+            const CCloneInfo* transceiver = GetTransceiverInfo();
+            m_pProtocol->SetModelCode(transceiver->GetModelCode());
+            m_pProtocol->SetRevision(transceiver->GetRevision());
+            BeginWait();
+            SaveStaging(GetStagingPath());
+            m_pProtocol->SetStagingPath(GetStagingPath());
+            result = m_pProtocol->WriteClone();
+            EndWait();
+        }
+    }
+
+    PlaySignal(result == 0 ? Signal::Success : Signal::Failure);
+    ShowReport(ui, kWriteReports, result);
+    return result;
+}
+
+int CCloneRsIoManager::ShowTransceiverInformation()
+{
+    if (!m_pProtocol)
+        return 77;
+    k7t::UiServices& ui = Ui();
+    const CCloneInfo* program = GetProgramInfo();
+    m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
+    m_pProtocol->SetRevision(0);
+    PreparePort();
+    BeginWait();
+    int result = m_pProtocol->ReadInformation();
+    TakeInformation();
+    EndWait();
+
+    if (result == 0)
+        result = CheckIdentity();
+    if (result == 0) {
+        PlaySignal(Signal::Success);
+        ShowInformationWindow();
+        return 0;
+    }
+    PlaySignal(Signal::Failure);
+    ShowReport(ui, kInformationReports, result);
+    return result;
+}

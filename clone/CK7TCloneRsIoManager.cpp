@@ -1,0 +1,81 @@
+#include "clone/CK7TCloneRsIoManager.h"
+
+#include "clone/CK7TCloneFileIoManager.h"
+#include "model/CCloneManager.h"
+#include "model/CEepromImage.h"
+#include "model/CK7TCloneInfo.h"
+#include "model/CK7TModelManager.h"
+#include "platform/UiServices.h"
+
+namespace {
+constexpr int kCommentLength = 16;
+}
+
+CK7TCloneRsIoManager::CK7TCloneRsIoManager()
+{
+    // Describes the transceiver as last reported, never the program's model.
+    auto info = std::make_unique<CK7TCloneInfo>();
+    info->SetRange(0, static_cast<int>(CK7TModelManager::kVariantLabels.size()) - 1);
+    info->m_nValue = 0;
+    info->m_nDefault = 0;
+    info->m_nMode = CRangeValue::ModeDefault;
+    info->SetModelCode(CK7TModelManager::kModelCode);
+    info->SetRevision(CK7TModelManager::kRevision);
+    info->InitBlock(CK7TCloneInfo::kBlockLength, 0, kCommentLength);
+    for (std::size_t v = 0; v < CK7TModelManager::kVariantLabels.size(); ++v)
+        info->SetLabel(CK7TModelManager::kVariantLabels[v], static_cast<int>(v));
+    m_pTransceiverInfo = std::move(info);
+}
+
+CK7TCloneInfo* CK7TCloneRsIoManager::GetK7TTransceiverInfo() const
+{
+    return static_cast<CK7TCloneInfo*>(m_pTransceiverInfo.get());
+}
+
+bool CK7TCloneRsIoManager::IsDetected(std::string_view flagName) const
+{
+    for (const DetectionFlag& flag : kDetectionFlags)
+        if (flag.name == flagName)
+            return (GetK7TTransceiverInfo()->m_byDetect >> flag.bit) & 1;
+    return false;
+}
+
+std::string CK7TCloneRsIoManager::InformationModel() const
+{
+    const CK7TCloneInfo* info = GetK7TTransceiverInfo();
+    return info->GetLabel(info->m_byDestination);
+}
+
+std::string CK7TCloneRsIoManager::InformationComment() const
+{
+    const CK7TCloneInfo* info = GetK7TTransceiverInfo();
+    std::string comment;
+    if (const std::uint8_t* block = info->GetBlock())
+        for (int i = 0; i < kCommentLength && i < info->GetBlockSize() && block[i] != 0; ++i)
+            comment += static_cast<char>(block[i]);
+    comment += "\n";
+    for (const DetectionFlag& flag : kDetectionFlags)
+        if (IsDetected(flag.name))
+            comment += flag.line;
+    return comment;
+}
+
+std::string CK7TCloneRsIoManager::SaveStaging(const std::string& path)
+{
+    auto* files = m_pCloneManager ? dynamic_cast<CK7TCloneFileIoManager*>(m_pCloneManager->GetCloneFileIoManager())
+                                  : nullptr;
+    CEepromImage* image = Image();
+    if (!files || !image)
+        return k7t::file_result::CannotOpenFile;
+    CModelManager* model = m_pCloneManager->GetModelManager();
+    const bool makerReserve = model && model->IsMakerReserve();
+    return files->WriteCloneFile(path,
+                                 makerReserve ? CK7TCloneFileIoManager::FullImageRanges
+                                              : CK7TCloneFileIoManager::UserAreaRanges,
+                                 *image);
+}
+
+void CK7TCloneRsIoManager::ShowInformationWindow()
+{
+    Ui().ShowInformation(InformationModel(), InformationComment());
+}

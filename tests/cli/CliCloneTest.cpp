@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CliRunner.h"
+#include "emulator/PtyTransceiver.h"
+
+namespace {
+
+using k7t::test::CliRun;
+using k7t::test::CliSandbox;
+
+// The clone commands of the tool against the simulated transceiver on a pty.
+class CliCloneTest : public ::testing::Test {
+protected:
+    void StartRadio(k7t::emu::TransceiverConfig config = {})
+    {
+        k7t::emu::Options options;
+        options.transceiver = config;
+        radio = std::make_unique<k7t::emu::PtyTransceiver>(options);
+        std::string error;
+        ASSERT_TRUE(radio->Start(&error)) << error;
+    }
+
+    CliRun Run(std::vector<std::string> args)
+    {
+        args.push_back("--port");
+        args.push_back(radio->DevicePath());
+        return box.Run(args);
+    }
+
+    // The data bytes of a clone data file's line for `address`.
+    static std::string DataLine(const std::string& file, unsigned address)
+    {
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "\n%04X", address);
+        const std::string text = CliSandbox::ReadFile(file);
+        const auto at = text.find(prefix);
+        return at == std::string::npos ? "" : text.substr(at + 7, 32);
+    }
+
+    CliSandbox box;
+    std::unique_ptr<k7t::emu::PtyTransceiver> radio;
+};
+
+TEST_F(CliCloneTest, InfoPrintsModelAndComment)
+{
+    k7t::emu::TransceiverConfig config;
+    config.destination = 1;
+    config.flags = 0x01;
+    StartRadio(config);
+    const CliRun run = Run({"info"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Model: UK\nComment: OZ-K7T EMULATOR \n\n  ! ! !  It has been supplied over volt  ! ! !\n");
+}
+
+TEST_F(CliCloneTest, ReadSavesTheTransceiversMemory)
+{
+    k7t::emu::TransceiverConfig config;
+    config.destination = 3;
+    StartRadio(config);
+    const CliRun run = Run({"read", "-o", "radio.zcf"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Cloning completed."), std::string::npos) << run.err;
+    // No progress bar: standard error is no terminal.
+    EXPECT_EQ(run.err.find('%'), std::string::npos) << run.err;
+
+    // Saving encodes the nodes over the received image; the transceiver's own area is
+    // no node's and comes through as received.
+    const auto memory = radio->GetMemory();
+    char expected[40] = {};
+    for (int i = 0; i < 16; ++i)
+        std::snprintf(expected + 2 * i, 3, "%02X", memory[0xF00 + i]);
+    EXPECT_EQ(DataLine(box.Path("radio.zcf").string(), 0xF00), expected);
+    // The variant followed the transceiver (HOLLAND) and went into the image.
+    EXPECT_EQ(DataLine(box.Path("radio.zcf").string(), 0x3F0).substr(18, 2), "03");
+    EXPECT_EQ(box.Run({"check", "radio.zcf"}).out, "OK\n");
+}
+
+TEST_F(CliCloneTest, WriteSendsTheFileAfterTheQuestion)
+{
+    StartRadio();
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    ASSERT_EQ(box.Run({"set", "usa.zcf", "CHCOMMENT.CH5=HARBOUR"}).status, 0);
+    const auto before = radio->GetMemory();
+
+    // Without a terminal the question counts as Cancel.
+    const CliRun declined = Run({"write", "usa.zcf"});
+    EXPECT_EQ(declined.status, 1);
+    EXPECT_EQ(radio->GetMemory(), before);
+
+    const CliRun run = Run({"write", "usa.zcf", "--yes"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Clone writing succeeded."), std::string::npos) << run.err;
+    const auto after = radio->GetMemory();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&after[0x500 + 50]), 7), "HARBOUR");
+    // Normal mode leaves the transceiver's own area alone.
+    EXPECT_TRUE(std::equal(after.begin() + 0xF00, after.end(), before.begin() + 0xF00));
+}
+
+TEST_F(CliCloneTest, MakerReserveWriteSendsTheWholeMemory)
+{
+    StartRadio();
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    const auto before = radio->GetMemory();
+    const CliRun run = Run({"write", "usa.zcf", "--yes", "--maker-reserve", "kestrel"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("CAUTION ! 'Maker reserve' is activated now."), std::string::npos);
+    const auto after = radio->GetMemory();
+    EXPECT_FALSE(std::equal(after.begin() + 0xF00, after.end(), before.begin() + 0xF00));
+    EXPECT_EQ(DataLine(box.Path("usa.zcf").string(), 0xFF0).substr(0, 2),
+              [&] { char hex[3]; std::snprintf(hex, sizeof hex, "%02X", after[0xFF0]); return std::string(hex); }());
+}
+
+TEST_F(CliCloneTest, FailuresExitWithTheCloneResult)
+{
+    k7t::emu::TransceiverConfig other;
+    other.revision = 2;
+    StartRadio(other);
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info"}, {"read", "-o", "x.zcf"}, {"write", "usa.zcf", "--yes"}}) {
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.status, 85) << args[0];
+        EXPECT_NE(run.err.find("Err: Illegal information.\n"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("The transceiver cannot be programmed."), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(box.Path("x.zcf")));
+}
+
+TEST_F(CliCloneTest, PortNamesMapThroughTheSettings)
+{
+    StartRadio();
+    box.WriteSettings("[CommPort]\nDevice4=" + radio->DevicePath() + "\n");
+    EXPECT_EQ(box.Run({"info", "--port", "COM4"}).status, 0);
+    // Without --port, the persisted port number and its device.
+    box.WriteSettings("[CommPort]\nPortNumber=4\nDevice4=" + radio->DevicePath() + "\n");
+    EXPECT_EQ(box.Run({"info"}).status, 0);
+}
+
+TEST(CliEmulateTest, PrintsTheDeviceAndStopsOnInterrupt)
+{
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        execl(K7T_CLI_BINARY, K7T_CLI_BINARY, "emulate", "--destination", "2", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string line;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    close(out[0]);
+    EXPECT_EQ(line.rfind("/dev/pts/", 0), 0u) << line;
+
+    CliSandbox box;
+    const CliRun info = box.Run({"info", "--port", line});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out.substr(0, 14), "Model: FRANCE\n");
+
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

@@ -1,0 +1,469 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clone/CK7TCloneFileIoManager.h"
+#include "clone/CK7TCloneRsIoManager.h"
+#include "emulator/PtyTransceiver.h"
+#include "model/CEepromDataManager.h"
+#include "model/CK7TAdjustDataManager.h"
+#include "model/CK7TCloneInfo.h"
+#include "model/CK7TCloneManager.h"
+#include "model/CK7TDefaultDataManager.h"
+#include "model/CK7TModelManager.h"
+#include "model/CK7TRadioDataManager.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
+#include "platform/UiServices.h"
+#include "res/Strings.h"
+#include "support/FakeUi.h"
+
+namespace {
+
+using k7t::test::FakeUi;
+using Memory = k7t::emu::Transceiver::Memory;
+
+// What the clone commands ask of the document.
+class TestDocument : public k7t::DocumentLink {
+public:
+    bool IsModified() const override { return modified; }
+    void SetModifiedFlag(bool value) override { modified = value; }
+    void UpdateAllViews() override { ++viewUpdates; }
+
+    bool modified = false;
+    int viewUpdates = 0;
+};
+
+// A clock for exchanges with a silent line: every look at it moves on 100 ms and waits
+// take no real time, so the time-outs come at once.
+class RushingClock : public k7t::Clock {
+public:
+    std::int64_t NowMs() override { return m_now += 100; }
+    void Sleep(int milliseconds) override { m_now += milliseconds; }
+
+private:
+    std::int64_t m_now = 0;
+};
+
+// Real time, but the protocol's pauses take none: the simulated transceiver needs no
+// time to settle, and the tests run in a fraction of the time.
+class HurriedClock : public k7t::Clock {
+public:
+    std::int64_t NowMs() override { return k7t::SteadyClock::Instance().NowMs(); }
+    void Sleep(int) override {}
+};
+
+// A file reader that rejects every file as incomplete, standing for received data the
+// reader cannot accept.
+class RejectingFileIo : public CK7TCloneFileIoManager {
+public:
+    bool HasRequiredData() const override { return false; }
+};
+
+const std::string& Text(int id)
+{
+    return k7t::LoadString(id);
+}
+
+constexpr unsigned kWarn = k7t::mb::Ok | k7t::mb::IconExclamation;
+const std::vector<std::pair<int, int>> kSuccessBeeps = {{1000, 50}, {1000, 50}};
+const std::vector<std::pair<int, int>> kFailureBeeps = {{500, 400}, {500, 400}, {500, 400}, {500, 400}};
+
+class CloneCommandsTest : public ::testing::Test {
+protected:
+    // The document's clone manager on factory data of USA, talking to a simulated
+    // transceiver through the port number's persisted device.
+    void Assemble(k7t::emu::TransceiverConfig radioConfig = {}, bool rejectingReader = false,
+                  k7t::Clock* clock = nullptr)
+    {
+        k7t::emu::Options options;
+        options.transceiver = radioConfig;
+        radio = std::make_unique<k7t::emu::PtyTransceiver>(options);
+        std::string error;
+        ASSERT_TRUE(radio->Start(&error)) << error;
+        profile.WriteInt("CommPort", "PortNumber", 3);
+        profile.WriteString("CommPort", "Device3", radio->DevicePath());
+
+        managerOwner = BuildManager(rejectingReader, clock ? clock : &hurried, &rs);
+        ui = FakeUi();
+    }
+
+    // A document's clone manager on factory data of USA.
+    std::unique_ptr<CK7TCloneManager> BuildManager(bool rejectingReader, k7t::Clock* clock,
+                                                   CK7TCloneRsIoManager** commandsOut)
+    {
+        auto manager = std::make_unique<CK7TCloneManager>();
+        manager->SetUi(&ui);
+        manager->SetProfile(&profile);
+        manager->SetEepromDataManager(std::make_unique<CK7TEepromDataManager>());
+        manager->SetDefaultDataManager(std::make_unique<CK7TDefaultDataManager>());
+        manager->SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
+        manager->SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
+        manager->SetModelManager(std::make_unique<CK7TModelManager>());
+        auto commands = std::make_unique<CK7TCloneRsIoManager>();
+        commands->SetClock(clock);
+        *commandsOut = commands.get();
+        manager->SetCloneRsIoManager(std::move(commands));
+        if (rejectingReader)
+            manager->SetCloneFileIoManager(std::make_unique<RejectingFileIo>());
+        else
+            manager->SetCloneFileIoManager(std::make_unique<CK7TCloneFileIoManager>());
+        manager->SetDocument(&document);
+        manager->Setup();
+        manager->GetModelManager()->SetVariant(0, false);
+        manager->LoadDefaultData();
+        manager->GetRadioDataManager()->GetRoot()->SetModifiedTree(false);
+        return manager;
+    }
+
+    CK7TCloneManager& Manager() const { return *managerOwner; }
+
+    Memory ImageBytes() const
+    {
+        Memory bytes{};
+        for (std::size_t a = 0; a < bytes.size(); ++a)
+            bytes[a] = Manager().GetImage()->GetByte(static_cast<std::uint32_t>(a));
+        return bytes;
+    }
+
+    void ExpectReport(const std::string& status, const std::string& box, unsigned style)
+    {
+        ASSERT_EQ(ui.statusTexts.size(), 1u);
+        EXPECT_EQ(ui.statusTexts[0], status);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, box);
+        EXPECT_EQ(ui.boxes[0].style, style);
+    }
+
+    CNode* Node(std::initializer_list<std::string_view> path)
+    {
+        return Manager().GetRadioDataManager()->GetRoot()->GetPath(path);
+    }
+
+    HurriedClock hurried;
+    FakeUi ui;
+    k7t::MemoryProfile profile;
+    TestDocument document;
+    std::unique_ptr<CK7TCloneManager> managerOwner;
+    CK7TCloneRsIoManager* rs = nullptr;
+    std::unique_ptr<k7t::emu::PtyTransceiver> radio;
+};
+
+TEST_F(CloneCommandsTest, ReadTakesTheTransceiversMemoryAndVariant)
+{
+    k7t::emu::TransceiverConfig holland;
+    holland.destination = 3;
+    Assemble(holland);
+    EXPECT_EQ(rs->GetPortNumber(), 3);
+
+    EXPECT_EQ(rs->ReadFromTransceiver(), 0);
+    EXPECT_EQ(ImageBytes(), radio->GetMemory());
+    EXPECT_EQ(Manager().GetModelManager()->GetVariant(), 3);
+    ASSERT_FALSE(ui.statusTexts.empty());
+    EXPECT_EQ(ui.statusTexts.back(), " Cloning completed.");
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(ui.beeps, kSuccessBeeps);
+    EXPECT_EQ(ui.sleeps, (std::vector<int>{50, 500}));
+    EXPECT_FALSE(ui.progress.empty());
+    EXPECT_EQ(ui.progress.back(), 100);
+    // Decoded and shown: the tree rebuilt, the views refreshed.
+    EXPECT_GE(ui.rebuilds, 1);
+    EXPECT_EQ(document.viewUpdates, 1);
+    EXPECT_EQ(ui.waitDepth, 0);
+}
+
+TEST_F(CloneCommandsTest, EditedDataAsksBeforeReading)
+{
+    Assemble();
+    const Memory before = ImageBytes();
+    document.modified = true;
+
+    ui.QueueAnswer(k7t::answer::Cancel);
+    EXPECT_EQ(rs->ReadFromTransceiver(), 1);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, " Read from transceiver, Data has been edited.");
+    EXPECT_EQ(ui.boxes[0].style, k7t::mb::OkCancel);
+    // Declined: no signal, no status text, nothing on the line, the image as it was.
+    EXPECT_TRUE(ui.beeps.empty());
+    EXPECT_TRUE(ui.statusTexts.empty());
+    EXPECT_EQ(radio->BytesOnLine(), 0u);
+    EXPECT_EQ(ImageBytes(), before);
+
+    ui = FakeUi();
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(rs->ReadFromTransceiver(), 0);
+    EXPECT_EQ(ImageBytes(), radio->GetMemory());
+}
+
+TEST_F(CloneCommandsTest, UneditedDataReadsWithoutQuestion)
+{
+    Assemble();
+    EXPECT_EQ(rs->ReadFromTransceiver(), 0);
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(CloneCommandsTest, WriteSendsThePreparedUserArea)
+{
+    Assemble();
+    const Memory radioBefore = radio->GetMemory();
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(rs->WriteToTransceiver(), 0);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, "   Write to transceiver     ");
+    EXPECT_EQ(ui.boxes[0].style, k7t::mb::OkCancel);
+    ASSERT_FALSE(ui.statusTexts.empty());
+    EXPECT_EQ(ui.statusTexts.back(), " Cloning completed.");
+    EXPECT_EQ(ui.boxes[1].text, Text(5034));
+    EXPECT_EQ(ui.boxes[1].style, k7t::mb::Ok);
+    EXPECT_EQ(ui.beeps, kSuccessBeeps);
+
+    // 240 lines: 0x000-0xEFF as prepared; the transceiver's own area untouched.
+    const Memory sent = radio->GetMemory();
+    const Memory prepared = ImageBytes();
+    EXPECT_TRUE(std::equal(sent.begin(), sent.begin() + 0xF00, prepared.begin()));
+    EXPECT_TRUE(std::equal(sent.begin() + 0xF00, sent.end(), radioBefore.begin() + 0xF00));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[0x500 + 10 * 5]), 7), "HARBOUR");
+}
+
+TEST_F(CloneCommandsTest, WriteResetsWhatNoNodeCoversToTheFactoryValues)
+{
+    Assemble();
+    for (std::uint32_t a = 0; a < 0xF00; ++a)
+        Manager().GetImage()->SetByte(a, 0xA5);
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(rs->WriteToTransceiver(), 0);
+
+    // The same preparation on untouched factory data, stopped at the write question.
+    CK7TCloneRsIoManager* otherCommands = nullptr;
+    auto factory = BuildManager(false, &hurried, &otherCommands);
+    ASSERT_EQ(otherCommands->WriteToTransceiver(), 1);
+    const Memory sent = radio->GetMemory();
+    for (std::uint32_t a = 0; a < 0xF00; ++a)
+        ASSERT_EQ(sent[a], factory->GetImage()->GetByte(a)) << std::hex << a;
+}
+
+TEST_F(CloneCommandsTest, WriteInMakerReserveModeSendsTheWholeImage)
+{
+    Assemble();
+    Manager().GetModelManager()->SetMakerReserve(true);
+    for (std::uint32_t a = 0xF00; a < 0x1000; ++a)
+        Manager().GetImage()->SetByte(a, static_cast<std::uint8_t>(a ^ 0x33));
+
+    ui.QueueAnswer(k7t::answer::Yes);
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(rs->WriteToTransceiver(), 0);
+    ASSERT_GE(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, Text(5010));
+    EXPECT_EQ(ui.boxes[0].style, k7t::mb::YesNo | k7t::mb::IconExclamation);
+    EXPECT_EQ(radio->GetMemory(), ImageBytes());
+    EXPECT_EQ(radio->GetMemory()[0xFFF], static_cast<std::uint8_t>(0xFFF ^ 0x33));
+}
+
+TEST_F(CloneCommandsTest, DeclinedQuestionsBeforeAWrite)
+{
+    Assemble();
+    Manager().GetModelManager()->SetMakerReserve(true);
+    // Caution answered No: 77 at once, without signal or message.
+    ui.QueueAnswer(k7t::answer::No);
+    EXPECT_EQ(rs->WriteToTransceiver(), 77);
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(ui.beeps.empty());
+    EXPECT_TRUE(ui.statusTexts.empty());
+
+    // Write question cancelled: 1, nothing sent.
+    ui = FakeUi();
+    ui.QueueAnswer(k7t::answer::Yes);
+    ui.QueueAnswer(k7t::answer::Cancel);
+    EXPECT_EQ(rs->WriteToTransceiver(), 1);
+    EXPECT_TRUE(ui.beeps.empty());
+    EXPECT_TRUE(ui.statusTexts.empty());
+    EXPECT_EQ(radio->BytesOnLine(), 0u);
+}
+
+TEST_F(CloneCommandsTest, InformationListsTheDetectionFlagsInOrder)
+{
+    k7t::emu::TransceiverConfig config;
+    config.destination = 2;
+    config.flags = 0x07;
+    config.comment = "PORT OF CALAIS";
+    Assemble(config);
+
+    EXPECT_EQ(rs->ShowTransceiverInformation(), 0);
+    EXPECT_EQ(ui.infoShown, 1);
+    EXPECT_EQ(ui.infoModel, "FRANCE");
+    EXPECT_EQ(ui.infoComment, "PORT OF CALAIS  \n"
+                              "\n  ! ! !  It has been WET  ! ! !"
+                              "\n  ! ! !  It has been supplied over volt  ! ! !"
+                              "\n ( Option unit SX-41 #02 or \n               SX-507 included. )");
+    EXPECT_TRUE(ui.statusTexts.empty());
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(ui.beeps, kSuccessBeeps);
+    EXPECT_TRUE(rs->IsDetected("DETWET"));
+    EXPECT_FALSE(rs->IsDetected("DETDRY"));
+}
+
+TEST_F(CloneCommandsTest, InformationWithoutFlags)
+{
+    k7t::emu::TransceiverConfig config;
+    config.flags = 0x02;
+    config.destination = 9;  // no label
+    Assemble(config);
+    EXPECT_EQ(rs->ShowTransceiverInformation(), 0);
+    EXPECT_EQ(ui.infoModel, "");
+    EXPECT_EQ(ui.infoComment, "OZ-K7T EMULATOR \n\n  ! ! !  It has been WET  ! ! !");
+}
+
+// Each command against a transceiver it must refuse or cannot reach.
+enum class Command { Read, Write, Information };
+
+struct FailureCase {
+    const char* name;
+    Command command;
+    int result;
+    int statusId;
+    int boxId;
+};
+
+class CloneFailureTest : public CloneCommandsTest, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    int RunCommand(Command command)
+    {
+        ui.QueueAnswer(k7t::answer::Ok);  // the write question
+        switch (command) {
+        case Command::Read:
+            return rs->ReadFromTransceiver();
+        case Command::Write:
+            return rs->WriteToTransceiver();
+        case Command::Information:
+            return rs->ShowTransceiverInformation();
+        }
+        return -1;
+    }
+
+    void ExpectFailure(const FailureCase& c, const Memory& imageBefore, const Memory& radioBefore)
+    {
+        EXPECT_EQ(ui.beeps, kFailureBeeps);
+        EXPECT_EQ(ui.sleeps, (std::vector<int>{100, 100, 100, 500}));
+        // The report is the last status text (the exchange shows its own before it).
+        ASSERT_FALSE(ui.statusTexts.empty());
+        EXPECT_EQ(ui.statusTexts.back(), Text(c.statusId));
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().text, Text(c.boxId));
+        EXPECT_EQ(ui.boxes.back().style, kWarn);
+        EXPECT_EQ(radio->GetMemory(), radioBefore);
+        if (c.command == Command::Read) {
+            EXPECT_EQ(ImageBytes(), imageBefore);
+        }
+        EXPECT_EQ(ui.infoShown, 0);
+        EXPECT_EQ(document.viewUpdates, 0);
+    }
+};
+
+class WrongTransceiverTest : public CloneFailureTest {};
+
+TEST_P(WrongTransceiverTest, OtherModelCodeOrRevisionIsRefused)
+{
+    const FailureCase c = GetParam();
+    for (auto [model, revision] : {std::pair<int, int>{0x2321, 1}, {0x2320, 2}}) {
+        SCOPED_TRACE(model * 10 + revision);
+        k7t::emu::TransceiverConfig config;
+        config.modelCode = static_cast<std::uint16_t>(model);
+        config.revision = static_cast<std::uint16_t>(revision);
+        Assemble(config);
+        const Memory image = ImageBytes();
+        const Memory memory = radio->GetMemory();
+        EXPECT_EQ(RunCommand(c.command), 85);
+        ExpectFailure(c, image, memory);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WrongTransceiverTest,
+                         ::testing::Values(FailureCase{"Read", Command::Read, 85, 5029, 5030},
+                                           FailureCase{"Write", Command::Write, 85, 5029, 5030},
+                                           FailureCase{"Information", Command::Information, 85, 5029, 5030}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class NoPortTest : public CloneFailureTest {};
+
+TEST_P(NoPortTest, PortThatCannotBeOpened)
+{
+    const FailureCase c = GetParam();
+    Assemble();
+    rs->SetDevicePath("/dev/k7t-no-such-device");
+    const Memory image = ImageBytes();
+    const Memory memory = radio->GetMemory();
+    EXPECT_EQ(RunCommand(c.command), 91);
+    ExpectFailure(c, image, memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, NoPortTest,
+                         ::testing::Values(FailureCase{"Read", Command::Read, 91, 5032, 5035},
+                                           FailureCase{"Write", Command::Write, 91, 5032, 5035},
+                                           FailureCase{"Information", Command::Information, 91, 5032, 5035}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SilentTransceiverTest : public CloneFailureTest {
+protected:
+    RushingClock clock;
+};
+
+TEST_P(SilentTransceiverTest, TransceiverThatNeverAnswers)
+{
+    const FailureCase c = GetParam();
+    k7t::emu::TransceiverConfig config;
+    config.faults.silent = true;
+    Assemble(config, false, &clock);
+    const Memory image = ImageBytes();
+    const Memory memory = radio->GetMemory();
+    EXPECT_EQ(RunCommand(c.command), 77);
+    ExpectFailure(c, image, memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SilentTransceiverTest,
+                         ::testing::Values(FailureCase{"Read", Command::Read, 77, 5027, 5061},
+                                           FailureCase{"Write", Command::Write, 77, 5028, 5061},
+                                           FailureCase{"Information", Command::Information, 77, 5029, 5061}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CloneCommandsTest, ReceivedDataThatTheReaderRejectsIsAFailedRead)
+{
+    k7t::emu::TransceiverConfig holland;
+    holland.destination = 3;
+    Assemble(holland, true);
+    const Memory before = ImageBytes();
+
+    EXPECT_EQ(rs->ReadFromTransceiver(), 77);
+    ASSERT_FALSE(ui.statusTexts.empty());
+    EXPECT_EQ(ui.statusTexts.back(), Text(5027));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, Text(5061));
+    EXPECT_EQ(ui.beeps, kFailureBeeps);
+    EXPECT_EQ(ImageBytes(), before);
+    EXPECT_EQ(Manager().GetModelManager()->GetVariant(), 0);
+    EXPECT_EQ(document.viewUpdates, 0);
+}
+
+TEST_F(CloneCommandsTest, PortNumberPersistsAndStagingFileGoesWithTheManager)
+{
+    Assemble();
+    const std::string staging = rs->GetStagingPath();
+    ASSERT_FALSE(staging.empty());
+    EXPECT_EQ(staging.substr(staging.rfind('/') + 1, 2), "cl");
+    EXPECT_EQ(rs->GetDevicePath(), radio->DevicePath());
+    rs->SetPortNumber(2);
+    EXPECT_EQ(rs->GetDevicePath(), "/dev/ttyUSB1");
+    rs->SetDevicePath("/dev/ttyS7");
+    EXPECT_EQ(rs->GetDevicePath(), "/dev/ttyS7");
+
+    Manager().SetCloneRsIoManager(nullptr);
+    EXPECT_EQ(profile.GetInt("CommPort", "PortNumber", 0), 2);
+    EXPECT_FALSE(std::filesystem::exists(staging));
+}
+
+}  // namespace
