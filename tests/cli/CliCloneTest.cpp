@@ -105,6 +105,27 @@ TEST_F(CliCloneTest, WriteSendsTheFileAfterTheQuestion)
     EXPECT_TRUE(std::equal(after.begin() + 0xF00, after.end(), before.begin() + 0xF00));
 }
 
+TEST_F(CliCloneTest, OnATerminalTheToolAsksAndShowsProgress)
+{
+    StartRadio();
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    const CliRun run = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"o"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Write to transceiver"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[o]k / [c]ancel? "), std::string::npos) << run.out;
+    // The bar in steps of 10 %, drawn over itself.
+    EXPECT_NE(run.out.find("\r[          ] 0 %"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\r[#####     ] 50 %"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\r[##########] 100 %"), std::string::npos) << run.out;
+
+    const CliRun quiet = box.RunOnTerminal({"read", "-o", "x.zcf", "--quiet", "--port", radio->DevicePath()}, {});
+    EXPECT_EQ(quiet.status, 0) << quiet.out;
+    EXPECT_EQ(quiet.out.find('%'), std::string::npos) << quiet.out;
+
+    const CliRun cancelled = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"c"});
+    EXPECT_EQ(cancelled.status, 1) << cancelled.out;
+}
+
 TEST_F(CliCloneTest, MakerReserveWriteSendsTheWholeMemory)
 {
     StartRadio();
