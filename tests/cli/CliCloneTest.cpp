@@ -82,6 +82,10 @@ TEST_F(CliCloneTest, ReadSavesTheTransceiversMemory)
     // The variant followed the transceiver (HOLLAND) and went into the image.
     EXPECT_EQ(DataLine(box.Path("radio.zcf").string(), 0x3F0).substr(18, 2), "03");
     EXPECT_EQ(box.Run({"check", "radio.zcf"}).out, "OK\n");
+
+    const CliRun unwritable = Run({"read", "-o", "no-such-dir/radio.zcf"});
+    EXPECT_EQ(unwritable.status, 73);
+    EXPECT_NE(unwritable.err.find("no-such-dir/radio.zcf"), std::string::npos) << unwritable.err;
 }
 
 TEST_F(CliCloneTest, WriteSendsTheFileAfterTheQuestion)
