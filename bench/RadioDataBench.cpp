@@ -2,8 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
+#include "model/CEepromDataManager.h"
 #include "model/CEepromImage.h"
+#include "model/CK7TCloneManager.h"
+#include "model/CK7TDefaultDataManager.h"
+#include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
 
 namespace {
@@ -50,5 +55,22 @@ void BM_BuildTree(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildTree)->Unit(benchmark::kMicrosecond);
+
+// A whole-image default load: the factory image into the image, then decoded into the
+// tree, as at start-up and on every change of variant.
+void BM_LoadDefaultData(benchmark::State& state)
+{
+    CK7TCloneManager clone;
+    clone.SetEepromDataManager(std::make_unique<CK7TEepromDataManager>());
+    clone.SetDefaultDataManager(std::make_unique<CK7TDefaultDataManager>());
+    clone.SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
+    clone.SetModelManager(std::make_unique<CK7TModelManager>());
+    clone.Setup();
+    for (auto _ : state) {
+        clone.LoadDefaultData();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LoadDefaultData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

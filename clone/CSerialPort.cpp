@@ -184,11 +184,7 @@ int CSerialPort::Read(std::uint8_t* buffer, std::size_t maximum, std::size_t* by
         return 0;
     }
     if (waiting <= 0) {
-        // An idle port and a pulled cable both have nothing to read; only the poll flags
-        // tell them apart (read() gives 0 for both).
-        pollfd p{m_hPort, POLLIN, 0};
-        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-            ReportError(kReadError, EIO);
+        ReportIfHungUp();
         return 0;
     }
     const std::size_t n = std::min({static_cast<std::size_t>(waiting), kMaxReadChunk, maximum});
@@ -205,13 +201,21 @@ int CSerialPort::Read(std::uint8_t* buffer, std::size_t maximum, std::size_t* by
         return 0;
     }
     if (got == 0) {
-        // Bytes were announced but none came: the device is gone.
-        ReportError(kReadError, EIO);
+        ReportIfHungUp();
         return 0;
     }
     if (bytesRead)
         *bytesRead = static_cast<std::size_t>(got);
     return 1;
+}
+
+void CSerialPort::ReportIfHungUp()
+{
+    // An idle port and a pulled cable both read as 0 bytes; only the poll flags tell them
+    // apart.
+    pollfd p{m_hPort, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        ReportError(kReadError, EIO);
 }
 
 void CSerialPort::Flush()

@@ -56,6 +56,8 @@ public:
     bool WaitForInput(int milliseconds) const;
 
 private:
+    void ReportIfHungUp();
+
     k7t::UiServices* m_ui;
     std::string m_portName = "/dev/ttyUSB0";
     std::uint32_t m_baudRate = 9600;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -200,9 +201,24 @@ void PtyTransceiver::Run()
             hangUpAt = m_model.HangUpAt();
         }
         if (hangUpAt && written >= *hangUpAt) {
-            // Pull the cable: the client's side sees POLLHUP from now on.
-            CloseMaster();
+            // A hang-up discards what the client has not read yet; on a real cable those
+            // bytes arrived before the plug came out, so let the client take them first.
+            // Written bytes reach the slave's queue a moment later, so the queue must be
+            // seen empty twice in a row.
+            int empty = 0;
+            for (int i = 0; i < 400 && empty < 2; ++i) {
+                pollfd wake{m_wake[0], POLLIN, 0};
+                if (::poll(&wake, 1, 5) > 0)
+                    break;
+                int waiting = 0;
+                if (::ioctl(m_slave, FIONREAD, &waiting) != 0)
+                    break;
+                empty = waiting > 0 ? 0 : empty + 1;
+            }
+            // Pull the cable: the client's side sees POLLHUP from now on. The flag goes
+            // first so that anyone who saw the hang-up also sees it recorded.
             m_hungUp = true;
+            CloseMaster();
             return;
         }
     }

@@ -11,12 +11,12 @@ cmake --build "$build" -j "$(nproc)"
 shopt -s nullglob
 for source in "$here"/fuzz/*.cpp; do
   name=$(basename "$source" .cpp)
-  corpus="$build/corpus-$name"
+  corpus="$build/fuzz/corpus-$name"
   mkdir -p "$corpus"
   seeds=()
   [ -d "$here/fuzz/seeds/$name" ] && seeds=("$here/fuzz/seeds/$name")
   echo "fuzz: $name for ${seconds}s"
-  "$build/$name" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
-    "$corpus" "${seeds[@]}" 2>"$build/$name.log" || { tail -n 60 "$build/$name.log"; exit 1; }
-  grep -E '^stat::number_of_executed_units|^Done' "$build/$name.log" || true
+  "$build/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
+    "$corpus" "${seeds[@]}" 2>"$build/fuzz/$name.log" || { tail -n 60 "$build/fuzz/$name.log"; exit 1; }
+  grep -E "^stat::number_of_executed_units|^Done" "$build/fuzz/$name.log" || true
 done

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,6 +205,11 @@ struct DispatchCase {
     int status;
     int timeoutStatus;
 };
+
+void PrintTo(const DispatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CloneExchangeDispatch : public testing::TestWithParam<DispatchCase> {};
 

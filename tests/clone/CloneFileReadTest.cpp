@@ -71,6 +71,12 @@ struct ReadCase {
     std::vector<Write> writes;  // what an "OK" read must have stored, in order
 };
 
+// Keeps test listings (and so CTest's names) to the case name instead of a byte dump.
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::vector<ReadCase> ReadCases()
 {
     const auto a = Bytes(16, 0x10);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,11 @@ struct FaultCase {
     int status;      // where the engine stands once the line is quiet
     std::size_t lines;  // staging lines received
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TransceiverFaults : public testing::TestWithParam<FaultCase> {};
 

@@ -49,6 +49,11 @@ struct RuleCase {
     char (*shown)(char c, std::size_t position);
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os)
+{
+    *os << c.rule.what << " at " << c.position;
+}
+
 char ShownByMemoryName(char c, std::size_t position)
 {
     CK7TMchNameNode node;

@@ -15,6 +15,8 @@
 #include "model/CEepromDataManager.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
+#include "model/CK7TDefaultDataManager.h"
+#include "model/CK7TModelManager.h"
 #include "model/CK7TFreechNode.h"
 #include "model/CK7TMchNameNode.h"
 #include "model/CK7TMchNode.h"
@@ -24,6 +26,7 @@
 #include "model/CModelManager.h"
 #include "model/CNumNode.h"
 #include "model/CStringNode.h"
+#include "res/FactoryImages.h"
 
 namespace {
 
@@ -297,6 +300,13 @@ struct MapCase {
     int value;  // a value that differs from the node's start value in every bit of the field
     std::vector<std::pair<std::uint32_t, unsigned>> also = {};  // bytes Encode derives from it
 };
+
+// Keeps test listings to the node path instead of a byte dump.
+void PrintTo(const MapCase& c, std::ostream* os)
+{
+    for (const std::string& part : c.path)
+        *os << '/' << part;
+}
 
 void Put(CEepromImage& image, const MapCase& c, int value)
 {
@@ -831,5 +841,68 @@ TEST_F(VariantTest, DecodeSetsTheCorrectedVariantAndEncodeWritesIt)
         EXPECT_EQ(image.GetByte(0x3F9), variant) << stored;
     }
 }
+
+// ---------------------------------------------------------------------------------
+// Factory data through the tree
+
+// The bits the image map covers, by range of bytes.
+struct Mapped {
+    std::uint32_t first, last;
+    unsigned mask;
+};
+constexpr Mapped kMapped[] = {
+    {0x000, 0x2FF, 0xE6},  // channel flags; bits 4, 3, 0 unused
+    {0x3B0, 0x3B2, 0xFF}, {0x3BE, 0x3BE, 0x01}, {0x3BF, 0x3BF, 0xDE}, {0x3C0, 0x3C3, 0xFF}, {0x3C4, 0x3C4, 0x05},
+    {0x3C5, 0x3C5, 0xDF}, {0x3D0, 0x3D2, 0xFF}, {0x3D3, 0x3D3, 0x03}, {0x3D4, 0x3D4, 0xFF}, {0x3D5, 0x3D5, 0x07},
+    {0x3D6, 0x3D6, 0x3F}, {0x3D7, 0x3D7, 0xFF}, {0x3D8, 0x3D8, 0x0F}, {0x3D9, 0x3D9, 0xFF}, {0x3DE, 0x3E1, 0xFF},
+    {0x3E5, 0x3E5, 0xFF}, {0x3EF, 0x3EF, 0x07}, {0x3F0, 0x3FF, 0xFF}, {0x400, 0x404, 0xFF}, {0x416, 0x425, 0xFF},
+    {0x49C, 0xEFF, 0xFF},
+};
+
+class FactoryRoundTripTest : public ::testing::TestWithParam<int> {};
+
+// Decoding a factory image and encoding it into a zeroed image gives back every byte
+// the map covers, except the ones Encode derives: the check byte of the ATIS code, the
+// last shown weather channel, and 0x3B4 and 0x3BD, which it clears.
+TEST_P(FactoryRoundTripTest, MappedBytesSurvive)
+{
+    const int variant = GetParam();
+    const std::uint8_t* factory = k7t::FactoryImage(variant);
+    ASSERT_NE(factory, nullptr);
+    CEepromImage source(0x1000);
+    source.WriteBytes(0, factory, 0x1000);
+
+    CK7TCloneManager clone;
+    clone.SetEepromDataManager(std::make_unique<CK7TEepromDataManager>());
+    clone.SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
+    clone.SetModelManager(std::make_unique<CK7TModelManager>());
+    clone.Setup();
+    CRadioDataManager* radio = clone.GetRadioDataManager();
+    radio->Decode(radio->GetRoot(), source);
+    EXPECT_EQ(clone.GetModelManager()->GetVariant(), variant);
+
+    CEepromImage encoded(0x1000);
+    radio->Encode(radio->GetRoot(), encoded);
+    for (const Mapped& m : kMapped)
+        for (std::uint32_t a = m.first; a <= m.last; ++a)
+            EXPECT_EQ(encoded.GetByte(a) & m.mask, source.GetByte(a) & m.mask) << "address 0x" << std::hex << a;
+    for (std::uint32_t n = 0; n < 22; ++n)  // free records but their unused 8th byte
+        for (std::uint32_t i = 0; i < 7; ++i)
+            EXPECT_EQ(encoded.GetByte(0x300 + 8 * n + i), source.GetByte(0x300 + 8 * n + i)) << "free " << n;
+
+    unsigned sum = 0;
+    for (std::uint32_t a = 0x400; a < 0x405; ++a)
+        sum += source.GetByte(a);
+    EXPECT_EQ(encoded.GetByte(0x405), 0xFF - (sum & 0xFF));
+    EXPECT_EQ(encoded.GetByte(0x3B4), 0);
+    EXPECT_EQ(encoded.GetByte(0x3BD), 0);
+    int lastShown = 0;
+    for (int n = 0; n < 10; ++n)
+        if (source.GetBit(n < 8 ? 0x3D4 : 0x3D3, n % 8) == 0)
+            lastShown = n;
+    EXPECT_EQ(encoded.GetByte(0x3B3), lastShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, FactoryRoundTripTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
