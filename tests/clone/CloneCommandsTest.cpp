@@ -449,6 +449,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, SilentTransceiverTest,
                                            FailureCase{"Information", Command::Information, 77, 5029, 5061}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CloneCommandsTest, CablePulledHalfwayThroughARead)
+{
+    k7t::emu::TransceiverConfig config;
+    config.destination = 3;
+    config.faults.hangUpAtFrame = 100;
+    Assemble(config);
+    const Memory before = ImageBytes();
+    EXPECT_EQ(rs->ReadFromTransceiver(), 77);
+    EXPECT_EQ(ui.statusTexts.back(), Text(5027));
+    EXPECT_EQ(ui.boxes.back().text, Text(5061));
+    // The lines that did arrive never reach the image.
+    EXPECT_EQ(ImageBytes(), before);
+    EXPECT_EQ(Manager().GetModelManager()->GetVariant(), 0);
+}
+
 TEST_F(CloneCommandsTest, ReceivedDataThatTheReaderRejectsIsAFailedRead)
 {
     k7t::emu::TransceiverConfig holland;
