@@ -1,11 +1,15 @@
 #include "cli/CliDocument.h"
 
+#include <filesystem>
+
 #include "app/CK7TDoc.h"
+#include "clone/CCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
 #include "model/CNode.h"
 #include "platform/UiServices.h"
+#include "res/Strings.h"
 
 namespace k7t::cli {
 
@@ -19,6 +23,14 @@ CliDocument::~CliDocument() = default;
 
 std::string CliDocument::Open(const std::string& path)
 {
+    // The desktop program takes an empty file as "no change" to what is on screen. Here
+    // nothing is on screen: an empty (truncated, never written) file would quietly stand
+    // for the factory data, and a write would send that to the transceiver.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+        m_impl->document.GetCloneManager()->Ui().MessageBox(kUnexpectedFileFormat, mb::Ok | mb::IconExclamation);
+        return file_result::FormatError;
+    }
     m_impl->document.OnOpenDocument(path);
     return m_impl->document.GetLastFileResult();
 }

@@ -105,7 +105,9 @@ SYNOPSIS
 DESCRIPTION
     Reads FILE as the desktop program's Open does and prints the result word:
     OK, CANNOT_OPEN_FILE, FORMAT_ERROR, MISMATCH_MODEL, MISMATCH_REVISION,
-    DATA_OVERFLOW or NOT_ENOUGH_DATA.
+    DATA_OVERFLOW or NOT_ENOUGH_DATA. An empty file, which the desktop program
+    opens without changing its data, is a FORMAT_ERROR here, as it is for every
+    command that reads a file.
 
 EXIT STATUS
     0 for OK; 65 otherwise; 64 usage error.

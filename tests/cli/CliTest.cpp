@@ -208,6 +208,28 @@ TEST_F(CliTest, RejectedFilesExit65)
     EXPECT_EQ(CliSandbox::ReadFile(box.Path("bad.zcf")), "23210001\r\n#\r\n");
 }
 
+// The desktop program opens an empty file as "no change" and keeps what it shows; a
+// script has nothing on screen, so an empty (say, truncated) file must not pass for the
+// factory data it would silently stand for, least of all on its way to a transceiver.
+TEST_F(CliTest, EmptyFileIsRejected)
+{
+    CliSandbox::WriteFile(box.Path("empty.zcf"), "");
+    const CliRun check = box.Run({"check", "empty.zcf"});
+    EXPECT_EQ(check.status, 65);
+    EXPECT_EQ(check.out, "FORMAT_ERROR\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"get", "empty.zcf", "CH.USA.CH12.SKIP"},
+          {"set", "empty.zcf", "CHCOMMENT.CH1=X"},
+          {"dump", "empty.zcf", "--list", "WX"},
+          {"write", "empty.zcf", "--yes", "--port", "/dev/k7t-no-such-device"}}) {
+        const CliRun run = box.Run(args);
+        EXPECT_EQ(run.status, 65) << args[0] << ": " << run.err;
+        EXPECT_EQ(run.out, "") << args[0];
+        EXPECT_NE(run.err.find("empty.zcf: "), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(CliSandbox::ReadFile(box.Path("empty.zcf")), "");
+}
+
 TEST_F(CliTest, SetToAnotherFileLeavesTheSourceAlone)
 {
     const std::string file = NewFile();
