@@ -54,8 +54,12 @@ int TerminalUi::Ask(unsigned style)
     const bool yesNo = buttons == mb::YesNo || buttons == mb::YesNoCancel;
     if (m_options.assumeYes)
         return yesNo ? answer::Yes : answer::Ok;
-    if (!m_in || !m_out)
+    if (!m_in || !m_out) {
+        // Otherwise a script only sees the question and a silent exit status.
+        std::fprintf(stderr, "pr-k7t-cli: no terminal to answer on: taken as %s (--yes answers %s)\n",
+                     yesNo ? "No" : "Cancel", yesNo ? "Yes" : "OK");
         return DeclinedAnswer(style);
+    }
     const char* prompt = buttons == mb::YesNo         ? "[y]es / [n]o? "
                          : buttons == mb::YesNoCancel ? "[y]es / [n]o / [c]ancel? "
                                                       : "[o]k / [c]ancel? ";

@@ -327,6 +327,9 @@ TEST_F(CliTest, QuestionsWithoutTerminalAreDeclined)
     EXPECT_EQ(run.err.find("RS-232C"), std::string::npos) << run.err;
     // Trimmed of the leading blanks.
     EXPECT_EQ(run.err.find(" Write to"), std::string::npos) << run.err;
+    // A script's author learns why nothing happened and what answers the question.
+    EXPECT_NE(run.err.find("taken as Cancel"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--yes"), std::string::npos) << run.err;
 }
 
 }  // namespace
