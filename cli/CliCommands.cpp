@@ -308,6 +308,7 @@ int CmdInfo(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 0, 0, exitStatus))
         return exitStatus;
+    TerminalUi::CancelOnInterrupt();
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
@@ -322,6 +323,7 @@ int CmdRead(const ParsedArgs& args)
     const auto out = args.Value("-o");
     if (!out)
         return UsageError("'read' needs -o FILE");
+    TerminalUi::CancelOnInterrupt();
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
@@ -336,6 +338,7 @@ int CmdWrite(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 1, 1, exitStatus))
         return exitStatus;
+    TerminalUi::CancelOnInterrupt();
     Session session(args);
     const auto code = args.Value("--maker-reserve");
     if (code && !IsMakerReserveCode(session.Settings(), *code)) {

@@ -58,7 +58,8 @@ MESSAGES AND QUESTIONS
     Status and message texts go to standard error. Questions are asked on the
     terminal; without one they count as answered Cancel or No, unless --yes
     answers them OK or Yes. A progress bar shows on standard error when it is a
-    terminal; --quiet hides it.
+    terminal; --quiet hides it. Ctrl-C during a read or write cancels it as the
+    progress window's Cancel does (status 1); a second Ctrl-C ends the tool at once.
 
 EXIT STATUS
     0   success

@@ -1,11 +1,41 @@
 #include "cli/TerminalUi.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <string>
 
 namespace k7t::cli {
+
+namespace {
+volatile sig_atomic_t g_interrupted = 0;
+
+void OnInterrupt(int)
+{
+    g_interrupted = 1;
+}
+}  // namespace
+
+void TerminalUi::CancelOnInterrupt()
+{
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a question waiting on the terminal ends as declined. SA_RESETHAND:
+    // the second signal finds the default action again.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool TerminalUi::ProgressTakeCancel()
+{
+    if (!g_interrupted)
+        return false;
+    g_interrupted = 0;
+    return true;
+}
 
 TerminalUi::TerminalUi(Options options) : m_options(options)
 {

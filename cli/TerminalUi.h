@@ -29,7 +29,8 @@ public:
     void EndWaitCursor() override {}
     void ProgressBegin(std::string_view caption) override;
     void ProgressSetPos(int percent) override;
-    bool ProgressTakeCancel() override { return false; }
+    // True once after an interrupt, when CancelOnInterrupt() is in force.
+    bool ProgressTakeCancel() override;
     void ProgressEnd() override;
     void PumpMessages() override {}
     // A script tool keeps silent and does not stall for the audible signal.
@@ -38,6 +39,11 @@ public:
     void UpdateAllViews() override {}
     void RebuildTree() override {}
     void ShowInformation(std::string_view model, std::string_view comment) override;
+
+    // From now on the first Ctrl-C (or SIGTERM) cancels the running exchange as the
+    // progress window's Cancel does, so that the tool ends it and cleans up (staging
+    // file, port); a second one ends the tool at once.
+    static void CancelOnInterrupt();
 
     // A message text as the terminal shows it: blanks at both ends and CRs removed.
     static std::string Tidy(std::string_view text);

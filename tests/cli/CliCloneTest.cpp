@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,11 @@ using k7t::test::CliSandbox;
 // The clone commands of the tool against the simulated transceiver on a pty.
 class CliCloneTest : public ::testing::Test {
 protected:
-    void StartRadio(k7t::emu::TransceiverConfig config = {})
+    void StartRadio(k7t::emu::TransceiverConfig config = {}, int baud = 0)
     {
         k7t::emu::Options options;
         options.transceiver = config;
+        options.baud = baud;
         radio = std::make_unique<k7t::emu::PtyTransceiver>(options);
         std::string error;
         ASSERT_TRUE(radio->Start(&error)) << error;
@@ -86,6 +88,29 @@ TEST_F(CliCloneTest, ReadSavesTheTransceiversMemory)
     const CliRun unwritable = Run({"read", "-o", "no-such-dir/radio.zcf"});
     EXPECT_EQ(unwritable.status, 73);
     EXPECT_NE(unwritable.err.find("no-such-dir/radio.zcf"), std::string::npos) << unwritable.err;
+}
+
+// Ctrl-C during an exchange is the progress window's Cancel: the tool ends the exchange
+// and cleans up after itself instead of dying with its staging file left behind.
+TEST_F(CliCloneTest, InterruptCancelsTheExchange)
+{
+    StartRadio({}, 9600);  // a whole read takes about ten seconds at the line's speed
+    const pid_t pid = box.Start({"read", "-o", "radio.zcf", "--port", radio->DevicePath()});
+    // The staging file shows that the tool is past its start, and the first bytes of the
+    // memory on the line that the read is under way.
+    const auto staging = [this] {
+        return !std::filesystem::is_empty(box.TempDir());
+    };
+    for (int i = 0; i < 1000 && !(staging() && radio->BytesOnLine() > 200); ++i)
+        usleep(10000);
+    ASSERT_TRUE(staging());
+    kill(pid, SIGINT);
+    const CliRun run = box.Finish(pid);
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("Terminated cloning."), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(box.Path("radio.zcf")));
+    EXPECT_TRUE(std::filesystem::is_empty(box.TempDir()));
 }
 
 TEST_F(CliCloneTest, WriteSendsTheFileAfterTheQuestion)

@@ -20,6 +20,7 @@ CliSandbox::CliSandbox()
         throw std::runtime_error("mkdtemp failed");
     m_dir = pattern;
     std::filesystem::create_directories(m_dir / "config");
+    std::filesystem::create_directories(TempDir());
 }
 
 CliSandbox::~CliSandbox()
@@ -29,6 +30,11 @@ CliSandbox::~CliSandbox()
 }
 
 CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const
+{
+    return Finish(Start(args, input));
+}
+
+pid_t CliSandbox::Start(const std::vector<std::string>& args, const std::string& input) const
 {
     const auto outPath = m_dir / ".stdout";
     const auto errPath = m_dir / ".stderr";
@@ -47,6 +53,7 @@ CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& 
         dup2(err, 2);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("HOME", m_dir.c_str(), 1);
+        setenv("TMPDIR", TempDir().c_str(), 1);
         if (chdir(m_dir.c_str()) != 0)
             _exit(126);
         std::vector<char*> argv;
@@ -59,6 +66,13 @@ CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& 
         execv(binary.c_str(), argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+CliRun CliSandbox::Finish(pid_t pid) const
+{
+    const auto outPath = m_dir / ".stdout";
+    const auto errPath = m_dir / ".stderr";
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     CliRun run;

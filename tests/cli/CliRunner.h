@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,12 @@ public:
     ~CliSandbox();
 
     CliRun Run(const std::vector<std::string>& args, const std::string& input = {}) const;
+    // The same run in two halves, for a test that acts on the tool while it runs: Start
+    // returns the child's process id, Finish waits for it and collects what it left.
+    pid_t Start(const std::vector<std::string>& args, const std::string& input = {}) const;
+    CliRun Finish(pid_t pid) const;
+    // The tool's temporary directory ($TMPDIR of every run).
+    std::filesystem::path TempDir() const { return m_dir / "tmp"; }
     // Runs the tool on a pseudo-terminal as its controlling terminal (all three standard
     // streams), typing the next of `answers` whenever a prompt ("? ") shows. `out` gets
     // everything the terminal showed.
