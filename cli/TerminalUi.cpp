@@ -1,6 +1,8 @@
 #include "cli/TerminalUi.h"
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -73,10 +75,26 @@ int TerminalUi::MessageBox(std::string_view text, unsigned style, std::string_vi
     const std::string shown = Tidy(text);
     if (!shown.empty())
         std::fprintf(stderr, "%s\n", shown.c_str());
-    return Ask(style);
+    return Ask(style, shown);
 }
 
-int TerminalUi::Ask(unsigned style)
+namespace {
+// Whether two streams end in the same file or terminal. "/dev/tty" is a device of its
+// own, so terminals are told apart by the session they belong to.
+bool SameFile(std::FILE* a, std::FILE* b)
+{
+    if (isatty(fileno(a)) && isatty(fileno(b))) {
+        const pid_t sessionA = tcgetsid(fileno(a));
+        return sessionA != -1 && sessionA == tcgetsid(fileno(b));
+    }
+    struct stat sa {};
+    struct stat sb {};
+    return fstat(fileno(a), &sa) == 0 && fstat(fileno(b), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino && sa.st_rdev == sb.st_rdev;
+}
+}  // namespace
+
+int TerminalUi::Ask(unsigned style, const std::string& question)
 {
     const unsigned buttons = style & mb::ButtonMask;
     if (buttons == mb::Ok)
@@ -90,6 +108,10 @@ int TerminalUi::Ask(unsigned style)
                      yesNo ? "No" : "Cancel", yesNo ? "Yes" : "OK");
         return DeclinedAnswer(style);
     }
+    // The question went to standard error; when that is not this terminal, the user
+    // would see the buttons without it.
+    if (!question.empty() && !SameFile(m_out, stderr))
+        std::fprintf(m_out, "%s\n", question.c_str());
     const char* prompt = buttons == mb::YesNo         ? "[y]es / [n]o? "
                          : buttons == mb::YesNoCancel ? "[y]es / [n]o / [c]ancel? "
                                                       : "[o]k / [c]ancel? ";

@@ -49,7 +49,7 @@ public:
     static std::string Tidy(std::string_view text);
 
 private:
-    int Ask(unsigned style);
+    int Ask(unsigned style, const std::string& question);
     void DrawBar(int percent);
 
     Options m_options;

@@ -78,7 +78,18 @@ TEST(TerminalUiTest, PromptNamesTheButtons)
     FakeTerminal terminal("y\n");
     TerminalUi ui({false, true}, terminal.in, terminal.out);
     ui.MessageBox("Change model", mb::YesNo);
-    EXPECT_EQ(terminal.Shown(), "[y]es / [n]o? ");
+    const std::string shown = terminal.Shown();
+    EXPECT_EQ(shown.substr(shown.size() - 14), "[y]es / [n]o? ") << shown;
+}
+
+// With standard error sent to a file, the terminal would show a bare "[o]k / [c]ancel? "
+// with nothing to say what is asked.
+TEST(TerminalUiTest, QuestionShowsWithItsPromptWhenMessagesGoElsewhere)
+{
+    FakeTerminal terminal("c\n");
+    TerminalUi ui({false, true}, terminal.in, terminal.out);
+    ui.MessageBox("   Write to transceiver     ", mb::OkCancel);
+    EXPECT_EQ(terminal.Shown(), "Write to transceiver\n[o]k / [c]ancel? ");
 }
 
 TEST(TerminalUiTest, YesAnswersEveryQuestionWithoutAsking)
