@@ -1,7 +1,10 @@
 #include "cli/CliCommands.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "cli/CliArgs.h"
@@ -119,6 +122,27 @@ bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
         return true;
     }
     exitStatus = UsageError("'" + *port + "' is neither a device path nor COM1 ... COM4");
+    return false;
+}
+
+// Whether a save to `path` has a chance: a directory to go into, and no directory in
+// its place. Checked before a read, so that a typo in -o does not cost the exchange.
+bool CanBeSavedTo(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target(path);
+    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    int errnum = 0;
+    if (fs::is_directory(target, ec))
+        errnum = EISDIR;
+    else if (!fs::exists(parent, ec))
+        errnum = ENOENT;
+    else if (!fs::is_directory(parent, ec))
+        errnum = ENOTDIR;
+    if (errnum == 0)
+        return true;
+    Error("Cannot write \"" + path + "\": " + std::strerror(errnum));
     return false;
 }
 
@@ -323,6 +347,8 @@ int CmdRead(const ParsedArgs& args)
     const auto out = args.Value("-o");
     if (!out)
         return UsageError("'read' needs -o FILE");
+    if (!CanBeSavedTo(*out))
+        return status::CannotWrite;
     TerminalUi::CancelOnInterrupt();
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))

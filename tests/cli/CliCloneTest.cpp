@@ -85,9 +85,16 @@ TEST_F(CliCloneTest, ReadSavesTheTransceiversMemory)
     EXPECT_EQ(DataLine(box.Path("radio.zcf").string(), 0x3F0).substr(18, 2), "03");
     EXPECT_EQ(box.Run({"check", "radio.zcf"}).out, "OK\n");
 
-    const CliRun unwritable = Run({"read", "-o", "no-such-dir/radio.zcf"});
-    EXPECT_EQ(unwritable.status, 73);
-    EXPECT_NE(unwritable.err.find("no-such-dir/radio.zcf"), std::string::npos) << unwritable.err;
+    // A target that can never be written is found before the transceiver is troubled.
+    const auto onLine = radio->BytesOnLine();
+    std::filesystem::create_directory(box.Path("dir.zcf"));
+    for (const char* target : {"no-such-dir/radio.zcf", "dir.zcf"}) {
+        const CliRun unwritable = Run({"read", "-o", target});
+        EXPECT_EQ(unwritable.status, 73) << target;
+        EXPECT_NE(unwritable.err.find(target), std::string::npos) << unwritable.err;
+        EXPECT_EQ(unwritable.err.find("Cloning"), std::string::npos) << unwritable.err;
+    }
+    EXPECT_EQ(radio->BytesOnLine(), onLine);
 }
 
 // Ctrl-C during an exchange is the progress window's Cancel: the tool ends the exchange
