@@ -382,9 +382,7 @@ int CmdWrite(const ParsedArgs& args)
     return session.Document().CloneWrite();
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& argv)
+int Dispatch(const std::vector<std::string>& argv)
 {
     std::string error;
     const auto args = ParseArgs(argv, error);
@@ -414,6 +412,20 @@ int RunCli(const std::vector<std::string>& argv)
     if (c == "emulate")
         return RunEmulate(*args);
     return UsageError("unknown command '" + c + "'");
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& argv)
+{
+    const int exitStatus = Dispatch(argv);
+    // Lost output (a full disk, a closed pipe) is no success, whatever the command did.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Error(std::string("cannot write standard output") + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        return exitStatus == status::Ok ? status::CannotWrite : exitStatus;
+    }
+    return exitStatus;
 }
 
 }  // namespace k7t::cli

@@ -67,7 +67,7 @@ EXIT STATUS
     64  usage error (also a wrong maker-reserve access code)
     65  the file was rejected
     66  no such node
-    73  the output file cannot be written
+    73  the output file, or standard output, cannot be written
     77  the clone exchange failed
     85  the transceiver is not a compatible OZ-K7T
     91  the serial port cannot be opened

@@ -34,9 +34,11 @@ CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& 
     return Finish(Start(args, input));
 }
 
-pid_t CliSandbox::Start(const std::vector<std::string>& args, const std::string& input) const
+pid_t CliSandbox::Start(const std::vector<std::string>& args, const std::string& input,
+                        const std::filesystem::path& output) const
 {
-    const auto outPath = m_dir / ".stdout";
+    WriteFile(m_dir / ".stdout", "");
+    const auto outPath = output.empty() ? m_dir / ".stdout" : output;
     const auto errPath = m_dir / ".stderr";
     const auto inPath = m_dir / ".stdin";
     WriteFile(inPath, input);

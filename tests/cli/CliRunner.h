@@ -24,7 +24,9 @@ public:
     CliRun Run(const std::vector<std::string>& args, const std::string& input = {}) const;
     // The same run in two halves, for a test that acts on the tool while it runs: Start
     // returns the child's process id, Finish waits for it and collects what it left.
-    pid_t Start(const std::vector<std::string>& args, const std::string& input = {}) const;
+    // `output` takes standard output instead of the sandbox's file ("/dev/full", say).
+    pid_t Start(const std::vector<std::string>& args, const std::string& input = {},
+                const std::filesystem::path& output = {}) const;
     CliRun Finish(pid_t pid) const;
     // The tool's temporary directory ($TMPDIR of every run).
     std::filesystem::path TempDir() const { return m_dir / "tmp"; }

@@ -230,6 +230,20 @@ TEST_F(CliTest, EmptyFileIsRejected)
     EXPECT_EQ(CliSandbox::ReadFile(box.Path("empty.zcf")), "");
 }
 
+// A script that sends a list to a file on a full disk must not be told that all went well.
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure)
+{
+    const std::string file = NewFile();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", file},
+                                                  {"get", file, "CH.USA.CH12.SKIP"},
+                                                  {"dump", file, "--list", "INT"},
+                                                  {"--help"}}) {
+        const CliRun run = box.Finish(box.Start(args, {}, "/dev/full"));
+        EXPECT_EQ(run.status, 73) << args[0];
+        EXPECT_NE(run.err.find("standard output"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(CliTest, SetToAnotherFileLeavesTheSourceAlone)
 {
     const std::string file = NewFile();
