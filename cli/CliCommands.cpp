@@ -124,7 +124,7 @@ bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
 
 class Session {
 public:
-    Session(const ParsedArgs& args)
+    explicit Session(const ParsedArgs& args)
         : m_ui(TerminalUi::Options{args.Has("--yes"), args.Has("--quiet")}),
           m_profile(m_settings),
           m_document(m_ui, m_profile)

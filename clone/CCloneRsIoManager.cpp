@@ -307,9 +307,14 @@ int CCloneRsIoManager::WriteToTransceiver()
             m_pProtocol->SetModelCode(transceiver->GetModelCode());
             m_pProtocol->SetRevision(transceiver->GetRevision());
             BeginWait();
-            SaveStaging(GetStagingPath());
-            m_pProtocol->SetStagingPath(GetStagingPath());
-            result = m_pProtocol->WriteClone();
+            // A staging file that could not be written still holds the last exchange's
+            // lines (a whole read, say): sending them would program the wrong memory.
+            if (SaveStaging(GetStagingPath()) == k7t::file_result::Ok) {
+                m_pProtocol->SetStagingPath(GetStagingPath());
+                result = m_pProtocol->WriteClone();
+            } else {
+                result = 77;
+            }
             EndWait();
         }
     }

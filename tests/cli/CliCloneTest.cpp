@@ -82,6 +82,10 @@ TEST_F(CliCloneTest, ReadSavesTheTransceiversMemory)
     // The variant followed the transceiver (HOLLAND) and went into the image.
     EXPECT_EQ(DataLine(box.Path("radio.zcf").string(), 0x3F0).substr(18, 2), "03");
     EXPECT_EQ(box.Run({"check", "radio.zcf"}).out, "OK\n");
+
+    const CliRun unwritable = Run({"read", "-o", "no-such-dir/radio.zcf"});
+    EXPECT_EQ(unwritable.status, 73);
+    EXPECT_NE(unwritable.err.find("no-such-dir/radio.zcf"), std::string::npos) << unwritable.err;
 }
 
 TEST_F(CliCloneTest, WriteSendsTheFileAfterTheQuestion)
@@ -103,6 +107,27 @@ TEST_F(CliCloneTest, WriteSendsTheFileAfterTheQuestion)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&after[0x500 + 50]), 7), "HARBOUR");
     // Normal mode leaves the transceiver's own area alone.
     EXPECT_TRUE(std::equal(after.begin() + 0xF00, after.end(), before.begin() + 0xF00));
+}
+
+TEST_F(CliCloneTest, OnATerminalTheToolAsksAndShowsProgress)
+{
+    StartRadio();
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    const CliRun run = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"o"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Write to transceiver"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[o]k / [c]ancel? "), std::string::npos) << run.out;
+    // The bar in steps of 10 %, drawn over itself.
+    EXPECT_NE(run.out.find("\r[          ] 0 %"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\r[#####     ] 50 %"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\r[##########] 100 %"), std::string::npos) << run.out;
+
+    const CliRun quiet = box.RunOnTerminal({"read", "-o", "x.zcf", "--quiet", "--port", radio->DevicePath()}, {});
+    EXPECT_EQ(quiet.status, 0) << quiet.out;
+    EXPECT_EQ(quiet.out.find('%'), std::string::npos) << quiet.out;
+
+    const CliRun cancelled = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"c"});
+    EXPECT_EQ(cancelled.status, 1) << cancelled.out;
 }
 
 TEST_F(CliCloneTest, MakerReserveWriteSendsTheWholeMemory)

@@ -1,6 +1,8 @@
 #include "CliRunner.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,55 @@ CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& 
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     run.out = ReadFile(outPath);
     run.err = ReadFile(errPath);
+    return run;
+}
+
+CliRun CliSandbox::RunOnTerminal(const std::vector<std::string>& args, std::vector<std::string> answers) const
+{
+    const std::string config = (m_dir / "config").string();
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("HOME", m_dir.c_str(), 1);
+        if (chdir(m_dir.c_str()) != 0)
+            _exit(126);
+        std::vector<char*> argv;
+        std::string binary = K7T_CLI_BINARY;
+        argv.push_back(binary.data());
+        std::vector<std::string> copies(args);
+        for (std::string& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    CliRun run;
+    std::size_t answered = 0;  // prompts seen so far
+    for (;;) {
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, 20000) <= 0)
+            break;
+        char buffer[512];
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;  // EIO once the child has gone
+        run.out.append(buffer, static_cast<std::size_t>(n));
+        std::size_t prompts = 0;
+        for (std::size_t at = 0; (at = run.out.find("? ", at)) != std::string::npos; at += 2)
+            ++prompts;
+        while (answered < prompts && !answers.empty()) {
+            const std::string answer = answers.front() + "\n";
+            answers.erase(answers.begin());
+            if (write(master, answer.data(), answer.size()) < 0)
+                break;
+            ++answered;
+        }
+    }
+    close(master);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return run;
 }
 

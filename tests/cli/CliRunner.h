@@ -20,6 +20,10 @@ public:
     ~CliSandbox();
 
     CliRun Run(const std::vector<std::string>& args, const std::string& input = {}) const;
+    // Runs the tool on a pseudo-terminal as its controlling terminal (all three standard
+    // streams), typing the next of `answers` whenever a prompt ("? ") shows. `out` gets
+    // everything the terminal showed.
+    CliRun RunOnTerminal(const std::vector<std::string>& args, std::vector<std::string> answers) const;
 
     std::filesystem::path Path(const std::string& name) const { return m_dir / name; }
     std::filesystem::path SettingsFile() const { return m_dir / "config" / "Ozra" / "PR-K7T.ini"; }

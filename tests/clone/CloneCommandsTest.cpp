@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/CK7TDoc.h"
+#include "app/DocumentCommands.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"
 #include "emulator/PtyTransceiver.h"
+#include "platform/AtomicFile.h"
 #include "model/CEepromDataManager.h"
 #include "model/CK7TAdjustDataManager.h"
 #include "model/CK7TCloneInfo.h"
@@ -174,6 +178,20 @@ TEST_F(CloneCommandsTest, ReadTakesTheTransceiversMemoryAndVariant)
     EXPECT_GE(ui.rebuilds, 1);
     EXPECT_EQ(document.viewUpdates, 1);
     EXPECT_EQ(ui.waitDepth, 0);
+}
+
+TEST_F(CloneCommandsTest, ReadThroughTheDocumentMarksItModified)
+{
+    k7t::emu::TransceiverConfig uk;
+    uk.destination = 1;
+    Assemble(uk);
+    CK7TDoc doc(&ui, &profile);
+    ASSERT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.OnCommand(k7t::cmd::CloneRead));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ui.statusTexts.back(), " Cloning completed.");
+    EXPECT_EQ(doc.GetCloneManager()->GetModelManager()->GetVariant(), 1);
+    EXPECT_TRUE(doc.IsCommandChecked(k7t::cmd::ModelUk));
 }
 
 TEST_F(CloneCommandsTest, EditedDataAsksBeforeReading)
@@ -431,6 +449,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, SilentTransceiverTest,
                                            FailureCase{"Information", Command::Information, 77, 5029, 5061}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CloneCommandsTest, CablePulledHalfwayThroughARead)
+{
+    k7t::emu::TransceiverConfig config;
+    config.destination = 3;
+    config.faults.hangUpAtFrame = 100;
+    Assemble(config);
+    const Memory before = ImageBytes();
+    EXPECT_EQ(rs->ReadFromTransceiver(), 77);
+    EXPECT_EQ(ui.statusTexts.back(), Text(5027));
+    EXPECT_EQ(ui.boxes.back().text, Text(5061));
+    // The lines that did arrive never reach the image.
+    EXPECT_EQ(ImageBytes(), before);
+    EXPECT_EQ(Manager().GetModelManager()->GetVariant(), 0);
+}
+
 TEST_F(CloneCommandsTest, ReceivedDataThatTheReaderRejectsIsAFailedRead)
 {
     k7t::emu::TransceiverConfig holland;
@@ -447,6 +480,28 @@ TEST_F(CloneCommandsTest, ReceivedDataThatTheReaderRejectsIsAFailedRead)
     EXPECT_EQ(ImageBytes(), before);
     EXPECT_EQ(Manager().GetModelManager()->GetVariant(), 0);
     EXPECT_EQ(document.viewUpdates, 0);
+}
+
+TEST_F(CloneCommandsTest, StagingFileThatCannotBeWrittenSendsNothing)
+{
+    Assemble();
+    // After a read the staging file holds the transceiver's whole memory.
+    ASSERT_EQ(rs->ReadFromTransceiver(), 0);
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+    const Memory before = radio->GetMemory();
+
+    ui = FakeUi();
+    ui.QueueAnswer(k7t::answer::Ok);
+    k7t::AtomicFile::InjectFault(k7t::AtomicFile::Stage::Create, ENOSPC);
+    const int result = rs->WriteToTransceiver();
+    k7t::AtomicFile::ClearFaults();
+
+    EXPECT_EQ(result, 77);
+    ASSERT_FALSE(ui.statusTexts.empty());
+    EXPECT_EQ(ui.statusTexts.back(), Text(5028));
+    EXPECT_EQ(ui.boxes.back().text, Text(5061));
+    EXPECT_EQ(ui.beeps, kFailureBeeps);
+    EXPECT_EQ(radio->GetMemory(), before);
 }
 
 TEST_F(CloneCommandsTest, PortNumberPersistsAndStagingFileGoesWithTheManager)
