@@ -97,6 +97,9 @@ int CCloneProtocol::WriteClone()
             ++setup.total;
         setup.lines.push_back(std::move(line));
     }
+    // A staging file that could not be read to its end must not pass for a whole memory.
+    if (file.bad())
+        return k7t::clone_result::Failed;
     file.close();
     return RunExchange(std::move(setup));
 }

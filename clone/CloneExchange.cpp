@@ -184,8 +184,10 @@ void CloneExchange::OnByte(std::uint8_t byte, std::int64_t nowMs)
     // the same frame over twice.
     std::vector<std::uint8_t> frame;
     frame.swap(m_receive);
-    Dispatch(frame);
-    TakeTimeMark(nowMs);
+    // Only a frame of this conversation shows that the transceiver is there: noise or
+    // another device's frames must not keep an exchange alive that has no Cancel.
+    if (Dispatch(frame))
+        TakeTimeMark(nowMs);
 }
 
 void CloneExchange::OnTick(std::int64_t nowMs)
@@ -238,18 +240,19 @@ void CloneExchange::Wait(int milliseconds)
     m_waitsSinceMarkMs += milliseconds;
 }
 
-void CloneExchange::Dispatch(const std::vector<std::uint8_t>& frame)
+bool CloneExchange::Dispatch(const std::vector<std::uint8_t>& frame)
 {
     // Destination, source and command at least; anything shorter is noise.
     if (frame.size() < 3)
-        return;
+        return false;
     if (frame[0] == kRadioAddress && frame[1] == kComputerAddress)
-        OnEcho(frame);
-    else if (frame[0] == kComputerAddress || frame[1] == kRadioAddress)
-        OnTransceiverFrame(frame);
+        return OnEcho(frame);
+    if (frame[0] == kComputerAddress || frame[1] == kRadioAddress)
+        return OnTransceiverFrame(frame);
+    return false;
 }
 
-void CloneExchange::OnEcho(const std::vector<std::uint8_t>& frame)
+bool CloneExchange::OnEcho(const std::vector<std::uint8_t>& frame)
 {
     const bool same = frame == m_expectedEcho;
     switch (frame[2]) {
@@ -285,8 +288,9 @@ void CloneExchange::OnEcho(const std::vector<std::uint8_t>& frame)
             m_status = clone_status::Finished;
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 void CloneExchange::SendNextLine()
@@ -310,7 +314,7 @@ void CloneExchange::SendNextLine()
     m_timeoutStatus = clone_status::NoAnswer;
 }
 
-void CloneExchange::OnTransceiverFrame(const std::vector<std::uint8_t>& frame)
+bool CloneExchange::OnTransceiverFrame(const std::vector<std::uint8_t>& frame)
 {
     switch (frame[2]) {
     case kCmdInfoReply:
@@ -326,8 +330,9 @@ void CloneExchange::OnTransceiverFrame(const std::vector<std::uint8_t>& frame)
         OnWriteResult(frame);
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 void CloneExchange::OnInformation(const std::vector<std::uint8_t>& frame)

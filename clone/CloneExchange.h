@@ -129,9 +129,10 @@ private:
     void Send(std::vector<std::uint8_t> frame);
     void Wait(int milliseconds);
     void TakeTimeMark(std::int64_t nowMs);
-    void Dispatch(const std::vector<std::uint8_t>& frame);
-    void OnEcho(const std::vector<std::uint8_t>& frame);
-    void OnTransceiverFrame(const std::vector<std::uint8_t>& frame);
+    // false for a frame that the exchange ignores.
+    bool Dispatch(const std::vector<std::uint8_t>& frame);
+    bool OnEcho(const std::vector<std::uint8_t>& frame);
+    bool OnTransceiverFrame(const std::vector<std::uint8_t>& frame);
     void OnInformation(const std::vector<std::uint8_t>& frame);
     void OnData(const std::vector<std::uint8_t>& frame);
     void OnEnd(const std::vector<std::uint8_t>& frame);

@@ -1,5 +1,6 @@
 #include "emulator/Emulate.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <ostream>
@@ -72,6 +73,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         }
         const std::string& value = args[i + 1];
         if (arg == "--comment") {
+            // Information bytes stay below 0xF0 (only --info-f0 breaks that rule), so the
+            // lead bytes of four-byte UTF-8 characters cannot go into a comment.
+            if (std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xF0; })) {
+                error = "bad value for --comment: characters the transceiver cannot send";
+                return false;
+            }
             options.transceiver.comment = value;
             ++i;
             continue;

@@ -498,14 +498,48 @@ TEST(CloneExchangeTimeout, SilenceEndsWithTheStatusOfTheStage)
         Harness h(c.mode, {"0000021234"}, 2);
         for (int i = 0; i < c.echoes; ++i)
             h.EchoLast();
-        h.now = 10'000;
-        h.exchange.OnByte(0x00, h.now);  // a frame of noise at whole second 10
-        h.exchange.OnByte(0xFD, h.now);
-        h.Tick(2999);  // second 12: advanced by 2, not more
+        // The last frame (or the start with its waits) fell in whole second 1.
+        ASSERT_LT(h.now, 2000);
+        h.Tick(3999 - h.now);  // second 3: advanced by 2, not more
         EXPECT_EQ(h.exchange.Status(), status::Running);
-        h.Tick(1);  // second 13
+        h.Tick(1);  // second 4
         EXPECT_EQ(h.exchange.Status(), c.status);
         EXPECT_EQ(CloneExchange::ResultOf(h.exchange.Status()), 77);
+    }
+}
+
+TEST(CloneExchangeTimeout, FramesThatAreNoAnswerDoNotKeepTheExchangeAlive)
+{
+    // Another device on the line, or noise, may close frames all the time; an information
+    // exchange has no Cancel, so only a frame of this conversation may restart the silence.
+    struct Case {
+        const char* name;
+        CloneMode mode;
+        int echoes;
+        Bytes frame;
+        int status;
+    };
+    const Case cases[] = {
+        {"foreign frame", CloneMode::Information, 1, Framed({0x00, 0x94, 0x03, 0x01}), status::AnswerMissing},
+        {"stray end byte", CloneMode::Information, 0, Bytes{0xFD}, status::NoAnswer},
+        {"frame without command", CloneMode::Information, 1, Framed({0xEF, 0xEE}), status::AnswerMissing},
+        {"transceiver repeats a request", CloneMode::Read, 1, Framed({0xEF, 0xEE, 0xE2, 0x23, 0x20, 0x00, 0x01}),
+         status::AnswerMissing},
+        {"echo of a write result", CloneMode::Write, 0, Framed({0xEE, 0xEF, 0xE6, 0x00}), status::NoAnswer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(c.mode, {"0000021234"}, 2);
+        for (int i = 0; i < c.echoes; ++i)
+            h.EchoLast();
+        const std::int64_t lastAnswer = h.now;
+        for (int i = 0; i < 20 && h.exchange.Status() == status::Running; ++i) {
+            h.now += 500;
+            h.Feed(c.frame);
+            h.exchange.OnTick(h.now);
+        }
+        EXPECT_EQ(h.exchange.Status(), c.status);
+        EXPECT_LE(h.now - lastAnswer, 4000) << "ends within 2 to 3 whole seconds";
     }
 }
 

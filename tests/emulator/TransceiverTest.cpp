@@ -271,7 +271,9 @@ TEST(TransceiverOptions, ParsesTheEmulateCommandLine)
     EXPECT_EQ(options.memoryFile, "/tmp/x.zcf");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--baud"}, {"--baud", "fast"}, {"--model", "12345"}, {"--destination", "240"}, {"--hang-up-at", "-1"}};
+        {"--bogus"}, {"--baud"}, {"--baud", "fast"}, {"--model", "12345"}, {"--destination", "240"}, {"--hang-up-at", "-1"},
+        // a boat emoji: UTF-8 F0 9F 9A A4, bytes the transceiver cannot put in its information
+        {"--comment", "\xF0\x9F\x9A\xA4 BOAT"}};
     for (const auto& args : bad) {
         k7t::emu::Options o;
         error.clear();
