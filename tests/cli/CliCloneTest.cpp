@@ -205,6 +205,8 @@ TEST_F(CliCloneTest, PortNamesMapThroughTheSettings)
 
 TEST(CliEmulateTest, PrintsTheDeviceAndStopsOnInterrupt)
 {
+    // First, so that a sandbox that cannot be made leaves no emulator running behind.
+    CliSandbox box;
     int out[2];
     ASSERT_EQ(pipe(out), 0);
     const pid_t pid = fork();
@@ -222,7 +224,6 @@ TEST(CliEmulateTest, PrintsTheDeviceAndStopsOnInterrupt)
     close(out[0]);
     EXPECT_EQ(line.rfind("/dev/pts/", 0), 0u) << line;
 
-    CliSandbox box;
     const CliRun info = box.Run({"info", "--port", line});
     EXPECT_EQ(info.status, 0) << info.err;
     EXPECT_EQ(info.out.substr(0, 14), "Model: FRANCE\n");
