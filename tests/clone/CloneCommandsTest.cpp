@@ -174,7 +174,9 @@ TEST_F(CloneCommandsTest, ReadTakesTheTransceiversMemoryAndVariant)
     EXPECT_EQ(ui.sleeps, (std::vector<int>{50, 500}));
     EXPECT_FALSE(ui.progress.empty());
     EXPECT_EQ(ui.progress.back(), 100);
-    // Decoded and shown: the tree rebuilt, the views refreshed.
+    // Decoded and shown after the report: the tree rebuilt, the views refreshed.
+    const auto report = std::find(ui.calls.begin(), ui.calls.end(), "SetStatusText( Cloning completed.)");
+    EXPECT_NE(std::find(report, ui.calls.end(), "RebuildTree"), ui.calls.end());
     EXPECT_GE(ui.rebuilds, 1);
     EXPECT_EQ(document.viewUpdates, 1);
     EXPECT_EQ(ui.waitDepth, 0);
@@ -418,6 +420,24 @@ TEST_P(NoPortTest, PortThatCannotBeOpened)
     const Memory memory = radio->GetMemory();
     EXPECT_EQ(RunCommand(c.command), 91);
     ExpectFailure(c, image, memory);
+}
+
+// The user hears the outcome before reading it: signal, then status text, then the box.
+TEST_P(NoPortTest, SignalComesBeforeTheReport)
+{
+    const FailureCase c = GetParam();
+    Assemble();
+    rs->SetDevicePath("/dev/k7t-no-such-device");
+    ASSERT_EQ(RunCommand(c.command), 91);
+    const auto& calls = ui.calls;
+    const auto lastBeep = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) {
+        return call.rfind("Beep(", 0) == 0;
+    });
+    ASSERT_NE(lastBeep, calls.rend());
+    const auto report = std::find(calls.begin(), calls.end(), "SetStatusText(" + Text(c.statusId) + ")");
+    ASSERT_NE(report, calls.end());
+    EXPECT_LT(calls.rend() - lastBeep - 1, report - calls.begin());
+    EXPECT_EQ(calls.back(), "MessageBox");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NoPortTest,
