@@ -135,6 +135,10 @@ bool AtomicFile::Commit()
         return Fail(EISDIR);
     if (exists && !S_ISREG(old.st_mode))
         return CommitDirect(target);
+    // A rename would replace a file that may not be written in place (made read-only to
+    // keep it); refuse it as opening it for writing would.
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return Fail(errno);
 
     if (const int injected = Fault(Stage::Create))
         return Fail(injected);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "clone/CK7TCloneFileIoManager.h"
@@ -259,6 +261,37 @@ TEST(CloneFileWrite, TargetsThatCannotTakeTheFile)
     }
     EXPECT_EQ(ReadAll(plain), "x");
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A file its owner made read-only is refused, as writing it in place would be; replacing
+// it by rename would quietly undo the protection. Root may write anything, so as root
+// the save runs in a child that has become an ordinary user.
+TEST(CloneFileWrite, ReadOnlyFileIsNotReplaced)
+{
+    ScratchDir dir;
+    const std::string path = dir / "kept.zcf";
+    std::ofstream(path) << "old";
+    ::chmod(path.c_str(), 0444);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 &&
+            (::chown(dir.path.c_str(), kNobody, kNobody) != 0 || ::chown(path.c_str(), kNobody, kNobody) != 0 ||
+             ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(2);
+        CK7TCloneFileIoManager manager;
+        CK7TEepromDataManager image;
+        const bool refused = manager.WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, image) ==
+                                 fr::CannotOpenFile &&
+                             manager.GetLastErrno() == EACCES;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(ReadAll(path) == "old");
 }
 
 TEST(CloneFileWrite, ReplacingKeepsModeAndFollowsLinks)
