@@ -1,9 +1,11 @@
 #include "cli/CliCommands.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <optional>
 
@@ -115,8 +117,8 @@ bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
             commands->SetDevicePath(*port);
         return true;
     }
-    if (port->size() == 4 && (port->compare(0, 3, "COM") == 0 || port->compare(0, 3, "com") == 0) &&
-        (*port)[3] >= '1' && (*port)[3] <= '4') {
+    if (port->size() == 4 && ::strncasecmp(port->c_str(), "COM", 3) == 0 && (*port)[3] >= '1' &&
+        (*port)[3] <= '4') {
         if (commands)
             commands->SetPortNumber((*port)[3] - '0');
         return true;
@@ -276,9 +278,11 @@ int CmdDump(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 1, 1, exitStatus))
         return exitStatus;
-    const auto list = args.Value("--list");
+    auto list = args.Value("--list");
     if (!list)
         return UsageError("'dump' needs --list INT|USA|CAN|FREE|WX");
+    for (char& c : *list)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::vector<std::string_view> titles;
     int group = -1;
     for (int g = 0; g < 3; ++g)
