@@ -209,6 +209,27 @@ int CCloneRsIoManager::CheckIdentity() const
     return 0;
 }
 
+int CCloneRsIoManager::AskInformation()
+{
+    // Any revision may answer: the identity check decides afterwards.
+    const CCloneInfo* program = GetProgramInfo();
+    m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
+    m_pProtocol->SetRevision(0);
+    PreparePort();
+    BeginWait();
+    const int result = m_pProtocol->ReadInformation();
+    TakeInformation();
+    EndWait();
+    return result;
+}
+
+void CCloneRsIoManager::AddressTransceiver()
+{
+    const CCloneInfo* transceiver = GetTransceiverInfo();
+    m_pProtocol->SetModelCode(transceiver->GetModelCode());
+    m_pProtocol->SetRevision(transceiver->GetRevision());
+}
+
 int CCloneRsIoManager::ReadFromTransceiver()
 {
     if (!m_pProtocol || !m_pCloneManager)
@@ -225,21 +246,12 @@ int CCloneRsIoManager::ReadFromTransceiver()
             return 1;
     }
 
-    const CCloneInfo* program = GetProgramInfo();
-    m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
-    m_pProtocol->SetRevision(0);
-    PreparePort();
-    BeginWait();
-    int result = m_pProtocol->ReadInformation();
-    TakeInformation();
-    EndWait();
+    int result = AskInformation();
 
     if (result == 0) {
         result = CheckIdentity();
         if (result == 0) {
-            const CCloneInfo* transceiver = GetTransceiverInfo();
-            m_pProtocol->SetModelCode(transceiver->GetModelCode());
-            m_pProtocol->SetRevision(transceiver->GetRevision());
+            AddressTransceiver();
             BeginWait();
             result = m_pProtocol->ReadClone();
             // Data that the file reader rejects never reaches the image; reporting
@@ -291,21 +303,12 @@ int CCloneRsIoManager::WriteToTransceiver()
     if (ui.MessageBox(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER), k7t::mb::OkCancel) != k7t::answer::Ok)
         return 1;
 
-    const CCloneInfo* program = GetProgramInfo();
-    m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
-    m_pProtocol->SetRevision(0);
-    PreparePort();
-    BeginWait();
-    int result = m_pProtocol->ReadInformation();
-    TakeInformation();
-    EndWait();
+    int result = AskInformation();
 
     if (result == 0) {
         result = CheckIdentity();
         if (result == 0) {
-            const CCloneInfo* transceiver = GetTransceiverInfo();
-            m_pProtocol->SetModelCode(transceiver->GetModelCode());
-            m_pProtocol->SetRevision(transceiver->GetRevision());
+            AddressTransceiver();
             BeginWait();
             // A staging file that could not be written still holds the last exchange's
             // lines (a whole read, say): sending them would program the wrong memory.
@@ -329,14 +332,7 @@ int CCloneRsIoManager::ShowTransceiverInformation()
     if (!m_pProtocol)
         return 77;
     k7t::UiServices& ui = Ui();
-    const CCloneInfo* program = GetProgramInfo();
-    m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
-    m_pProtocol->SetRevision(0);
-    PreparePort();
-    BeginWait();
-    int result = m_pProtocol->ReadInformation();
-    TakeInformation();
-    EndWait();
+    int result = AskInformation();
 
     if (result == 0)
         result = CheckIdentity();

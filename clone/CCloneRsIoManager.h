@@ -75,6 +75,11 @@ protected:
     void TakeInformation();
     // Points the protocol at the device of the moment.
     void PreparePort();
+    // The information exchange that opens every command: the reply goes into the
+    // transceiver record; the exchange's result.
+    int AskInformation();
+    // Requests from now on carry the transceiver's own model code and revision.
+    void AddressTransceiver();
 
     std::unique_ptr<CCloneInfo> m_pTransceiverInfo;
     std::unique_ptr<CCloneProtocol> m_pProtocol;
