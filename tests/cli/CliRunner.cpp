@@ -29,6 +29,24 @@ CliSandbox::~CliSandbox()
     std::filesystem::remove_all(m_dir, ignored);
 }
 
+// In a forked child: settings and home in the sandbox, then the tool itself.
+[[noreturn]] void CliSandbox::ExecCli(const std::vector<std::string>& args, const std::string& config) const
+{
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("HOME", m_dir.c_str(), 1);
+    if (chdir(m_dir.c_str()) != 0)
+        _exit(126);
+    std::vector<char*> argv;
+    std::string binary = K7T_CLI_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copies(args);
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+}
+
 CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const
 {
     return Finish(Start(args, input));
@@ -53,20 +71,8 @@ pid_t CliSandbox::Start(const std::vector<std::string>& args, const std::string&
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("HOME", m_dir.c_str(), 1);
         setenv("TMPDIR", TempDir().c_str(), 1);
-        if (chdir(m_dir.c_str()) != 0)
-            _exit(126);
-        std::vector<char*> argv;
-        std::string binary = K7T_CLI_BINARY;
-        argv.push_back(binary.data());
-        std::vector<std::string> copies(args);
-        for (std::string& a : copies)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
+        ExecCli(args, config);
     }
     return pid;
 }
@@ -90,19 +96,7 @@ CliRun CliSandbox::RunOnTerminal(const std::vector<std::string>& args, std::vect
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("HOME", m_dir.c_str(), 1);
-        if (chdir(m_dir.c_str()) != 0)
-            _exit(126);
-        std::vector<char*> argv;
-        std::string binary = K7T_CLI_BINARY;
-        argv.push_back(binary.data());
-        std::vector<std::string> copies(args);
-        for (std::string& a : copies)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
+        ExecCli(args, config);
     }
     CliRun run;
     std::size_t answered = 0;  // prompts seen so far

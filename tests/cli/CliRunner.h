@@ -44,6 +44,7 @@ public:
     static void WriteFile(const std::filesystem::path& path, const std::string& contents);
 
 private:
+    [[noreturn]] void ExecCli(const std::vector<std::string>& args, const std::string& config) const;
     std::filesystem::path m_dir;
 };
 
