@@ -639,8 +639,6 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
         image.SetByte(kPriorityChannel + static_cast<std::uint32_t>(g), static_cast<unsigned>(ChildValue(group, "PRIOCH")) & 0xFFu);
         image.SetByte(kCallChannel + static_cast<std::uint32_t>(g), static_cast<unsigned>(ChildValue(group, "CALLCH")) & 0xFFu);
     }
-    if (channels)
-        image.SetByte(kMemoryChannel, static_cast<unsigned>(ChildValue(channels, "MEMOCH")) & 0xFFu);
 
     if (const CNode* comments = root->GetChild("CHCOMMENT")) {
         for (int n = 0; n < kChannelsPerGroup; ++n) {
