@@ -23,7 +23,6 @@ namespace cmd = k7t::cmd;
 
 constexpr const char* kModelSection = "Model";
 constexpr const char* kModelEntry = "ModelVer";
-constexpr int kVariants = 5;  // USA, UK, FRANCE, HOLLAND, JAPAN
 
 // The framework's message for a file that is not there.
 std::string CannotFindText(const std::string& path)
@@ -48,7 +47,6 @@ CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile)
     if (CModelManager* model = m_pCloneManager->GetModelManager())
         model->SetVariant(variant, false);
     m_pCloneManager->LoadDefaultData();
-    GetRoot()->SetModifiedTree(false);
     SetModifiedFlag(false);
 }
 
@@ -103,9 +101,7 @@ void CCloneSupportDoc::UpdateAllViews()
 bool CCloneSupportDoc::OnNewDocument()
 {
     m_strPathName.clear();
-    m_bModified = false;
     m_pCloneManager->LoadDefaultData();
-    GetRoot()->SetModifiedTree(false);
     SetModifiedFlag(false);
     UpdateAllViews();
     return true;
@@ -143,7 +139,6 @@ bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
     m_pCloneManager->DecodeNodes();
     SetPathName(path);
     SetModifiedFlag(false);
-    GetRoot()->SetModifiedTree(false);
     UpdateAllViews();
     return true;
 }
@@ -161,7 +156,6 @@ bool CCloneSupportDoc::OnSaveDocument(const std::string& path)
     }
     SetPathName(path);
     SetModifiedFlag(false);
-    GetRoot()->SetModifiedTree(false);
     return true;
 }
 
@@ -214,7 +208,7 @@ bool CCloneSupportDoc::FileSaveAs()
 bool CCloneSupportDoc::HandlesCommand(int id) const
 {
     return (id >= cmd::CloneRead && id <= cmd::CloneInformation) || (id >= cmd::Com1 && id <= cmd::Com4) ||
-           (id >= cmd::ModelUsa && id < cmd::ModelUsa + kVariants) || id == cmd::FileNew ||
+           (id >= cmd::ModelUsa && id <= cmd::ModelJapan) || id == cmd::FileNew ||
            id == cmd::FileOpen || id == cmd::FileSave || id == cmd::FileSaveAs;
 }
 
@@ -225,7 +219,7 @@ bool CCloneSupportDoc::OnCommand(int id)
     CCloneRsIoManager* clone = m_pCloneManager->GetCloneRsIoManager();
     if (id >= cmd::Com1 && id <= cmd::Com4) {
         clone->SetPortNumber(id - cmd::Com1 + 1);
-    } else if (id >= cmd::ModelUsa && id < cmd::ModelUsa + kVariants) {
+    } else if (id >= cmd::ModelUsa && id <= cmd::ModelJapan) {
         // Asked even for the current variant: it reloads that variant's defaults.
         m_pCloneManager->GetModelManager()->ChangeVariant(id - cmd::ModelUsa, true);
     } else if (id == cmd::CloneRead) {
@@ -252,7 +246,7 @@ bool CCloneSupportDoc::IsCommandChecked(int id) const
 {
     if (id >= cmd::Com1 && id <= cmd::Com4)
         return m_pCloneManager->GetCloneRsIoManager()->GetPortNumber() == id - cmd::Com1 + 1;
-    if (id >= cmd::ModelUsa && id < cmd::ModelUsa + kVariants)
+    if (id >= cmd::ModelUsa && id <= cmd::ModelJapan)
         return m_pCloneManager->GetModelManager()->GetVariant() == id - cmd::ModelUsa;
     return false;
 }
