@@ -45,6 +45,13 @@ void AppendHex(std::string& out, unsigned value, int digits)
         out += kHexDigits[(value >> shift) & 0xF];
 }
 
+// The model manager's record; null without one.
+const CCloneInfo* ProgramInfo(CCloneManager* owner)
+{
+    CModelManager* model = owner ? owner->GetModelManager() : nullptr;
+    return model ? model->GetInfo() : nullptr;
+}
+
 }  // namespace
 
 // Cuts a byte stream into lines (ending at CR LF or a lone LF) and hands each to the
@@ -144,20 +151,14 @@ CCloneFileIoManager::~CCloneFileIoManager() = default;
 
 int CCloneFileIoManager::GetModelCode() const
 {
-    if (m_pCloneManager)
-        if (CModelManager* model = m_pCloneManager->GetModelManager())
-            if (CCloneInfo* info = model->GetInfo())
-                return info->GetModelCode();
-    return m_nModelCode;
+    const CCloneInfo* info = ProgramInfo(m_pCloneManager);
+    return info ? info->GetModelCode() : m_nModelCode;
 }
 
 int CCloneFileIoManager::GetRevision() const
 {
-    if (m_pCloneManager)
-        if (CModelManager* model = m_pCloneManager->GetModelManager())
-            if (CCloneInfo* info = model->GetInfo())
-                return info->GetRevision();
-    return m_nRevision;
+    const CCloneInfo* info = ProgramInfo(m_pCloneManager);
+    return info ? info->GetRevision() : m_nRevision;
 }
 
 void CCloneFileIoManager::ClearLastError()
