@@ -115,7 +115,7 @@ public:
     // The status as the caller sees it: 2 -> 0, 0 and 1 stay, anything else 77.
     static int ResultOf(int status);
 
-    // Helpers shared with the transceiver's side and the tests.
+    // The frame arithmetic, open to the tests and the fuzz targets.
     // '0'-'9', 'A'-'F'; anything else (lower case included) is 0.
     static std::uint8_t HexDigit(char c);
     // Pairs of digits to bytes; an odd final digit is its own value.
