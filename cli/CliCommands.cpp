@@ -16,11 +16,13 @@
 #include "cli/Emulate.h"
 #include "cli/TerminalUi.h"
 #include "clone/CCloneRsIoManager.h"
+#include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
 #include "platform/qt/QtProfile.h"
+#include "res/FactoryImages.h"
 
 namespace k7t::cli {
 
@@ -75,15 +77,15 @@ std::optional<int> ParseInt(const std::string& text)
     return value;
 }
 
-// The factory variants by name; JAPAN has no factory data to start from.
+// The variants by name that have factory data to start from (JAPAN has none).
 std::optional<int> ParseVariant(std::string name)
 {
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    static const char* const names[] = {"USA", "UK", "FRANCE", "HOLLAND"};
-    for (int v = 0; v < 4; ++v)
-        if (name == names[v])
-            return v;
+    const auto& labels = CK7TModelManager::kVariantLabels;
+    for (std::size_t v = 0; v < labels.size(); ++v)
+        if (name == labels[v] && FactoryImage(static_cast<int>(v)))
+            return static_cast<int>(v);
     return std::nullopt;
 }
 
@@ -283,7 +285,6 @@ int CmdDump(const ParsedArgs& args)
         return UsageError("'dump' needs --list INT|USA|CAN|FREE|WX");
     for (char& c : *list)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::vector<std::string_view> titles;
     int group = -1;
     for (int g = 0; g < 3; ++g)
         if (*list == ChannelGroupName(g))
