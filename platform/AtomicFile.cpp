@@ -197,16 +197,4 @@ bool AtomicFile::Commit()
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error, int* errnum)
-{
-    AtomicFile file(path);
-    file.Write(contents);
-    const bool ok = file.Commit();
-    if (error)
-        *error = file.Error();
-    if (errnum)
-        *errnum = file.ErrorNumber();
-    return ok;
-}
-
 }  // namespace k7t

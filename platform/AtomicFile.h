@@ -46,8 +46,4 @@ private:
     int m_errno = 0;
 };
 
-// One-call form: contents in, true or false with a reason out.
-bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr,
-                         int* errnum = nullptr);
-
 }  // namespace k7t
