@@ -269,10 +269,7 @@ int CCloneRsIoManager::ReadFromTransceiver()
         if (CModelManager* model = m_pCloneManager->GetModelManager())
             model->SetVariant(GetTransceiverInfo()->GetValue(), false);
         m_pCloneManager->DecodeNodes();
-        if (k7t::DocumentLink* document = m_pCloneManager->GetDocument())
-            document->UpdateAllViews();
-        else
-            ui.UpdateAllViews();
+        m_pCloneManager->UpdateAllViews();
     }
     return result;
 }

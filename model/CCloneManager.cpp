@@ -57,6 +57,14 @@ int CCloneManager::ConfirmMakerReserve(unsigned style)
     return answer;
 }
 
+void CCloneManager::UpdateAllViews()
+{
+    if (k7t::DocumentLink* document = GetDocument())
+        document->UpdateAllViews();
+    else
+        Ui().UpdateAllViews();
+}
+
 k7t::UiServices& CCloneManager::Ui() const
 {
     return m_pUi ? *m_pUi : k7t::NullUi::Instance();

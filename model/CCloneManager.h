@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <utility>
 
 #include "model/CCloneManagerTemplate.h"
 
@@ -36,6 +36,9 @@ public:
     virtual void DecodeNodes();
     // Returns the message box answer, or Cancel (2) without asking when the mode is on.
     virtual int ConfirmMakerReserve(unsigned style);
+    // The views re-read the nodes: the document's when one is attached, else the
+    // interface's.
+    void UpdateAllViews();
 
     // Never null: a stand-in that shows nothing answers when no interface is attached.
     k7t::UiServices& Ui() const;

@@ -33,10 +33,7 @@ void CModelManager::SetVariant(int v, bool reload)
     if (CDefaultDataManager* defaults = m_pCloneManager->GetDefaultDataManager())
         defaults->LoadDefaults(GetVariant(), true);
     m_pCloneManager->DecodeNodes();
-    if (k7t::DocumentLink* document = m_pCloneManager->GetDocument())
-        document->UpdateAllViews();
-    else
-        m_pCloneManager->Ui().UpdateAllViews();
+    m_pCloneManager->UpdateAllViews();
 }
 
 int CModelManager::ChangeVariant(int v, bool confirm)
