@@ -1,7 +1,6 @@
 #include "clone/CloneExchange.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace k7t {

@@ -1,6 +1,5 @@
 #include "model/CEepromImage.h"
 
-#include <algorithm>
 #include <cstring>
 
 CEepromImage::CEepromImage(std::uint32_t size)
