@@ -58,11 +58,7 @@ CFreqNode::CFreqNode()
 int CFreqNode::ParseFrequency(std::string_view text)
 {
     // Only the first 15 characters count; leading blanks are skipped within them.
-    text = text.substr(0, 15);
-    std::size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
-    const std::string taken = DecimalNumber(text.substr(start));
+    const std::string taken = DecimalNumber(text.substr(0, 15));
 
     double mhz = 0.0;
     if (taken.empty() || std::sscanf(taken.c_str(), "%lf", &mhz) != 1)
