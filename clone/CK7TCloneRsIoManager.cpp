@@ -7,24 +7,10 @@
 #include "model/CK7TModelManager.h"
 #include "platform/UiServices.h"
 
-namespace {
-constexpr int kCommentLength = 16;
-}
-
 CK7TCloneRsIoManager::CK7TCloneRsIoManager()
 {
     // Describes the transceiver as last reported, never the program's model.
-    auto info = std::make_unique<CK7TCloneInfo>();
-    info->SetRange(0, static_cast<int>(CK7TModelManager::kVariantLabels.size()) - 1);
-    info->m_nValue = 0;
-    info->m_nDefault = 0;
-    info->m_nMode = CRangeValue::ModeDefault;
-    info->SetModelCode(CK7TModelManager::kModelCode);
-    info->SetRevision(CK7TModelManager::kRevision);
-    info->InitBlock(CK7TCloneInfo::kBlockLength, 0, kCommentLength);
-    for (std::size_t v = 0; v < CK7TModelManager::kVariantLabels.size(); ++v)
-        info->SetLabel(CK7TModelManager::kVariantLabels[v], static_cast<int>(v));
-    m_pTransceiverInfo = std::move(info);
+    m_pTransceiverInfo = CK7TModelManager::NewInfo();
 }
 
 CK7TCloneInfo* CK7TCloneRsIoManager::GetK7TTransceiverInfo() const
@@ -51,7 +37,7 @@ std::string CK7TCloneRsIoManager::InformationComment() const
     const CK7TCloneInfo* info = GetK7TTransceiverInfo();
     std::string comment;
     if (const std::uint8_t* block = info->GetBlock())
-        for (int i = 0; i < kCommentLength && i < info->GetBlockSize() && block[i] != 0; ++i)
+        for (int i = 0; i < CK7TModelManager::kCommentMax && i < info->GetBlockSize() && block[i] != 0; ++i)
             comment += static_cast<char>(block[i]);
     comment += "\n";
     for (const DetectionFlag& flag : kDetectionFlags)

@@ -2,7 +2,7 @@
 
 #include "model/CK7TCloneInfo.h"
 
-void CK7TModelManager::Initialize()
+std::unique_ptr<CK7TCloneInfo> CK7TModelManager::NewInfo()
 {
     auto info = std::make_unique<CK7TCloneInfo>();
     info->SetRange(0, static_cast<int>(kVariantLabels.size()) - 1);
@@ -14,6 +14,12 @@ void CK7TModelManager::Initialize()
     info->InitBlock(CK7TCloneInfo::kBlockLength, 0, kCommentMax);
     for (std::size_t v = 0; v < kVariantLabels.size(); ++v)
         info->SetLabel(kVariantLabels[v], static_cast<int>(v));
+    return info;
+}
+
+void CK7TModelManager::Initialize()
+{
+    std::unique_ptr<CK7TCloneInfo> info = NewInfo();
     // What a transceiver reports until its first information block arrives.
     info->m_byDestination = 0x20;
     info->m_byDetect = 4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "model/CModelManager.h"
@@ -15,6 +16,10 @@ public:
     static constexpr int kCommentMax = 16;
     // Destination variants by index; only the first four have factory data.
     static constexpr std::array<std::string_view, 5> kVariantLabels = {"USA", "UK", "FRANCE", "HOLLAND", "JAPAN"};
+
+    // A record of this model with its variant labels: variant 0, empty block. The
+    // program's own record and the transceiver's start from it.
+    static std::unique_ptr<CK7TCloneInfo> NewInfo();
 
     void Initialize() override;
 
