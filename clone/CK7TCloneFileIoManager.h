@@ -1,14 +1,16 @@
 #pragma once
 
 #include "clone/CCloneFileIoManager.h"
+#include "model/CEepromDataManager.h"
+#include "model/CK7TModelManager.h"
 
 // The K7T's clone data file: model code 0x2320, revision 1 (header "23200001"), a
 // 4096-byte image in lines of 16 bytes, and the clone comment of the node tree.
 class CK7TCloneFileIoManager : public CCloneFileIoManager {
 public:
-    static constexpr int kModelCode = 0x2320;
-    static constexpr int kRevision = 1;
-    static constexpr std::uint32_t kImageSize = 0x1000;
+    static constexpr int kModelCode = CK7TModelManager::kModelCode;
+    static constexpr int kRevision = CK7TModelManager::kRevision;
+    static constexpr std::uint32_t kImageSize = CK7TEepromDataManager::kImageSize;
     static constexpr int kBytesPerLine = 16;
     // The clone comment's length in the image (0x416-0x425).
     static constexpr std::size_t kCommentMax = 16;
