@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kPortSection = "CommPort";
 constexpr const char* kPortEntry = "PortNumber";
 
 // The audible signals: tone, length, then the pause after it.
@@ -84,7 +83,7 @@ CCloneRsIoManager::CCloneRsIoManager() : m_pTransceiverInfo(std::make_unique<CCl
 CCloneRsIoManager::~CCloneRsIoManager()
 {
     if (m_pProfile)
-        m_pProfile->WriteInt(kPortSection, kPortEntry, m_nPortNumber);
+        m_pProfile->WriteInt(k7t::kPortSection, kPortEntry, m_nPortNumber);
     // The staging file goes with m_pStaging.
 }
 
@@ -96,7 +95,7 @@ void CCloneRsIoManager::Initialize()
     m_pProtocol->SetReadTotal(256);
     if (m_pCloneManager) {
         m_pProfile = &m_pCloneManager->GetProfile();
-        m_nPortNumber = m_pProfile->GetInt(kPortSection, kPortEntry, 1);
+        m_nPortNumber = m_pProfile->GetInt(k7t::kPortSection, kPortEntry, 1);
     }
     m_pProtocol->SetPortNumber(m_nPortNumber);
     if (const CCloneInfo* program = GetProgramInfo()) {

@@ -67,7 +67,7 @@ std::string DefaultDevicePath(int n)
 std::string DevicePathForPort(const Profile& profile, int n)
 {
     const std::string entry = "Device" + std::to_string(n);
-    return profile.GetString("CommPort", entry, DefaultDevicePath(n));
+    return profile.GetString(kPortSection, entry, DefaultDevicePath(n));
 }
 
 std::vector<std::string> ListSerialDevices(const std::string& devRoot)
