@@ -201,7 +201,7 @@ constexpr std::uint32_t kChannelCommentBase = 0x500;
 constexpr std::uint32_t kScanOnByte = 0x3D8;
 constexpr std::uint32_t kScanPriorityByte = 0x3C5;
 constexpr int kScanBit = 2;
-// The transmit power byte, and the power select bits the radio reads at 0x3EF.
+// The power select bits that the radio reads; Encode sets them with the power byte.
 constexpr std::uint32_t kTxPowerSelect = 0x3EF;
 constexpr std::uint32_t kAtisCheck = 0x405;
 
