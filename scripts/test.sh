@@ -8,11 +8,11 @@ cd "$here"
 scripts/install-deps.sh --test
 
 echo "== build and test (RelWithDebInfo)"
-BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON
+BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_BENCH=ON -DK7T_BUILD_QT=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
 
 echo "== build and test with AddressSanitizer and UBSan"
-BUILD_DIR=$here/build-asan BUILD_TYPE=Debug scripts/build.sh -DK7T_SANITIZE=ON -DK7T_BUILD_QT=OFF -DK7T_BUILD_BENCH=OFF
+BUILD_DIR=$here/build-asan BUILD_TYPE=Debug scripts/build.sh -DK7T_SANITIZE=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_QT=OFF -DK7T_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 600
 
