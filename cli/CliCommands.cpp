@@ -99,12 +99,6 @@ bool OpenFile(CliDocument& document, const std::string& path)
     return false;
 }
 
-// The document reports a failed save itself, naming the file and the reason.
-bool SaveFile(CliDocument& document, const std::string& path)
-{
-    std::string why;
-    return document.Save(path, why);
-}
 
 // Applies --port: COMn picks the mapped device of port n, anything starting with "/"
 // is a device path. False for anything else.
@@ -187,7 +181,7 @@ int CmdNew(const ParsedArgs& args)
     }
     Session session(args);
     session.Document().New(variant);
-    return SaveFile(session.Document(), *out) ? status::Ok : status::CannotWrite;
+    return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
 }
 
 int CmdCheck(const ParsedArgs& args)
@@ -272,7 +266,7 @@ int CmdSet(const ParsedArgs& args)
             nodes[i]->SetText(assignments[i].text);
     }
     const std::string target = args.Value("-o").value_or(args.positional[0]);
-    return SaveFile(document, target) ? status::Ok : status::CannotWrite;
+    return document.Save(target) ? status::Ok : status::CannotWrite;
 }
 
 int CmdDump(const ParsedArgs& args)
@@ -361,7 +355,7 @@ int CmdRead(const ParsedArgs& args)
     const int result = session.Document().CloneRead();
     if (result != 0)
         return result;
-    return SaveFile(session.Document(), *out) ? status::Ok : status::CannotWrite;
+    return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
 }
 
 int CmdWrite(const ParsedArgs& args)

@@ -43,12 +43,9 @@ void CliDocument::New(int variant)
     m_impl->document.OnNewDocument();
 }
 
-bool CliDocument::Save(const std::string& path, std::string& why)
+bool CliDocument::Save(const std::string& path)
 {
-    if (m_impl->document.OnSaveDocument(path))
-        return true;
-    why = m_impl->document.GetLastFileError();
-    return false;
+    return m_impl->document.OnSaveDocument(path);
 }
 
 CNode* CliDocument::Root() const

@@ -28,8 +28,9 @@ public:
     std::string Open(const std::string& path);
     // Factory data of a variant (0..3).
     void New(int variant);
-    // Saves as Save does, replacing `path` atomically; on failure `why` says why.
-    bool Save(const std::string& path, std::string& why);
+    // Saves as Save does, replacing `path` atomically; a failure is reported through the
+    // interface, naming the file and the reason.
+    bool Save(const std::string& path);
 
     CNode* Root() const;
     CCloneRsIoManager* CloneCommands() const;
