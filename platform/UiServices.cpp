@@ -1,7 +1,6 @@
 #include "platform/UiServices.h"
 
-#include <chrono>
-#include <thread>
+#include "platform/Clock.h"
 
 namespace k7t {
 
@@ -25,8 +24,7 @@ int NullUi::MessageBox(std::string_view, unsigned style, std::string_view)
 
 void NullUi::Sleep(int milliseconds)
 {
-    if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    SteadyClock::Instance().Sleep(milliseconds);
 }
 
 NullUi& NullUi::Instance()

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "clone/CCloneProtocol.h"
 #include "emulator/PtyTransceiver.h"
 #include "support/FakeUi.h"
+#include "support/DataLines.h"
 
 namespace {
 
@@ -53,17 +53,6 @@ private:
     std::int64_t m_start = k7t::SteadyClock::Instance().NowMs();
 };
 
-std::string LineOf(const Transceiver::Memory& memory, std::size_t address)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X10", static_cast<unsigned>(address));
-    std::string line = text;
-    for (std::size_t i = 0; i < 16; ++i) {
-        std::snprintf(text, sizeof text, "%02X", memory[address + i]);
-        line += text;
-    }
-    return line;
-}
 
 std::vector<std::string> ReadLines(const std::string& path)
 {
@@ -151,7 +140,7 @@ TEST_F(CloneProtocolPty, FullReadReproducesTheMemory)
     EXPECT_EQ(lines[1], "#");
     const Transceiver::Memory memory = radio->GetMemory();
     for (std::size_t i = 0; i < 256; ++i)
-        ASSERT_EQ(lines[2 + i], LineOf(memory, i * 16)) << i;
+        ASSERT_EQ(lines[2 + i], k7t::test::DataLineOf(memory, i * 16)) << i;
 
     EXPECT_EQ(ui.statusTexts, (std::vector<std::string>{" Now reading <- TR"}));
     EXPECT_EQ(ui.calls.front(), "SetStatusText( Now reading <- TR)");
@@ -174,7 +163,7 @@ TEST_F(CloneProtocolPty, WriteOf240LinesArrivesInTheMemory)
     for (std::size_t a = 0; a < 0xF00; ++a)
         wanted[a] = static_cast<std::uint8_t>(0xFF - a * 3);
     for (std::size_t a = 0; a < 0xF00; a += 16)
-        lines.push_back(LineOf(wanted, a));
+        lines.push_back(k7t::test::DataLineOf(wanted, a));
     WriteStaging(lines);
 
     EXPECT_EQ(protocol.WriteClone(), 0);
@@ -279,7 +268,7 @@ TEST_F(CloneProtocolPty, CablePulledInTheMiddleFailsAtOnce)
         Connect(config);
         std::vector<std::string> lines = {"23200001", "#"};
         for (std::size_t a = 0; a < 0xF00; a += 16)
-            lines.push_back(LineOf(Transceiver::PatternMemory(1), a));
+            lines.push_back(k7t::test::DataLineOf(Transceiver::PatternMemory(1), a));
         WriteStaging(lines);
         // With time frozen only the hang-up itself can end the exchange.
         FrozenClock frozen;

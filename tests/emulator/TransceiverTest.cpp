@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "clone/CloneExchange.h"
 #include "emulator/Emulate.h"
 #include "emulator/Transceiver.h"
+#include "support/DataLines.h"
 
 namespace {
 
@@ -68,17 +68,6 @@ struct Wire {
     Bytes line;  // everything that crossed the wire from the transceiver's side
 };
 
-std::string LineOf(const Transceiver::Memory& memory, std::size_t address)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X10", static_cast<unsigned>(address));
-    std::string line = text;
-    for (std::size_t i = 0; i < 16; ++i) {
-        std::snprintf(text, sizeof text, "%02X", memory[address + i]);
-        line += text;
-    }
-    return line;
-}
 
 std::vector<std::string> UserAreaLines(std::uint8_t seed)
 {
@@ -87,7 +76,7 @@ std::vector<std::string> UserAreaLines(std::uint8_t seed)
         data[a] = static_cast<std::uint8_t>(a * 5 + seed);
     std::vector<std::string> lines = {"#WRITTEN"};
     for (std::size_t a = 0; a < 0xF00; a += 16)
-        lines.push_back(LineOf(data, a));
+        lines.push_back(k7t::test::DataLineOf(data, a));
     return lines;
 }
 
@@ -130,7 +119,7 @@ TEST(Transceiver, FullReadGivesEveryLineOfItsMemory)
     ASSERT_EQ(wire.lines.size(), 256u);
     const Transceiver::Memory& memory = wire.radio.GetMemory();
     for (std::size_t i = 0; i < 256; ++i)
-        ASSERT_EQ(wire.lines[i], LineOf(memory, i * 16)) << i;
+        ASSERT_EQ(wire.lines[i], k7t::test::DataLineOf(memory, i * 16)) << i;
     EXPECT_EQ(memory[0x3F9], 0) << "destination byte of the pattern";
     // echo of the request, 256 frames of 46 bytes, the end frame of 15
     EXPECT_EQ(wire.line.size(), 10u + 256u * 46u + 15u);
@@ -147,7 +136,7 @@ TEST(Transceiver, WriteStoresTheLinesAndReportsSuccess)
     EXPECT_EQ(wire.radio.DataFramesReceived(), 240);
     const Transceiver::Memory& after = wire.radio.GetMemory();
     for (std::size_t a = 0; a < 0xF00; a += 16)
-        ASSERT_EQ(LineOf(after, a), lines[1 + a / 16]) << a;
+        ASSERT_EQ(k7t::test::DataLineOf(after, a), lines[1 + a / 16]) << a;
     for (std::size_t a = 0xF00; a < after.size(); ++a)
         ASSERT_EQ(after[a], before[a]) << "the maker's area stays";
 }

@@ -63,23 +63,18 @@ char ShownByMemoryName(char c, std::size_t position)
     return node.GetBytes()[position];
 }
 
-char ShownByWeather(char c, std::size_t position)
+template <class Node>
+char ShownByPaddedName(char c, std::size_t position)
 {
-    CK7TWxchNameNode node;
+    Node node;
     std::string text(position, 'A');
     text += c;
     node.SetString(text);
     return node.GetString()[position];
 }
 
-char ShownByFree(char c, std::size_t position)
-{
-    CK7TFreechNameNode node;
-    std::string text(position, 'A');
-    text += c;
-    node.SetString(text);
-    return node.GetString()[position];
-}
+constexpr auto ShownByWeather = ShownByPaddedName<CK7TWxchNameNode>;
+constexpr auto ShownByFree = ShownByPaddedName<CK7TFreechNameNode>;
 
 class CharRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
