@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/CRadioDataManager.h"
@@ -17,6 +18,10 @@ public:
     int Encode(CNode* root, CEepromImage& image) override;
     // Sets every stored node, and the variant when a model manager is reachable; returns 1.
     int Decode(CNode* root, const CEepromImage& image) override;
+
+    // The settings that the image holds ("COMMON.NORMAL.Beep", ...), in tree order: the
+    // nodes under COMMON, ATIS and MakerReserved less the scratch and unstored ones.
+    static std::vector<std::string> StoredSettingPaths();
 
     // Every node this manager created, in creation order. The attribute children of the
     // channel nodes belong to those nodes and are not listed.

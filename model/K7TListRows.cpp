@@ -1,5 +1,7 @@
 #include "model/K7TListRows.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 
 #include "model/CNode.h"
@@ -168,6 +170,133 @@ std::vector<ListRow> WeatherChannelRows(const CNode* root)
     for (int w = 0; w < kWeatherChannelRows; ++w)
         rows.push_back(WeatherChannelRow(root, w));
     return rows;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kListNames = {"INT", "USA", "CAN", "FREE", "WX"};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A decimal number from `first` to `last`, the whole text.
+std::optional<int> Number(std::string_view text, int first, int last)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < first || value > last)
+        return std::nullopt;
+    return value;
+}
+
+// "F1" ... "F22": free channel 0 ... 21.
+std::optional<int> FreeNumber(std::string_view text)
+{
+    if (text.size() < 2 || std::toupper(static_cast<unsigned char>(text[0])) != 'F')
+        return std::nullopt;
+    const auto n = Number(text.substr(1), 1, kFreeChannelRows);
+    return n ? std::optional<int>(*n - 1) : std::nullopt;
+}
+
+}  // namespace
+
+std::string_view ListName(ListId list)
+{
+    return kListNames[static_cast<std::size_t>(list)];
+}
+
+std::optional<ListId> FindList(std::string_view name)
+{
+    for (ListId list : kLists)
+        if (SameIgnoringCase(name, ListName(list)))
+            return list;
+    return std::nullopt;
+}
+
+int ListGroup(ListId list)
+{
+    return list == ListId::Free || list == ListId::Weather ? -1 : static_cast<int>(list);
+}
+
+std::span<const ListColumn> ListColumns(ListId list)
+{
+    switch (list) {
+    case ListId::Free:
+        return kFreeChannelColumns;
+    case ListId::Weather:
+        return kWeatherChannelColumns;
+    default:
+        return kMemoryChannelColumns;
+    }
+}
+
+int ListRowCount(ListId list)
+{
+    switch (list) {
+    case ListId::Free:
+        return kFreeChannelRows;
+    case ListId::Weather:
+        return kWeatherChannelRows;
+    default:
+        return kMemoryChannelRows;
+    }
+}
+
+std::vector<ListRow> ListRows(const CNode* root, ListId list)
+{
+    switch (list) {
+    case ListId::Free:
+        return FreeChannelRows(root);
+    case ListId::Weather:
+        return WeatherChannelRows(root);
+    default:
+        return MemoryChannelRows(root, ListGroup(list));
+    }
+}
+
+std::string RowAddress(ListId list, int row)
+{
+    if (row < 0 || row >= ListRowCount(list))
+        return {};
+    switch (list) {
+    case ListId::Free:
+        return "F" + std::to_string(row + 1);
+    case ListId::Weather:
+        return "WX" + std::to_string(row + 1);
+    default:
+        if (row >= kRegularChannelRows)
+            return "F" + std::to_string(row - kRegularChannelRows + 1);
+        return Stripped(ChannelLabel(row));
+    }
+}
+
+std::optional<int> RowFromAddress(ListId list, std::string_view address)
+{
+    switch (list) {
+    case ListId::Free:
+        return FreeNumber(address);
+    case ListId::Weather: {
+        if (address.size() < 3 || !SameIgnoringCase(address.substr(0, 2), "WX"))
+            return std::nullopt;
+        const auto n = Number(address.substr(2), 1, kWeatherChannelRows);
+        return n ? std::optional<int>(*n - 1) : std::nullopt;
+    }
+    default: {
+        if (const auto f = FreeNumber(address))
+            return kRegularChannelRows + *f;
+        const bool odd = !address.empty() && std::toupper(static_cast<unsigned char>(address.back())) == 'A';
+        const auto channel = Number(odd ? address.substr(0, address.size() - 1) : address, 0,
+                                    (kRegularChannelRows - 1) / 2);
+        return channel ? std::optional<int>(*channel * 2 + (odd ? 1 : 0)) : std::nullopt;
+    }
+    }
 }
 
 }  // namespace k7t

@@ -86,7 +86,7 @@ int NoSpace(unsigned char)
 }
 
 struct ParseState {
-    std::vector<CsvRecordIn>* records;
+    std::vector<TableRecord>* records;
     CsvError* error;
     int chunkLine = 1;       // line of the text being fed
     bool inRecord = false;
@@ -115,7 +115,7 @@ void OnField(void* data, std::size_t length, void* user)
         state.records->push_back({line, {}});
         state.inRecord = true;
     }
-    CsvRecordIn& record = state.records->back();
+    TableRecord& record = state.records->back();
     const int column = static_cast<int>(record.fields.size()) + 1;
     if (field.find_first_of("\r\n") != std::string_view::npos)
         return Fail(state, record.line, column, "a line break inside a quoted cell");
@@ -135,7 +135,7 @@ void OnRecordEnd(int, void* user)
 
 }  // namespace
 
-bool ParseCsv(std::string_view text, std::vector<CsvRecordIn>& records, CsvError& error)
+bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError& error)
 {
     records.clear();
     error = {};
@@ -171,9 +171,9 @@ bool ParseCsv(std::string_view text, std::vector<CsvRecordIn>& records, CsvError
     return !state.failed;
 }
 
-bool ReadCsvFile(const std::string& path, std::vector<CsvRecordIn>& records, CsvError& error)
+bool ReadTableFile(const std::string& path, std::string& text, CsvError& error)
 {
-    records.clear();
+    text.clear();
     // Non-blocking, so that a FIFO without a writer reads as empty instead of hanging.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -193,7 +193,6 @@ bool ReadCsvFile(const std::string& path, std::vector<CsvRecordIn>& records, Csv
     }
     // A pipe's writer may come a little later; from here on reads wait for it.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::string text;
     char buffer[65536];
     while (text.size() <= kCsvMaxBytes) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -209,7 +208,18 @@ bool ReadCsvFile(const std::string& path, std::vector<CsvRecordIn>& records, Csv
         text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return ParseCsv(text, records, error);
+    if (text.size() > kCsvMaxBytes) {
+        error = {0, 0, "larger than " + std::to_string(kCsvMaxBytes / 1024) + " kB; no channel list is"};
+        return false;
+    }
+    return true;
+}
+
+bool ReadCsvFile(const std::string& path, std::vector<TableRecord>& records, CsvError& error)
+{
+    records.clear();
+    std::string text;
+    return ReadTableFile(path, text, error) && ParseCsv(text, records, error);
 }
 
 }  // namespace k7t

@@ -14,7 +14,8 @@ namespace k7t {
 // doubled), ended by CR LF.
 std::string CsvRecord(const std::vector<std::string>& fields);
 
-struct CsvRecordIn {
+// A record of a table of texts, from CSV or from any other form a caller turns into one.
+struct TableRecord {
     int line = 0;  // 1-based line on which the record starts
     std::vector<std::string> fields;
 };
@@ -36,10 +37,12 @@ inline constexpr std::size_t kCsvMaxField = 256;
 // column named: a malformed quote, a line break inside a quoted field (no list cell
 // holds one), a field longer than kCsvMaxField, bytes that are not UTF-8, a text
 // longer than kCsvMaxBytes.
-bool ParseCsv(std::string_view text, std::vector<CsvRecordIn>& records, CsvError& error);
+bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError& error);
 
-// The same from a file (or a pipe), read without waiting for a writer that never comes
-// and without taking more than kCsvMaxBytes + 1 bytes in.
-bool ReadCsvFile(const std::string& path, std::vector<CsvRecordIn>& records, CsvError& error);
+// A file (or a pipe) that holds a table, read without waiting for a writer that never
+// comes and without taking more than kCsvMaxBytes + 1 bytes in.
+bool ReadTableFile(const std::string& path, std::string& text, CsvError& error);
+// ReadTableFile, then ParseCsv.
+bool ReadCsvFile(const std::string& path, std::vector<TableRecord>& records, CsvError& error);
 
 }  // namespace k7t

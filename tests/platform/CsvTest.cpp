@@ -8,7 +8,7 @@
 namespace {
 
 using k7t::CsvError;
-using k7t::CsvRecordIn;
+using k7t::TableRecord;
 
 TEST(CsvTest, QuotesOnlyWhereNeeded)
 {
@@ -35,7 +35,7 @@ TEST(CsvTest, ReadsWhatItWritesWithPaddingAndLineNumbers)
         text += k7t::CsvRecord(row);
     text += "\r\n\n";  // blank lines at the end are no records
     text += "last,,\n";
-    std::vector<CsvRecordIn> records;
+    std::vector<TableRecord> records;
     CsvError error;
     ASSERT_TRUE(k7t::ParseCsv(text, records, error)) << error.message;
     ASSERT_EQ(records.size(), 4u);
@@ -65,7 +65,7 @@ TEST(CsvTest, RefusesWithLineAndColumn)
         {"CH,COMMENT\n\n 00 ,\"open\n", 3, 0, "never closed"},
     };
     for (const Case& c : cases) {
-        std::vector<CsvRecordIn> records;
+        std::vector<TableRecord> records;
         CsvError error;
         EXPECT_FALSE(k7t::ParseCsv(c.text, records, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;
@@ -77,7 +77,7 @@ TEST(CsvTest, RefusesWithLineAndColumn)
 
 TEST(CsvTest, KeepsUtf8AndRefusesHugeText)
 {
-    std::vector<CsvRecordIn> records;
+    std::vector<TableRecord> records;
     CsvError error;
     ASSERT_TRUE(k7t::ParseCsv("CH,COMMENT\n 00 ,H\xC3\xA4" "fen\n", records, error));
     EXPECT_EQ(records[1].fields[1], "H\xC3\xA4" "fen");

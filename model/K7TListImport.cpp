@@ -1,0 +1,828 @@
+#include "model/K7TListImport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "model/CFreqNode.h"
+#include "model/CK7TAtisCodeNode.h"
+#include "model/CK7TFreechNameNode.h"
+#include "model/CK7TMchNameNode.h"
+#include "model/CK7TRadioDataManager.h"
+#include "model/CK7TWxchNameNode.h"
+#include "model/CNode.h"
+#include "model/CNumNode.h"
+#include "model/CStringNode.h"
+
+namespace k7t {
+
+namespace {
+
+// Widths of the texts that the edit dialogs take.
+constexpr std::size_t kCommentLength = CK7TMchNameNode::kLength;
+constexpr std::size_t kFreeNameLength = CK7TFreechNameNode::kLength;
+constexpr std::size_t kWeatherCommentLength = CK7TWxchNameNode::kLength;
+constexpr std::size_t kCloneCommentLength = 16;
+
+constexpr std::string_view kInhibited = "---";
+constexpr std::string_view kSameAsRx = "<---";
+
+std::string_view TrimRight(std::string_view text)
+{
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view Trim(std::string_view text)
+{
+    text = TrimRight(text);
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// A node's text up to its first zero byte, as the lists show it.
+std::string TextOf(const CNode* node)
+{
+    std::string text = node ? node->GetText() : std::string();
+    if (const auto end = text.find('\0'); end != std::string::npos)
+        text.resize(end);
+    return text;
+}
+
+CNode* FindPath(CNode* root, std::string_view path)
+{
+    CNode* node = root;
+    while (node) {
+        const auto dot = path.find('.');
+        node = node->GetChild(path.substr(0, dot));
+        if (dot == std::string_view::npos)
+            return node;
+        path.remove_prefix(dot + 1);
+    }
+    return nullptr;
+}
+
+// `text` padded with spaces to `length`, as the edit dialogs hand their fields on.
+std::string Padded(std::string_view text, std::size_t length)
+{
+    std::string padded(text.substr(0, std::min(text.size(), length)));
+    padded.resize(length, ' ');
+    return padded;
+}
+
+// The characters of `given` that the stored text shows otherwise, for the reason.
+std::string ConvertedCharacters(std::string_view given, std::string_view stored)
+{
+    std::string changed;
+    for (std::size_t i = 0; i < given.size() && i < stored.size(); ++i)
+        if (given[i] != stored[i] && changed.find(given[i]) == std::string::npos)
+            changed += given[i];
+    return changed;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string JoinTitles(std::span<const std::string_view> titles)
+{
+    std::string joined;
+    for (std::string_view title : titles)
+        joined += (joined.empty() ? "" : ", ") + std::string(Trim(title));
+    return joined;
+}
+
+struct Cell {
+    int line = 0;
+    int column = 0;
+    std::string title;
+    std::string value;
+};
+
+enum class EditKind {
+    Value,           // SetValue, nothing to correct
+    Comment,         // memory channel comment, Edit CH dialog
+    FreeName,        // Edit FreeCH dialog
+    Frequency,       // Edit FreeCH dialog
+    WeatherComment,  // Edit WXCH dialog
+    Text,            // a setting's text
+};
+
+struct Edit {
+    EditKind kind;
+    CNode* node;
+    int value = 0;
+    std::string text;
+    Cell cell;
+    std::string table = {};
+};
+
+// One table's header: where each of the list's columns is, -1 when absent.
+struct Header {
+    std::vector<int> at;   // by list column
+    int rowColumn = -1;    // the "Row" column
+    std::size_t width = 0;  // cells per record
+};
+
+// A setting as the export writes it: its label, or its number where it has none.
+std::string SettingText(const CNode* node)
+{
+    const auto* number = dynamic_cast<const CNumNode*>(node);
+    if (number && number->GetLabel().empty())
+        return std::to_string(number->GetValue());
+    return TextOf(node);
+}
+
+}  // namespace
+
+std::vector<ListRow> SettingRows(const CNode* root)
+{
+    std::vector<ListRow> rows;
+    for (const std::string& path : CK7TRadioDataManager::StoredSettingPaths())
+        if (const CNode* node = FindPath(const_cast<CNode*>(root), path))
+            rows.push_back({path, SettingText(node)});
+    return rows;
+}
+
+std::string FormatImportIssue(const ImportIssue& issue, std::string_view lineWord)
+{
+    std::string text;
+    if (issue.line > 0)
+        text += std::string(lineWord) + " " + std::to_string(issue.line);
+    if (issue.column > 0)
+        text += ", column " + std::to_string(issue.column) + " (" + std::string(Trim(issue.title)) + ")";
+    if (issue.column > 0)
+        text += ", " + Quoted(issue.value);
+    text += (text.empty() ? "" : ": ") + issue.reason;
+    if (!issue.refused)
+        text += "; stored as " + Quoted(issue.stored);
+    return text;
+}
+
+struct ListImport::Impl {
+    explicit Impl(CNode* r) : root(r) {}
+
+    CNode* root;
+    std::string table;  // the one being checked, for its issues
+    std::vector<ImportIssue> issues;
+    std::vector<Edit> edits;
+    std::array<bool, kLists.size()> listSeen{};
+    bool settingsSeen = false;
+    // Channel n's comment belongs to all three groups: the lists must not disagree.
+    std::map<int, std::pair<std::string, Cell>> commentWishes;
+
+    void AddEdit(Edit edit)
+    {
+        edit.table = table;
+        edits.push_back(std::move(edit));
+    }
+    void Refuse(const Cell& cell, std::string reason)
+    {
+        issues.push_back({table, cell.line, cell.column, cell.title, cell.value, std::move(reason), {}, true});
+    }
+    void RefuseRow(int line, std::string reason)
+    {
+        issues.push_back({table, line, 0, {}, {}, std::move(reason), {}, true});
+    }
+    void Correct(const Cell& cell, std::string reason, std::string stored)
+    {
+        issues.push_back(
+            {table, cell.line, cell.column, cell.title, cell.value, std::move(reason), std::move(stored), false});
+    }
+
+    bool ReadHeader(std::string_view tableName, std::span<const std::string_view> titles,
+                    const std::vector<TableRecord>& records, Header& header, bool rowColumn);
+    // The cell of list column `c` in `record`, if the table has that column.
+    static std::optional<Cell> CellOf(const Header& header, std::span<const std::string_view> titles,
+                                      const TableRecord& record, std::size_t c);
+
+    void AddMemoryList(ListId list, const std::vector<TableRecord>& records);
+    void AddFreeList(const std::vector<TableRecord>& records);
+    void AddWeatherList(const std::vector<TableRecord>& records);
+    // The row that a record names, refusing unknown and repeated ones.
+    std::optional<int> FindRow(ListId list, const Header& header, std::span<const std::string_view> titles,
+                               const TableRecord& record, const std::vector<ListRow>& shown,
+                               std::map<int, int>& seenOnLine);
+    bool CheckWidth(const Header& header, const TableRecord& record);
+
+    void ApplyEdit(const Edit& edit);
+};
+
+bool ListImport::Impl::ReadHeader(std::string_view tableName, std::span<const std::string_view> titles,
+                                  const std::vector<TableRecord>& records, Header& header, bool rowColumn)
+{
+    const std::string expected = JoinTitles(titles);
+    if (records.empty()) {
+        RefuseRow(0, "the " + std::string(tableName) + " table is empty: a header row naming its columns (" +
+                         expected + ") is required");
+        return false;
+    }
+    const TableRecord& first = records.front();
+    header.at.assign(titles.size(), -1);
+    header.width = first.fields.size();
+    bool ok = true;
+    bool anyKnown = false;
+    for (std::size_t i = 0; i < first.fields.size(); ++i) {
+        const std::string_view name = Trim(first.fields[i]);
+        const Cell cell{first.line, static_cast<int>(i) + 1, first.fields[i], first.fields[i]};
+        int* slot = nullptr;
+        for (std::size_t c = 0; c < titles.size(); ++c)
+            if (SameIgnoringCase(name, Trim(titles[c])))
+                slot = &header.at[c];
+        if (!slot && rowColumn && SameIgnoringCase(name, kRowColumn))
+            slot = &header.rowColumn;
+        if (!slot) {
+            Refuse(cell, "no such column in the " + std::string(tableName) + " list (" + expected +
+                             (rowColumn ? ", " + std::string(kRowColumn) : "") + ")");
+            ok = false;
+        } else if (*slot >= 0) {
+            Refuse(cell, "a second column of this title (the first is column " + std::to_string(*slot + 1) + ")");
+            ok = false;
+        } else {
+            *slot = static_cast<int>(i);
+            anyKnown = true;
+        }
+    }
+    if (!anyKnown) {
+        // Probably data where the titles belong: one message says more than one per cell.
+        issues.erase(std::remove_if(issues.begin(), issues.end(),
+                                    [&](const ImportIssue& i) { return i.line == first.line && i.column > 0; }),
+                     issues.end());
+        RefuseRow(first.line, "no header row: the first row must name the columns (" + expected + ")");
+    }
+    return ok;
+}
+
+std::optional<Cell> ListImport::Impl::CellOf(const Header& header, std::span<const std::string_view> titles,
+                                             const TableRecord& record, std::size_t c)
+{
+    const int at = header.at[c];
+    if (at < 0 || static_cast<std::size_t>(at) >= record.fields.size())
+        return std::nullopt;
+    return Cell{record.line, at + 1, std::string(Trim(titles[c])), record.fields[static_cast<std::size_t>(at)]};
+}
+
+bool ListImport::Impl::CheckWidth(const Header& header, const TableRecord& record)
+{
+    if (record.fields.size() == header.width)
+        return true;
+    RefuseRow(record.line, std::to_string(record.fields.size()) + " cells where the header names " +
+                               std::to_string(header.width));
+    return false;
+}
+
+std::optional<int> ListImport::Impl::FindRow(ListId list, const Header& header,
+                                             std::span<const std::string_view> titles, const TableRecord& record,
+                                             const std::vector<ListRow>& shown, std::map<int, int>& seenOnLine)
+{
+    std::optional<int> row;
+    Cell key;
+    if (header.rowColumn >= 0) {
+        key = {record.line, header.rowColumn + 1, std::string(kRowColumn),
+               record.fields[static_cast<std::size_t>(header.rowColumn)]};
+        row = RowFromAddress(list, Trim(key.value));
+        if (!row && list == ListId::Weather)
+            row = RowFromAddress(list, "WX" + std::string(Trim(key.value)));
+    } else {
+        key = *CellOf(header, titles, record, 0);
+        // Exact first: a free channel may be named like a trimmed channel label ("16A").
+        for (int pass = 0; pass < 2 && !row; ++pass) {
+            for (std::size_t r = 0; r < shown.size() && !row; ++r) {
+                const std::string_view cell = shown[r][0];
+                const bool match = pass == 0 ? key.value == cell : Trim(key.value) == Trim(cell);
+                // Free channels may share a name: each record takes the next one.
+                if (match && !seenOnLine.count(static_cast<int>(r)))
+                    row = static_cast<int>(r);
+            }
+        }
+        if (!row) {
+            for (std::size_t r = 0; r < shown.size() && !row; ++r)
+                if (Trim(key.value) == Trim(shown[r][0]))
+                    row = static_cast<int>(r);
+        }
+    }
+    if (!row) {
+        Refuse(key, "no such channel in the " + std::string(ListName(list)) + " list");
+        return std::nullopt;
+    }
+    if (const auto seen = seenOnLine.find(*row); seen != seenOnLine.end()) {
+        Refuse(key, "a second row for channel " + RowAddress(list, *row) + " (the first is on line " +
+                        std::to_string(seen->second) + ")");
+        return std::nullopt;
+    }
+    seenOnLine[*row] = record.line;
+    return row;
+}
+
+namespace {
+
+// The flag columns of the memory channel lists: title index, attribute, the text that
+// stands for "on" and whether the attribute is on when the text is shown.
+struct FlagColumn {
+    std::size_t column;
+    std::string_view attribute;
+    std::string_view text;
+    bool shownWhenSet;
+};
+constexpr FlagColumn kFlagColumns[] = {
+    {2, "SKIP", "TAG", false},
+    {3, "TXNG", "INH", true},
+    {4, "PIC", "POC", true},
+    {5, "SMP", "DUP", false},
+};
+constexpr std::size_t kChColumn = 0;
+constexpr std::size_t kAtrColumn = 1;
+constexpr std::size_t kDupColumn = 5;
+constexpr std::size_t kCommentColumn = 6;
+
+int ValueOf(const CNode* node)
+{
+    return node ? node->GetValue() : 0;
+}
+
+// What the DUP cell of an in-use row shows when the row cannot change it: odd rows
+// from their own flag, free channel rows from their frequencies.
+std::string FixedDuplexText(const CNode* root, const CNode* channel, int row)
+{
+    bool duplex = ValueOf(channel->GetChild("SMP")) == 0;
+    if (row >= kRegularChannelRows) {
+        const CNode* free = root->GetPath({"FREECH", ChannelName(row - kRegularChannelRows)});
+        duplex = free && ValueOf(free->GetChild("TXFREQ")) != ValueOf(free->GetChild("RXFREQ"));
+    }
+    return duplex ? "DUP" : "";
+}
+
+}  // namespace
+
+void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>& records)
+{
+    const auto titles = ListColumns(list).first(ListColumns(list).size() - 1);
+    std::vector<std::string_view> names(titles.size());
+    for (std::size_t c = 0; c < titles.size(); ++c)
+        names[c] = titles[c].title;
+    Header header;
+    if (!ReadHeader(ListName(list), names, records, header, true))
+        return;
+    if (header.rowColumn < 0 && header.at[kChColumn] < 0) {
+        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
+        return;
+    }
+    const int group = ListGroup(list);
+    CNode* groupNode = root->GetPath({"CH", ListName(list)});
+    CNode* comments = root->GetChild("CHCOMMENT");
+    if (!groupNode || !comments)
+        return;
+    const std::vector<ListRow> shown = MemoryChannelRows(root, group);
+
+    std::vector<bool> inhibited(kMemoryChannelRows);
+    for (int r = 0; r < kMemoryChannelRows; ++r)
+        inhibited[static_cast<std::size_t>(r)] = !IsChannelInUse(root, group, r);
+    const int oldPriority = ValueOf(groupNode->GetChild("PRIOCH"));
+    const int oldCall = ValueOf(groupNode->GetChild("CALLCH"));
+    // The rows that carry P or C in the table, and the rows whose CH ATR leaves them out.
+    struct Mark {
+        std::vector<std::pair<int, Cell>> on;
+        std::map<int, Cell> off;
+    } priority, call;
+    std::map<int, Cell> inhibitCells;  // rows whose inhibition the table changes
+
+    std::map<int, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!CheckWidth(header, record))
+            continue;
+        const auto row = FindRow(list, header, names, record, shown, seen);
+        if (!row)
+            continue;
+        const auto r = static_cast<std::size_t>(*row);
+        CNode* channel = groupNode->GetChild(ChannelName(*row));
+        if (!channel)
+            continue;
+        auto cell = [&](std::size_t c) { return CellOf(header, names, record, c); };
+
+        // The CH column names the channel; with a Row column it is checked like any
+        // cell that no dialog edits.
+        if (const auto ch = cell(kChColumn); ch && header.rowColumn >= 0 && ch->value != shown[r][0] &&
+                                             Trim(ch->value) != Trim(shown[r][0]))
+            Refuse(*ch, "the CH column cannot be changed; this row shows " + Quoted(shown[r][0]));
+
+        // "---" in the flag columns marks an inhibited channel: all of them or none.
+        int flagColumns = 0;
+        int dashes = 0;
+        for (const FlagColumn& flag : kFlagColumns) {
+            if (const auto c = cell(flag.column)) {
+                ++flagColumns;
+                dashes += Trim(c->value) == kInhibited ? 1 : 0;
+            }
+        }
+        if (dashes > 0 && dashes < flagColumns) {
+            RefuseRow(record.line, "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
+                                   "DUP) or in none");
+            continue;
+        }
+        const bool wasInhibited = inhibited[r];
+        const bool inhibit = flagColumns > 0 ? dashes == flagColumns : wasInhibited;
+        if (inhibit != wasInhibited) {
+            inhibited[r] = inhibit;
+            Cell at{record.line, 0, {}, {}};
+            for (const FlagColumn& flag : kFlagColumns)
+                if (const auto c = cell(flag.column)) {
+                    at = *c;
+                    break;
+                }
+            inhibitCells[*row] = at;
+            AddEdit({EditKind::Value, channel->GetChild("INH"), inhibit ? 1 : 0, {}, at});
+        }
+
+        if (inhibit) {
+            if (const auto c = cell(kCommentColumn); c && Trim(c->value) != kInhibited)
+                Refuse(*c, "an inhibited channel shows \"---\" here; give its flags to put it in use");
+        } else {
+            for (const FlagColumn& flag : kFlagColumns) {
+                const auto c = cell(flag.column);
+                if (!c)
+                    continue;
+                const std::string_view text = Trim(c->value);
+                const bool shownText = SameIgnoringCase(text, flag.text);
+                if (!shownText && !text.empty()) {
+                    Refuse(*c, "not " + std::string(flag.text) + " or empty");
+                    continue;
+                }
+                if (flag.column == kDupColumn && (*row >= kRegularChannelRows || *row % 2 == 1)) {
+                    // Only even channels below the free channel rows have a duplex toggle.
+                    if ((shownText ? "DUP" : "") != FixedDuplexText(root, channel, *row))
+                        Refuse(*c, *row >= kRegularChannelRows
+                                       ? "a free channel row is duplex when its two frequencies differ; change "
+                                         "them in the FREE list"
+                                       : "an A channel's duplex setting cannot be changed");
+                    continue;
+                }
+                const int value = shownText == flag.shownWhenSet ? 1 : 0;
+                CNode* node = channel->GetChild(flag.attribute);
+                if (node && node->GetValue() != value)
+                    AddEdit({EditKind::Value, node, value, {}, *c});
+            }
+            if (const auto c = cell(kCommentColumn)) {
+                CNode* comment = comments->GetChild(ChannelName(*row));
+                const std::string_view given = TrimRight(c->value);
+                if (comment && given != TrimRight(TextOf(comment))) {
+                    auto [wish, fresh] = commentWishes.try_emplace(*row, std::string(given), *c);
+                    if (fresh)
+                        AddEdit({EditKind::Comment, comment, 0, std::string(given), *c});
+                    else if (wish->second.first != given)
+                        Refuse(*c, "channel " + RowAddress(list, *row) +
+                                       "'s comment is shared by INT, USA and CAN, and line " +
+                                       std::to_string(wish->second.second.line) + " gives another");
+                }
+            }
+        }
+
+        if (const auto c = cell(kAtrColumn)) {
+            std::string marks;
+            for (char ch : c->value)
+                if (ch != ' ')
+                    marks += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            if (marks != "" && marks != "P" && marks != "C" && marks != "PC") {
+                Refuse(*c, "not P, C, P C or empty");
+            } else {
+                for (auto [letter, mark] : {std::pair{'P', &priority}, std::pair{'C', &call}}) {
+                    if (marks.find(letter) != std::string::npos)
+                        mark->on.emplace_back(*row, *c);
+                    else
+                        mark->off.emplace(*row, *c);
+                }
+            }
+        }
+    }
+
+    // The group's priority and call channels: moved by marking another row, never
+    // removed, never on an inhibited channel.
+    const auto place = [&](Mark& mark, int old, const char* what, const char* node) {
+        int now = old;
+        if (mark.on.size() > 1) {
+            Refuse(mark.on[1].second, std::string("a second ") + what + " channel (line " +
+                                          std::to_string(mark.on[0].second.line) + " has one)");
+            return now;
+        }
+        if (mark.on.size() == 1) {
+            now = mark.on[0].first;
+        } else if (const auto off = mark.off.find(old); off != mark.off.end()) {
+            Refuse(off->second, std::string("a group always has one ") + what +
+                                    " channel: mark another channel to move it there");
+            return now;
+        }
+        if (inhibited[static_cast<std::size_t>(now)]) {
+            const Cell& at = mark.on.size() == 1 ? mark.on[0].second : inhibitCells[now];
+            Refuse(at, std::string("the ") + what + " channel cannot be inhibited");
+        } else if (now != old) {
+            AddEdit({EditKind::Value, groupNode->GetChild(node), now, {}, mark.on[0].second});
+        }
+        return now;
+    };
+    place(priority, oldPriority, "priority", "PRIOCH");
+    place(call, oldCall, "call", "CALLCH");
+    if (std::find(inhibited.begin(), inhibited.end(), false) == inhibited.end() && !inhibitCells.empty())
+        Refuse(inhibitCells.rbegin()->second, "the last channel in use cannot be inhibited");
+}
+
+void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
+{
+    const auto columns = ListColumns(ListId::Free).first(ListColumns(ListId::Free).size() - 1);
+    std::vector<std::string_view> names(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        names[c] = columns[c].title;
+    Header header;
+    if (!ReadHeader(ListName(ListId::Free), names, records, header, true))
+        return;
+    if (header.rowColumn < 0 && header.at[0] < 0) {
+        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
+        return;
+    }
+    const std::vector<ListRow> shown = FreeChannelRows(root);
+    std::map<int, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!CheckWidth(header, record))
+            continue;
+        const auto row = FindRow(ListId::Free, header, names, record, shown, seen);
+        if (!row)
+            continue;
+        CNode* channel = root->GetPath({"FREECH", ChannelName(*row)});
+        if (!channel)
+            continue;
+        if (const auto name = CellOf(header, names, record, 0); name && header.rowColumn >= 0) {
+            CNode* node = channel->GetChild("NAME");
+            const std::string_view given = TrimRight(name->value);
+            if (node && given != TrimRight(TextOf(node)))
+                AddEdit({EditKind::FreeName, node, 0, std::string(given), *name});
+        }
+        // The frequencies: the TX cell may say "same as RX", which follows a new RX.
+        std::optional<int> rx;
+        for (std::size_t c : {std::size_t{1}, std::size_t{2}}) {
+            const auto cell = CellOf(header, names, record, c);
+            if (!cell)
+                continue;
+            CNode* node = channel->GetChild(c == 1 ? "RXFREQ" : "TXFREQ");
+            std::string text(Trim(cell->value));
+            if (c == 2 && text == kSameAsRx)
+                text = rx ? CFreqNode::FormatFrequency(*rx) : TextOf(channel->GetChild("RXFREQ"));
+            const std::size_t digits = text.find_first_not_of("0123456789.");
+            if (text.empty() || digits != std::string::npos || std::count(text.begin(), text.end(), '.') > 1) {
+                Refuse(*cell, "not a frequency in MHz (such as 156.80000)");
+                continue;
+            }
+            const int hertz = CFreqNode::ParseFrequency(text);
+            auto* freq = dynamic_cast<CFreqNode*>(node);
+            if (!freq)
+                continue;
+            if (!freq->CRangeValue::IsValid(hertz)) {
+                Refuse(*cell, "outside " + CFreqNode::FormatFrequency(freq->m_nMin) + " ... " +
+                                  CFreqNode::FormatFrequency(freq->m_nMax) + " MHz");
+                continue;
+            }
+            if (c == 1)
+                rx = hertz;
+            if (hertz != node->GetValue())
+                AddEdit({EditKind::Frequency, node, hertz, text, *cell});
+        }
+    }
+}
+
+void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
+{
+    const auto columns = ListColumns(ListId::Weather).first(ListColumns(ListId::Weather).size() - 1);
+    std::vector<std::string_view> names(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        names[c] = columns[c].title;
+    Header header;
+    if (!ReadHeader(ListName(ListId::Weather), names, records, header, true))
+        return;
+    if (header.rowColumn < 0 && header.at[0] < 0) {
+        RefuseRow(records.front().line, "no WX column: rows are found by it (or by a Row column)");
+        return;
+    }
+    const std::vector<ListRow> shown = WeatherChannelRows(root);
+    std::map<int, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!CheckWidth(header, record))
+            continue;
+        const auto row = FindRow(ListId::Weather, header, names, record, shown, seen);
+        if (!row)
+            continue;
+        CNode* channel = root->GetPath({"WXCH", ChannelName(*row)});
+        if (!channel)
+            continue;
+        if (const auto wx = CellOf(header, names, record, 0);
+            wx && header.rowColumn >= 0 && Trim(wx->value) != shown[static_cast<std::size_t>(*row)][0])
+            Refuse(*wx, "the WX column cannot be changed; this row shows " +
+                            Quoted(shown[static_cast<std::size_t>(*row)][0]));
+        if (const auto atr = CellOf(header, names, record, 1)) {
+            auto* node = dynamic_cast<CNumNode*>(channel->GetChild("ATR"));
+            std::optional<int> value;
+            if (node)
+                for (const auto& [label, v] : node->m_labels)
+                    if (SameIgnoringCase(Trim(atr->value), label))
+                        value = v;
+            if (!value)
+                Refuse(*atr, "not Appear or Disappear");
+            else if (*value != node->GetValue())
+                AddEdit({EditKind::Value, node, *value, {}, *atr});
+        }
+        if (const auto comment = CellOf(header, names, record, 2)) {
+            CNode* node = channel->GetChild("COMMENT");
+            const std::string_view given = TrimRight(comment->value);
+            if (node && given != TrimRight(TextOf(node)))
+                AddEdit({EditKind::WeatherComment, node, 0, std::string(given), *comment});
+        }
+    }
+}
+
+void ListImport::Impl::ApplyEdit(const Edit& edit)
+{
+    table = edit.table;
+    CNode* node = edit.node;
+    switch (edit.kind) {
+    case EditKind::Value:
+        node->SetValue(edit.value);
+        break;
+    case EditKind::Comment:
+    case EditKind::WeatherComment:
+    case EditKind::FreeName: {
+        // As the dialogs store them: padded with spaces, cut to the field, converted.
+        const std::size_t length = edit.kind == EditKind::Comment          ? kCommentLength
+                                   : edit.kind == EditKind::WeatherComment ? kWeatherCommentLength
+                                                                           : kFreeNameLength;
+        const std::string padded = Padded(edit.text, length);
+        if (edit.kind == EditKind::Comment)
+            node->SetText(padded);
+        else
+            static_cast<PaddedNameNode*>(node)->SetString(padded);
+        const std::string stored = TextOf(node);
+        if (edit.text.size() > length)
+            Correct(edit.cell, "longer than " + std::to_string(length) + " characters", std::string(TrimRight(stored)));
+        else if (stored != padded)
+            Correct(edit.cell, "the radio cannot show " + Quoted(ConvertedCharacters(padded, stored)),
+                    std::string(TrimRight(stored)));
+        break;
+    }
+    case EditKind::Frequency:
+        node->SetText(edit.text);
+        if (node->GetValue() != edit.value)
+            Correct(edit.cell, "not on the 6.25 kHz raster", node->GetText());
+        break;
+    case EditKind::Text: {
+        node->SetText(edit.text);
+        const std::string stored = TextOf(node);
+        if (stored != edit.text)
+            Correct(edit.cell, stored.size() < edit.text.size() ? "longer than the setting holds"
+                                                                : "stored otherwise by the setting",
+                    stored);
+        break;
+    }
+    }
+}
+
+ListImport::ListImport(CNode* root) : m(std::make_unique<Impl>(root)) {}
+ListImport::~ListImport() = default;
+
+void ListImport::AddList(ListId list, const std::vector<TableRecord>& records)
+{
+    auto& seen = m->listSeen[static_cast<std::size_t>(list)];
+    m->table = ListName(list);
+    if (seen) {
+        m->RefuseRow(records.empty() ? 0 : records.front().line,
+                     "a second " + std::string(ListName(list)) + " table");
+        return;
+    }
+    seen = true;
+    m->table = ListName(list);
+    switch (list) {
+    case ListId::Free:
+        m->AddFreeList(records);
+        break;
+    case ListId::Weather:
+        m->AddWeatherList(records);
+        break;
+    default:
+        m->AddMemoryList(list, records);
+        break;
+    }
+}
+
+void ListImport::AddSettings(const std::vector<TableRecord>& records)
+{
+    m->table = kSettingsTableName;
+    if (m->settingsSeen) {
+        m->RefuseRow(records.empty() ? 0 : records.front().line, "a second Settings table");
+        return;
+    }
+    m->settingsSeen = true;
+    m->table = kSettingsTableName;
+    Header header;
+    if (!m->ReadHeader(kSettingsTableName, kSettingsColumns, records, header, false))
+        return;
+    if (header.at[0] < 0 || header.at[1] < 0) {
+        m->RefuseRow(records.front().line, "the Settings table needs the columns Path and Text");
+        return;
+    }
+    const std::vector<std::string> paths = CK7TRadioDataManager::StoredSettingPaths();
+    std::map<std::string, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!m->CheckWidth(header, record))
+            continue;
+        const Cell path = *Impl::CellOf(header, kSettingsColumns, record, 0);
+        const Cell text = *Impl::CellOf(header, kSettingsColumns, record, 1);
+        const std::string name(Trim(path.value));
+        CNode* node = std::find(paths.begin(), paths.end(), name) != paths.end() ? FindPath(m->root, name) : nullptr;
+        if (!node) {
+            m->Refuse(path, "no setting of this path (see the export for the paths)");
+            continue;
+        }
+        if (const auto first = seen.find(name); first != seen.end()) {
+            m->Refuse(path, "a second row for this setting (the first is on line " + std::to_string(first->second) + ")");
+            continue;
+        }
+        seen[name] = record.line;
+        if (text.value == SettingText(node))
+            continue;
+        if (auto* code = dynamic_cast<CK7TAtisCodeNode*>(node)) {
+            if (code->CheckString(text.value) != 0)
+                m->Refuse(text, "Illegal ATIS ID Code: " + std::to_string(code->m_nDigits) + " digits are required");
+            else
+                m->AddEdit({EditKind::Text, node, 0, text.value, text});
+        } else if (auto* number = dynamic_cast<CNumNode*>(node)) {
+            std::optional<int> value;
+            for (const auto& [label, v] : number->m_labels)
+                if (!value && SameIgnoringCase(Trim(text.value), label))
+                    value = v;
+            if (!value) {
+                const std::string_view digits = Trim(text.value);
+                int parsed = 0;
+                const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+                if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
+                    number->IsValid(parsed))
+                    value = parsed;
+            }
+            if (!value) {
+                std::string allowed;
+                for (const auto& [label, v] : number->m_labels)
+                    if (allowed.size() < 60)
+                        allowed += (allowed.empty() ? "" : ", ") + label;
+                if (number->m_labels.empty() || number->m_labels.size() > 8)
+                    allowed = std::to_string(number->m_nMin) + " ... " + std::to_string(number->m_nMax);
+                m->Refuse(text, "not one of: " + allowed);
+            } else if (*value != number->GetValue()) {
+                m->AddEdit({EditKind::Value, node, *value, {}, text});
+            }
+        } else if (dynamic_cast<CStringNode*>(node)) {
+            if (text.value.size() > kCloneCommentLength)
+                m->Correct(text, "longer than " + std::to_string(kCloneCommentLength) + " characters",
+                           text.value.substr(0, kCloneCommentLength));
+            m->AddEdit({EditKind::Text, node, 0, text.value.substr(0, kCloneCommentLength), text});
+        }
+    }
+}
+
+bool ListImport::Apply()
+{
+    if (HasRefusals())
+        return false;
+    for (const Edit& edit : m->edits)
+        m->ApplyEdit(edit);
+    return true;
+}
+
+const std::vector<ImportIssue>& ListImport::Issues() const
+{
+    return m->issues;
+}
+
+bool ListImport::HasRefusals() const
+{
+    return std::any_of(m->issues.begin(), m->issues.end(), [](const ImportIssue& i) { return i.refused; });
+}
+
+bool ListImport::HasCorrections() const
+{
+    return std::any_of(m->issues.begin(), m->issues.end(), [](const ImportIssue& i) { return !i.refused; });
+}
+
+int ListImport::ChangedCells() const
+{
+    return static_cast<int>(m->edits.size());
+}
+
+}  // namespace k7t
