@@ -12,7 +12,7 @@
 #include "model/CEepromDataManager.h"
 #include "model/CModelManager.h"
 #include "model/CRadioDataManager.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
@@ -20,9 +20,6 @@ namespace {
 
 namespace fr = k7t::file_result;
 namespace cmd = k7t::cmd;
-
-constexpr const char* kModelSection = "Model";
-constexpr const char* kModelEntry = "ModelVer";
 
 // The framework's message for a file that is not there.
 std::string CannotFindText(const std::string& path)
@@ -43,7 +40,7 @@ std::string Replace(std::string text, std::string_view placeholder, std::string_
 CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile)
     : m_pCloneManager(k7t::CreateK7TCloneManager(ui, profile, this))
 {
-    const int variant = m_pCloneManager->GetProfile().GetInt(kModelSection, kModelEntry, 0);
+    const int variant = k7t::settings::kModelVariant.Read(m_pCloneManager->GetProfile());
     if (CModelManager* model = m_pCloneManager->GetModelManager())
         model->SetVariant(variant, false);
     m_pCloneManager->LoadDefaultData();
@@ -53,7 +50,7 @@ CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile)
 CCloneSupportDoc::~CCloneSupportDoc()
 {
     if (CModelManager* model = m_pCloneManager->GetModelManager())
-        m_pCloneManager->GetProfile().WriteInt(kModelSection, kModelEntry, model->GetVariant());
+        k7t::settings::kModelVariant.Write(m_pCloneManager->GetProfile(), model->GetVariant());
     // Managers go first, while this document (slot 8) is still whole.
     m_pCloneManager.reset();
 }
@@ -205,48 +202,85 @@ bool CCloneSupportDoc::FileSaveAs()
     return OnSaveDocument(path);
 }
 
-bool CCloneSupportDoc::HandlesCommand(int id) const
+namespace {
+
+// The document's commands in one place: an id range, what it does with the index in the
+// range, and when its menu item carries a check mark. The clone commands are always
+// enabled.
+struct DocumentCommand {
+    int first;
+    int last;
+    int (*run)(CCloneSupportDoc& doc, int index);  // the clone result; 0 for the others
+    bool (*checked)(const CCloneSupportDoc& doc, int index);
+};
+
+CCloneRsIoManager& Clone(const CCloneSupportDoc& doc)
 {
-    return (id >= cmd::CloneRead && id <= cmd::CloneInformation) || (id >= cmd::Com1 && id <= cmd::Com4) ||
-           (id >= cmd::ModelUsa && id <= cmd::ModelJapan) || id == cmd::FileNew ||
-           id == cmd::FileOpen || id == cmd::FileSave || id == cmd::FileSaveAs;
+    return *doc.GetCloneManager()->GetCloneRsIoManager();
 }
 
-bool CCloneSupportDoc::OnCommand(int id)
+const DocumentCommand kDocumentCommands[] = {
+    {cmd::Com1, cmd::Com4,
+     [](CCloneSupportDoc& doc, int n) { Clone(doc).SetPortNumber(n + 1); return 0; },
+     [](const CCloneSupportDoc& doc, int n) { return Clone(doc).GetPortNumber() == n + 1; }},
+    // Asked even for the current variant: it reloads that variant's defaults.
+    {cmd::ModelUsa, cmd::ModelJapan,
+     [](CCloneSupportDoc& doc, int v) { doc.GetCloneManager()->GetModelManager()->ChangeVariant(v, true); return 0; },
+     [](const CCloneSupportDoc& doc, int v) { return doc.GetCloneManager()->GetModelManager()->GetVariant() == v; }},
+    {cmd::CloneRead, cmd::CloneRead,
+     [](CCloneSupportDoc& doc, int) {
+         const int result = Clone(doc).ReadFromTransceiver();
+         // Received data is unsaved data.
+         if (result == 0)
+             doc.SetModifiedFlag(true);
+         return result;
+     },
+     nullptr},
+    {cmd::CloneWrite, cmd::CloneWrite, [](CCloneSupportDoc& doc, int) { return Clone(doc).WriteToTransceiver(); },
+     nullptr},
+    {cmd::CloneInformation, cmd::CloneInformation,
+     [](CCloneSupportDoc& doc, int) { return Clone(doc).ShowTransceiverInformation(); }, nullptr},
+    {cmd::FileNew, cmd::FileNew, [](CCloneSupportDoc& doc, int) { doc.FileNew(); return 0; }, nullptr},
+    {cmd::FileOpen, cmd::FileOpen, [](CCloneSupportDoc& doc, int) { doc.FileOpenPrompted(); return 0; }, nullptr},
+    {cmd::FileSave, cmd::FileSave, [](CCloneSupportDoc& doc, int) { doc.FileSave(); return 0; }, nullptr},
+    {cmd::FileSaveAs, cmd::FileSaveAs, [](CCloneSupportDoc& doc, int) { doc.FileSaveAs(); return 0; }, nullptr},
+};
+
+const DocumentCommand* FindDocumentCommand(int id)
 {
-    if (!HandlesCommand(id))
-        return false;
-    CCloneRsIoManager* clone = m_pCloneManager->GetCloneRsIoManager();
-    if (id >= cmd::Com1 && id <= cmd::Com4) {
-        clone->SetPortNumber(id - cmd::Com1 + 1);
-    } else if (id >= cmd::ModelUsa && id <= cmd::ModelJapan) {
-        // Asked even for the current variant: it reloads that variant's defaults.
-        m_pCloneManager->GetModelManager()->ChangeVariant(id - cmd::ModelUsa, true);
-    } else if (id == cmd::CloneRead) {
-        if (clone->ReadFromTransceiver() == 0)
-            SetModifiedFlag(true);
-    } else if (id == cmd::CloneWrite) {
-        clone->WriteToTransceiver();
-    } else if (id == cmd::CloneInformation) {
-        clone->ShowTransceiverInformation();
-    } else if (id == cmd::FileNew) {
-        FileNew();
-    } else if (id == cmd::FileOpen) {
-        if (m_prompts.openPath)
-            FileOpen(m_prompts.openPath());
-    } else if (id == cmd::FileSave) {
-        FileSave();
-    } else if (id == cmd::FileSaveAs) {
-        FileSaveAs();
+    for (const DocumentCommand& c : kDocumentCommands) {
+        if (id >= c.first && id <= c.last)
+            return &c;
     }
-    return true;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CCloneSupportDoc::HandlesCommand(int id) const
+{
+    return FindDocumentCommand(id) != nullptr;
+}
+
+CCloneSupportDoc::CommandResult CCloneSupportDoc::OnCommand(int id)
+{
+    const DocumentCommand* command = FindDocumentCommand(id);
+    if (!command)
+        return {};
+    const int result = command->run(*this, id - command->first);
+    const bool clone = id >= cmd::CloneRead && id <= cmd::CloneInformation;
+    return {true, clone ? std::optional<int>(result) : std::nullopt};
 }
 
 bool CCloneSupportDoc::IsCommandChecked(int id) const
 {
-    if (id >= cmd::Com1 && id <= cmd::Com4)
-        return m_pCloneManager->GetCloneRsIoManager()->GetPortNumber() == id - cmd::Com1 + 1;
-    if (id >= cmd::ModelUsa && id <= cmd::ModelJapan)
-        return m_pCloneManager->GetModelManager()->GetVariant() == id - cmd::ModelUsa;
-    return false;
+    const DocumentCommand* command = FindDocumentCommand(id);
+    return command && command->checked && command->checked(*this, id - command->first);
+}
+
+bool CCloneSupportDoc::FileOpenPrompted()
+{
+    if (!m_prompts.openPath)
+        return false;
+    return FileOpen(m_prompts.openPath());
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/CK7TDoc.h"
+#include "app/DocumentCommands.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"
@@ -13,6 +14,19 @@
 #include "res/Strings.h"
 
 namespace k7t::cli {
+
+namespace {
+
+// A clone command as the menu runs it; 77 (cannot access the port) when the document
+// has no clone commands.
+int RunClone(CK7TDoc& document, int id)
+{
+    if (!document.GetCloneManager()->GetCloneRsIoManager())
+        return 77;
+    return document.OnCommand(id).cloneResult.value_or(77);
+}
+
+}  // namespace
 
 struct CliDocument::Impl {
     Impl(UiServices& ui, Profile& profile) : document(&ui, &profile) {}
@@ -84,24 +98,17 @@ bool CliDocument::ActivateMakerReserve()
 
 int CliDocument::CloneRead()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    const int result = commands ? commands->ReadFromTransceiver() : 77;
-    // As the Clone > Read command: received data is unsaved data.
-    if (result == 0)
-        m_impl->document.SetModifiedFlag(true);
-    return result;
+    return RunClone(m_impl->document, cmd::CloneRead);
 }
 
 int CliDocument::CloneWrite()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->WriteToTransceiver() : 77;
+    return RunClone(m_impl->document, cmd::CloneWrite);
 }
 
 int CliDocument::CloneInformation()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->ShowTransceiverInformation() : 77;
+    return RunClone(m_impl->document, cmd::CloneInformation);
 }
 
 }  // namespace k7t::cli
