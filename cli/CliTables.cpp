@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -256,9 +257,14 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
         return status::FileRejected;
     }
 
+    // The group lists' last rows show the free channels as the free list leaves them.
+    std::stable_partition(tables.begin(), tables.end(),
+                          [](const Table& t) { return t.name == ListName(ListId::Free); });
     NodeEdit edit(document.Manager());
     ListImport import(document.Root());
     for (const Table& table : tables) {
+        if (table.name.empty())
+            continue;  // a header without rows
         if (table.name == kSettingsTableName) {
             import.AddSettings(table.records);
         } else if (const auto list = FindList(table.name); list && ListName(*list) == table.name) {

@@ -179,6 +179,10 @@ struct ListImport::Impl {
     std::vector<Edit> edits;
     std::array<bool, kLists.size()> listSeen{};
     bool settingsSeen = false;
+    // What the free list's table makes of free channel f, for the group lists' rows
+    // that show it.
+    std::map<int, std::string> plannedFreeNames;
+    std::map<int, std::pair<int, int>> plannedFrequencies;  // RX, TX in Hz
     // Channel n's comment belongs to all three groups: the lists must not disagree.
     std::map<int, std::pair<std::string, Cell>> commentWishes;
 
@@ -215,6 +219,7 @@ struct ListImport::Impl {
                                const TableRecord& record, const std::vector<ListRow>& shown,
                                std::map<int, int>& seenOnLine);
     bool CheckWidth(const Header& header, const TableRecord& record);
+    std::string FixedDuplexText(const CNode* channel, int row) const;
 
     void ApplyEdit(const Edit& edit);
 };
@@ -311,6 +316,9 @@ std::optional<int> ListImport::Impl::FindRow(ListId list, const Header& header,
                 if (Trim(key.value) == Trim(shown[r][0]))
                     row = static_cast<int>(r);
         }
+        // "1a" for " 01A": the channel as people write it.
+        if (!row && ListGroup(list) >= 0)
+            row = RowFromAddress(list, Trim(key.value));
     }
     if (!row) {
         Refuse(key, "no such channel in the " + std::string(ListName(list)) + " list");
@@ -351,19 +359,29 @@ int ValueOf(const CNode* node)
     return node ? node->GetValue() : 0;
 }
 
-// What the DUP cell of an in-use row shows when the row cannot change it: odd rows
-// from their own flag, free channel rows from their frequencies.
-std::string FixedDuplexText(const CNode* root, const CNode* channel, int row)
+const CNode* Child(const CNode* node, std::string_view name)
 {
-    bool duplex = ValueOf(channel->GetChild("SMP")) == 0;
-    if (row >= kRegularChannelRows) {
-        const CNode* free = root->GetPath({"FREECH", ChannelName(row - kRegularChannelRows)});
-        duplex = free && ValueOf(free->GetChild("TXFREQ")) != ValueOf(free->GetChild("RXFREQ"));
-    }
-    return duplex ? "DUP" : "";
+    return node ? node->GetChild(name) : nullptr;
 }
 
 }  // namespace
+
+// What the DUP cell of an in-use row shows when the row cannot change it: odd rows
+// from their own flag, free channel rows from their frequencies (as the free list's
+// table leaves them).
+std::string ListImport::Impl::FixedDuplexText(const CNode* channel, int row) const
+{
+    bool duplex = ValueOf(channel->GetChild("SMP")) == 0;
+    if (row >= kRegularChannelRows) {
+        const int f = row - kRegularChannelRows;
+        const CNode* free = root->GetPath({"FREECH", ChannelName(f)});
+        std::pair<int, int> frequencies{ValueOf(Child(free, "RXFREQ")), ValueOf(Child(free, "TXFREQ"))};
+        if (const auto planned = plannedFrequencies.find(f); planned != plannedFrequencies.end())
+            frequencies = planned->second;
+        duplex = frequencies.first != frequencies.second;
+    }
+    return duplex ? "DUP" : "";
+}
 
 void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>& records)
 {
@@ -414,8 +432,11 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
         // The CH column names the channel; with a Row column it is checked like any
         // cell that no dialog edits.
         if (const auto ch = cell(kChColumn); ch && header.rowColumn >= 0 && ch->value != shown[r][0] &&
-                                             Trim(ch->value) != Trim(shown[r][0]))
-            Refuse(*ch, "the CH column cannot be changed; this row shows " + Quoted(shown[r][0]));
+                                             Trim(ch->value) != Trim(shown[r][0])) {
+            const auto renamed = plannedFreeNames.find(*row - kRegularChannelRows);
+            if (renamed == plannedFreeNames.end() || Trim(ch->value) != Trim(renamed->second))
+                Refuse(*ch, "the CH column cannot be changed; this row shows " + Quoted(shown[r][0]));
+        }
 
         // "---" in the flag columns marks an inhibited channel: all of them or none.
         int flagColumns = 0;
@@ -461,7 +482,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                 }
                 if (flag.column == kDupColumn && (*row >= kRegularChannelRows || *row % 2 == 1)) {
                     // Only even channels below the free channel rows have a duplex toggle.
-                    if ((shownText ? "DUP" : "") != FixedDuplexText(root, channel, *row))
+                    if ((shownText ? "DUP" : "") != FixedDuplexText(channel, *row))
                         Refuse(*c, *row >= kRegularChannelRows
                                        ? "a free channel row is duplex when its two frequencies differ; change "
                                          "them in the FREE list"
@@ -522,8 +543,11 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                                     " channel: mark another channel to move it there");
             return now;
         }
-        if (inhibited[static_cast<std::size_t>(now)]) {
-            const Cell& at = mark.on.size() == 1 ? mark.on[0].second : inhibitCells[now];
+        // Data that already has the mark on an inhibited channel (some factory data
+        // does) keeps it until the table moves the mark or touches that channel.
+        const bool touched = now != old || inhibitCells.count(now);
+        if (touched && inhibited[static_cast<std::size_t>(now)]) {
+            const Cell& at = inhibitCells.count(now) ? inhibitCells[now] : mark.on[0].second;
             Refuse(at, std::string("the ") + what + " channel cannot be inhibited");
         } else if (now != old) {
             AddEdit({EditKind::Value, groupNode->GetChild(node), now, {}, mark.on[0].second});
@@ -564,19 +588,27 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
         if (const auto name = CellOf(header, names, record, 0); name && header.rowColumn >= 0) {
             CNode* node = channel->GetChild("NAME");
             const std::string_view given = TrimRight(name->value);
-            if (node && given != TrimRight(TextOf(node)))
+            if (node && given != TrimRight(TextOf(node))) {
                 AddEdit({EditKind::FreeName, node, 0, std::string(given), *name});
+                plannedFreeNames[*row] = std::string(given);
+            }
         }
         // The frequencies: the TX cell may say "same as RX", which follows a new RX.
         std::optional<int> rx;
+        std::pair<int, int> planned{ValueOf(channel->GetChild("RXFREQ")), ValueOf(channel->GetChild("TXFREQ"))};
         for (std::size_t c : {std::size_t{1}, std::size_t{2}}) {
             const auto cell = CellOf(header, names, record, c);
             if (!cell)
                 continue;
             CNode* node = channel->GetChild(c == 1 ? "RXFREQ" : "TXFREQ");
             std::string text(Trim(cell->value));
-            if (c == 2 && text == kSameAsRx)
-                text = rx ? CFreqNode::FormatFrequency(*rx) : TextOf(channel->GetChild("RXFREQ"));
+            if (c == 2 && text == kSameAsRx) {
+                // The RX frequency as its node stores it: one correction is enough.
+                CK7TFreqNode stored;
+                if (rx)
+                    stored.SetText(CFreqNode::FormatFrequency(*rx));
+                text = rx ? stored.GetText() : TextOf(channel->GetChild("RXFREQ"));
+            }
             const std::size_t digits = text.find_first_not_of("0123456789.");
             if (text.empty() || digits != std::string::npos || std::count(text.begin(), text.end(), '.') > 1) {
                 Refuse(*cell, "not a frequency in MHz (such as 156.80000)");
@@ -593,9 +625,11 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
             }
             if (c == 1)
                 rx = hertz;
+            (c == 1 ? planned.first : planned.second) = hertz;
             if (hertz != node->GetValue())
                 AddEdit({EditKind::Frequency, node, hertz, text, *cell});
         }
+        plannedFrequencies[*row] = planned;
     }
 }
 

@@ -61,7 +61,9 @@ public:
     ListImport(const ListImport&) = delete;
     ListImport& operator=(const ListImport&) = delete;
 
-    // One list's table; a list given twice is refused.
+    // One list's table; a list given twice is refused. The group lists show the free
+    // channels in their last rows: add the free list first, and those rows may show
+    // what it makes of them.
     void AddList(ListId list, const std::vector<TableRecord>& records);
     void AddSettings(const std::vector<TableRecord>& records);
 
