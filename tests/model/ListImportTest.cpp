@@ -50,7 +50,6 @@ public:
 void Enrich(Radio& radio)
 {
     radio.At({"CHCOMMENT", "CH32"})->SetText("HAIL 16   ");
-    radio.At({"CHCOMMENT", "CH5"})->SetText("AB");  // short: zero bytes after it
     radio.At({"CHCOMMENT", "CH100"})->SetText("x/y=z.-+*");
     CNode* usa40 = radio.Channel("USA", 40);
     usa40->GetChild("SMP")->SetValue(1);
@@ -121,6 +120,8 @@ TEST_P(RoundTrip, EveryListTakesItsOwnTableBackWithoutAChange)
 {
     Radio radio(GetParam());
     Enrich(radio);
+    // A comment that ends early (zero bytes after it) looks trimmed in its cell.
+    radio.At({"CHCOMMENT", "CH3"})->SetText("AB");
     const auto before = radio.Shown();
     for (ListId list : k7t::kLists) {
         for (bool rowColumn : {false, true}) {
