@@ -559,6 +559,22 @@ void CK7TRadioDataManager::BuildTree()
     addSettings(Create<CNode>(root, "MakerReserved"), kMakerSettings);
 }
 
+bool CK7TRadioDataManager::IsStored(const std::vector<std::string>& names)
+{
+    if (names.size() == 2 && names[0] == "CH" && names[1] == "MEMOCH")
+        return false;  // Encode leaves 0 there whatever the node holds
+    for (const MapSection& section : kSettingsMap) {
+        const std::size_t depth = section.path[1].empty() ? 1 : 2;
+        if (names.size() != depth + 1 || names[0] != section.path[0] || (depth == 2 && names[1] != section.path[1]))
+            continue;
+        for (const MapRow& row : section.rows)
+            if (names.back() == row.name)
+                return true;
+        return false;
+    }
+    return true;
+}
+
 int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
 {
     if (!root)
