@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace fr = k7t::file_result;
+using fr = k7t::FileResult;
 namespace cmd = k7t::cmd;
 
 constexpr const char* kModelSection = "Model";
@@ -33,9 +33,14 @@ std::string CannotFindText(const std::string& path)
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value)
 {
     const auto at = text.find(placeholder);
-    if (at != std::string::npos)
-        text.replace(at, placeholder.size(), value);
-    return text;
+    if (at == std::string::npos)
+        return text;
+    // Built anew rather than with replace(), which g++ 12 at -O2 wrongly flags as an
+    // overlapping copy (-Wrestrict).
+    std::string result = text.substr(0, at);
+    result += value;
+    result.append(text, at + placeholder.size());
+    return result;
 }
 
 }  // namespace
@@ -116,21 +121,21 @@ bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
         std::ifstream(path).is_open()) {
-        m_strLastFileResult = fr::Ok;
+        m_lastFileResult = fr::Ok;
         SetPathName(path);
         SetModifiedFlag(false);
         return true;
     }
 
     CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
-    m_strLastFileResult = file->ReadCloneFile(path, Image());
-    if (m_strLastFileResult == fr::CannotOpenFile) {
+    m_lastFileResult = file->ReadCloneFile(path, Image());
+    if (m_lastFileResult == fr::CannotOpenFile) {
         // The file never became ours: nothing of the document changes.
         m_strLastFileError = file->GetLastErrno() == ENOENT ? CannotFindText(path) : file->GetLastError();
         ui.MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
     }
-    if (m_strLastFileResult != fr::Ok) {
+    if (m_lastFileResult != fr::Ok) {
         ui.MessageBox(k7t::kUnexpectedFileFormat, k7t::mb::Ok | k7t::mb::IconExclamation);
         OnNewDocument();
         return false;
@@ -148,8 +153,8 @@ bool CCloneSupportDoc::OnSaveDocument(const std::string& path)
     m_strLastFileError.clear();
     m_pCloneManager->EncodeNodes();
     CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
-    m_strLastFileResult = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, Image());
-    if (m_strLastFileResult != fr::Ok) {
+    m_lastFileResult = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, Image());
+    if (m_lastFileResult != fr::Ok) {
         m_strLastFileError = file->GetLastError();
         m_pCloneManager->Ui().MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
@@ -223,7 +228,7 @@ bool CCloneSupportDoc::OnCommand(int id)
         // Asked even for the current variant: it reloads that variant's defaults.
         m_pCloneManager->GetModelManager()->ChangeVariant(id - cmd::ModelUsa, true);
     } else if (id == cmd::CloneRead) {
-        if (clone->ReadFromTransceiver() == 0)
+        if (clone->ReadFromTransceiver() == k7t::CloneResult::Ok)
             SetModifiedFlag(true);
     } else if (id == cmd::CloneWrite) {
         clone->WriteToTransceiver();

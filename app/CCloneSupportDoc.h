@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "clone/CCloneFileIoManager.h"
 #include "model/CK7TCloneManager.h"
 #include "model/DocumentLink.h"
 
@@ -85,10 +86,10 @@ public:
     bool IsCommandChecked(int id) const;
     bool HandlesCommand(int id) const;
 
-    // The result word of the last open ("OK", "FORMAT_ERROR", ..., "CANNOT_OPEN_FILE")
-    // or save ("OK", "CANNOT_OPEN_FILE"), and for a file that could not be opened or
-    // written the text shown about it.
-    const std::string& GetLastFileResult() const { return m_strLastFileResult; }
+    // The result of the last open (Ok, FormatError, ..., CannotOpenFile) or save (Ok,
+    // CannotOpenFile), and for a file that could not be opened or written the text shown
+    // about it.
+    k7t::FileResult GetLastFileResult() const { return m_lastFileResult; }
     const std::string& GetLastFileError() const { return m_strLastFileError; }
 
 private:
@@ -99,6 +100,6 @@ private:
     std::string m_strPathName;
     bool m_bModified = false;
     k7t::FilePrompts m_prompts;
-    std::string m_strLastFileResult;
+    k7t::FileResult m_lastFileResult = k7t::FileResult::Ok;
     std::string m_strLastFileError;
 };

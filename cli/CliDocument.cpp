@@ -21,7 +21,7 @@ struct CliDocument::Impl {
 CliDocument::CliDocument(UiServices& ui, Profile& profile) : m_impl(std::make_unique<Impl>(ui, profile)) {}
 CliDocument::~CliDocument() = default;
 
-std::string CliDocument::Open(const std::string& path)
+FileResult CliDocument::Open(const std::string& path)
 {
     // The desktop program takes an empty file as "no change" to what is on screen. Here
     // nothing is on screen: an empty (truncated, never written) file would quietly stand
@@ -29,7 +29,7 @@ std::string CliDocument::Open(const std::string& path)
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
         m_impl->document.GetCloneManager()->Ui().MessageBox(kUnexpectedFileFormat, mb::Ok | mb::IconExclamation);
-        return file_result::FormatError;
+        return FileResult::FormatError;
     }
     m_impl->document.OnOpenDocument(path);
     return m_impl->document.GetLastFileResult();
@@ -65,26 +65,26 @@ bool CliDocument::ActivateMakerReserve()
     return clone->GetModelManager()->IsMakerReserve();
 }
 
-int CliDocument::CloneRead()
+CloneResult CliDocument::CloneRead()
 {
     CCloneRsIoManager* commands = CloneCommands();
-    const int result = commands ? commands->ReadFromTransceiver() : 77;
+    const CloneResult result = commands ? commands->ReadFromTransceiver() : CloneResult::Failed;
     // As the Clone > Read command: received data is unsaved data.
-    if (result == 0)
+    if (result == CloneResult::Ok)
         m_impl->document.SetModifiedFlag(true);
     return result;
 }
 
-int CliDocument::CloneWrite()
+CloneResult CliDocument::CloneWrite()
 {
     CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->WriteToTransceiver() : 77;
+    return commands ? commands->WriteToTransceiver() : CloneResult::Failed;
 }
 
-int CliDocument::CloneInformation()
+CloneResult CliDocument::CloneInformation()
 {
     CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->ShowTransceiverInformation() : 77;
+    return commands ? commands->ShowTransceiverInformation() : CloneResult::Failed;
 }
 
 }  // namespace k7t::cli
