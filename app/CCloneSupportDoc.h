@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "clone/CCloneFileIoManager.h"
+#include "clone/CloneExchange.h"
 #include "model/CK7TCloneManager.h"
 #include "model/DocumentLink.h"
 
@@ -78,11 +80,20 @@ public:
     bool FileOpen(const std::string& path);
     bool FileSave();
     bool FileSaveAs();
+    // File > Open through the front end's file prompt.
+    bool FileOpenPrompted();
     void SetFilePrompts(k7t::FilePrompts prompts) { m_prompts = std::move(prompts); }
 
-    // The commands the document handles (app/DocumentCommands.h). OnCommand returns
-    // false for an id it does not handle.
-    bool OnCommand(int id);
+    // What a command did: whether the document handled it, and for a clone command
+    // the result code it returned (0, 1, 77, 85, 91).
+    struct CommandResult {
+        bool handled = false;
+        std::optional<k7t::CloneResult> cloneResult;
+        explicit operator bool() const { return handled; }
+    };
+
+    // The commands the document handles (app/DocumentCommands.h), each declared once.
+    CommandResult OnCommand(int id);
     bool IsCommandChecked(int id) const;
     bool HandlesCommand(int id) const;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/CK7TDoc.h"
+#include "app/DocumentCommands.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TCloneManager.h"
@@ -12,6 +13,19 @@
 #include "res/Strings.h"
 
 namespace k7t::cli {
+
+namespace {
+
+// A clone command as the menu runs it; a failure when the document has no clone
+// commands.
+CloneResult RunClone(CK7TDoc& document, int id)
+{
+    if (!document.GetCloneManager()->GetCloneRsIoManager())
+        return CloneResult::Failed;
+    return document.OnCommand(id).cloneResult.value_or(CloneResult::Failed);
+}
+
+}  // namespace
 
 struct CliDocument::Impl {
     Impl(UiServices& ui, Profile& profile) : document(&ui, &profile) {}
@@ -67,24 +81,17 @@ bool CliDocument::ActivateMakerReserve()
 
 CloneResult CliDocument::CloneRead()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    const CloneResult result = commands ? commands->ReadFromTransceiver() : CloneResult::Failed;
-    // As the Clone > Read command: received data is unsaved data.
-    if (result == CloneResult::Ok)
-        m_impl->document.SetModifiedFlag(true);
-    return result;
+    return RunClone(m_impl->document, cmd::CloneRead);
 }
 
 CloneResult CliDocument::CloneWrite()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->WriteToTransceiver() : CloneResult::Failed;
+    return RunClone(m_impl->document, cmd::CloneWrite);
 }
 
 CloneResult CliDocument::CloneInformation()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->ShowTransceiverInformation() : CloneResult::Failed;
+    return RunClone(m_impl->document, cmd::CloneInformation);
 }
 
 }  // namespace k7t::cli

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
+#include "platform/Settings.h"
 #include "platform/TempFile.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
@@ -22,8 +23,6 @@ namespace {
 
 using k7t::CloneResult;
 using k7t::FileResult;
-
-constexpr const char* kPortEntry = "PortNumber";
 
 // The audible signals: tone, length, then the pause after it.
 struct Tone {
@@ -87,7 +86,7 @@ CCloneRsIoManager::CCloneRsIoManager() : m_pTransceiverInfo(std::make_unique<CCl
 CCloneRsIoManager::~CCloneRsIoManager()
 {
     if (m_pProfile)
-        m_pProfile->WriteInt(k7t::kPortSection, kPortEntry, m_nPortNumber);
+        k7t::settings::kPortNumber.Write(*m_pProfile, m_nPortNumber);
     // The staging file goes with m_pStaging.
 }
 
@@ -99,7 +98,7 @@ void CCloneRsIoManager::Initialize()
     m_pProtocol->SetReadTotal(256);
     if (m_pCloneManager) {
         m_pProfile = &m_pCloneManager->GetProfile();
-        m_nPortNumber = m_pProfile->GetInt(k7t::kPortSection, kPortEntry, 1);
+        m_nPortNumber = k7t::settings::kPortNumber.Read(*m_pProfile);
     }
     m_pProtocol->SetPortNumber(m_nPortNumber);
     if (const CCloneInfo* program = GetProgramInfo()) {
