@@ -12,17 +12,14 @@
 #include "model/CEepromDataManager.h"
 #include "model/CModelManager.h"
 #include "model/CRadioDataManager.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
 namespace {
 
-namespace fr = k7t::file_result;
+using fr = k7t::FileResult;
 namespace cmd = k7t::cmd;
-
-constexpr const char* kModelSection = "Model";
-constexpr const char* kModelEntry = "ModelVer";
 
 // The framework's message for a file that is not there.
 std::string CannotFindText(const std::string& path)
@@ -33,9 +30,14 @@ std::string CannotFindText(const std::string& path)
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value)
 {
     const auto at = text.find(placeholder);
-    if (at != std::string::npos)
-        text.replace(at, placeholder.size(), value);
-    return text;
+    if (at == std::string::npos)
+        return text;
+    // Built anew rather than with replace(), which g++ 12 at -O2 wrongly flags as an
+    // overlapping copy (-Wrestrict).
+    std::string result = text.substr(0, at);
+    result += value;
+    result.append(text, at + placeholder.size());
+    return result;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ std::string Replace(std::string text, std::string_view placeholder, std::string_
 CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile)
     : m_pCloneManager(k7t::CreateK7TCloneManager(ui, profile, this))
 {
-    const int variant = m_pCloneManager->GetProfile().GetInt(kModelSection, kModelEntry, 0);
+    const int variant = k7t::settings::kModelVariant.Read(m_pCloneManager->GetProfile());
     if (CModelManager* model = m_pCloneManager->GetModelManager())
         model->SetVariant(variant, false);
     m_pCloneManager->LoadDefaultData();
@@ -53,7 +55,7 @@ CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile)
 CCloneSupportDoc::~CCloneSupportDoc()
 {
     if (CModelManager* model = m_pCloneManager->GetModelManager())
-        m_pCloneManager->GetProfile().WriteInt(kModelSection, kModelEntry, model->GetVariant());
+        k7t::settings::kModelVariant.Write(m_pCloneManager->GetProfile(), model->GetVariant());
     // Managers go first, while this document (slot 8) is still whole.
     m_pCloneManager.reset();
 }
@@ -116,21 +118,21 @@ bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
         std::ifstream(path).is_open()) {
-        m_strLastFileResult = fr::Ok;
+        m_lastFileResult = fr::Ok;
         SetPathName(path);
         SetModifiedFlag(false);
         return true;
     }
 
     CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
-    m_strLastFileResult = file->ReadCloneFile(path, Image());
-    if (m_strLastFileResult == fr::CannotOpenFile) {
+    m_lastFileResult = file->ReadCloneFile(path, Image());
+    if (m_lastFileResult == fr::CannotOpenFile) {
         // The file never became ours: nothing of the document changes.
         m_strLastFileError = file->GetLastErrno() == ENOENT ? CannotFindText(path) : file->GetLastError();
         ui.MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
     }
-    if (m_strLastFileResult != fr::Ok) {
+    if (m_lastFileResult != fr::Ok) {
         ui.MessageBox(k7t::kUnexpectedFileFormat, k7t::mb::Ok | k7t::mb::IconExclamation);
         OnNewDocument();
         return false;
@@ -148,8 +150,8 @@ bool CCloneSupportDoc::OnSaveDocument(const std::string& path)
     m_strLastFileError.clear();
     m_pCloneManager->EncodeNodes();
     CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
-    m_strLastFileResult = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, Image());
-    if (m_strLastFileResult != fr::Ok) {
+    m_lastFileResult = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, Image());
+    if (m_lastFileResult != fr::Ok) {
         m_strLastFileError = file->GetLastError();
         m_pCloneManager->Ui().MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
@@ -205,48 +207,91 @@ bool CCloneSupportDoc::FileSaveAs()
     return OnSaveDocument(path);
 }
 
-bool CCloneSupportDoc::HandlesCommand(int id) const
+namespace {
+
+// The document's commands in one place: an id range, what it does with the index in the
+// range, and when its menu item carries a check mark. The clone commands are always
+// enabled.
+using Outcome = std::optional<k7t::CloneResult>;
+
+struct DocumentCommand {
+    int first;
+    int last;
+    // The clone result for the clone commands; none for the others.
+    std::optional<k7t::CloneResult> (*run)(CCloneSupportDoc& doc, int index);
+    bool (*checked)(const CCloneSupportDoc& doc, int index);
+};
+
+CCloneRsIoManager& Clone(const CCloneSupportDoc& doc)
 {
-    return (id >= cmd::CloneRead && id <= cmd::CloneInformation) || (id >= cmd::Com1 && id <= cmd::Com4) ||
-           (id >= cmd::ModelUsa && id <= cmd::ModelJapan) || id == cmd::FileNew ||
-           id == cmd::FileOpen || id == cmd::FileSave || id == cmd::FileSaveAs;
+    return *doc.GetCloneManager()->GetCloneRsIoManager();
 }
 
-bool CCloneSupportDoc::OnCommand(int id)
+const DocumentCommand kDocumentCommands[] = {
+    {cmd::Com1, cmd::Com4,
+     [](CCloneSupportDoc& doc, int n) -> Outcome { Clone(doc).SetPortNumber(n + 1); return {}; },
+     [](const CCloneSupportDoc& doc, int n) { return Clone(doc).GetPortNumber() == n + 1; }},
+    // Asked even for the current variant: it reloads that variant's defaults.
+    {cmd::ModelUsa, cmd::ModelJapan,
+     [](CCloneSupportDoc& doc, int v) -> Outcome {
+         doc.GetCloneManager()->GetModelManager()->ChangeVariant(v, true);
+         return {};
+     },
+     [](const CCloneSupportDoc& doc, int v) { return doc.GetCloneManager()->GetModelManager()->GetVariant() == v; }},
+    {cmd::CloneRead, cmd::CloneRead,
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         const k7t::CloneResult result = Clone(doc).ReadFromTransceiver();
+         // Received data is unsaved data.
+         if (result == k7t::CloneResult::Ok)
+             doc.SetModifiedFlag(true);
+         return result;
+     },
+     nullptr},
+    {cmd::CloneWrite, cmd::CloneWrite, [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).WriteToTransceiver(); },
+     nullptr},
+    {cmd::CloneInformation, cmd::CloneInformation,
+     [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).ShowTransceiverInformation(); }, nullptr},
+    {cmd::FileNew, cmd::FileNew, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileNew(); return {}; }, nullptr},
+    {cmd::FileOpen, cmd::FileOpen, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileOpenPrompted(); return {}; },
+     nullptr},
+    {cmd::FileSave, cmd::FileSave, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileSave(); return {}; }, nullptr},
+    {cmd::FileSaveAs, cmd::FileSaveAs, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileSaveAs(); return {}; },
+     nullptr},
+};
+
+const DocumentCommand* FindDocumentCommand(int id)
 {
-    if (!HandlesCommand(id))
-        return false;
-    CCloneRsIoManager* clone = m_pCloneManager->GetCloneRsIoManager();
-    if (id >= cmd::Com1 && id <= cmd::Com4) {
-        clone->SetPortNumber(id - cmd::Com1 + 1);
-    } else if (id >= cmd::ModelUsa && id <= cmd::ModelJapan) {
-        // Asked even for the current variant: it reloads that variant's defaults.
-        m_pCloneManager->GetModelManager()->ChangeVariant(id - cmd::ModelUsa, true);
-    } else if (id == cmd::CloneRead) {
-        if (clone->ReadFromTransceiver() == 0)
-            SetModifiedFlag(true);
-    } else if (id == cmd::CloneWrite) {
-        clone->WriteToTransceiver();
-    } else if (id == cmd::CloneInformation) {
-        clone->ShowTransceiverInformation();
-    } else if (id == cmd::FileNew) {
-        FileNew();
-    } else if (id == cmd::FileOpen) {
-        if (m_prompts.openPath)
-            FileOpen(m_prompts.openPath());
-    } else if (id == cmd::FileSave) {
-        FileSave();
-    } else if (id == cmd::FileSaveAs) {
-        FileSaveAs();
+    for (const DocumentCommand& c : kDocumentCommands) {
+        if (id >= c.first && id <= c.last)
+            return &c;
     }
-    return true;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CCloneSupportDoc::HandlesCommand(int id) const
+{
+    return FindDocumentCommand(id) != nullptr;
+}
+
+CCloneSupportDoc::CommandResult CCloneSupportDoc::OnCommand(int id)
+{
+    const DocumentCommand* command = FindDocumentCommand(id);
+    if (!command)
+        return {};
+    return {true, command->run(*this, id - command->first)};
 }
 
 bool CCloneSupportDoc::IsCommandChecked(int id) const
 {
-    if (id >= cmd::Com1 && id <= cmd::Com4)
-        return m_pCloneManager->GetCloneRsIoManager()->GetPortNumber() == id - cmd::Com1 + 1;
-    if (id >= cmd::ModelUsa && id <= cmd::ModelJapan)
-        return m_pCloneManager->GetModelManager()->GetVariant() == id - cmd::ModelUsa;
-    return false;
+    const DocumentCommand* command = FindDocumentCommand(id);
+    return command && command->checked && command->checked(*this, id - command->first);
+}
+
+bool CCloneSupportDoc::FileOpenPrompted()
+{
+    if (!m_prompts.openPath)
+        return false;
+    return FileOpen(m_prompts.openPath());
 }

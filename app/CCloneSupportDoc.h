@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "clone/CCloneFileIoManager.h"
+#include "clone/CloneExchange.h"
 #include "model/CK7TCloneManager.h"
 #include "model/DocumentLink.h"
 
@@ -77,18 +80,27 @@ public:
     bool FileOpen(const std::string& path);
     bool FileSave();
     bool FileSaveAs();
+    // File > Open through the front end's file prompt.
+    bool FileOpenPrompted();
     void SetFilePrompts(k7t::FilePrompts prompts) { m_prompts = std::move(prompts); }
 
-    // The commands the document handles (app/DocumentCommands.h). OnCommand returns
-    // false for an id it does not handle.
-    bool OnCommand(int id);
+    // What a command did: whether the document handled it, and for a clone command
+    // the result code it returned (0, 1, 77, 85, 91).
+    struct CommandResult {
+        bool handled = false;
+        std::optional<k7t::CloneResult> cloneResult;
+        explicit operator bool() const { return handled; }
+    };
+
+    // The commands the document handles (app/DocumentCommands.h), each declared once.
+    CommandResult OnCommand(int id);
     bool IsCommandChecked(int id) const;
     bool HandlesCommand(int id) const;
 
-    // The result word of the last open ("OK", "FORMAT_ERROR", ..., "CANNOT_OPEN_FILE")
-    // or save ("OK", "CANNOT_OPEN_FILE"), and for a file that could not be opened or
-    // written the text shown about it.
-    const std::string& GetLastFileResult() const { return m_strLastFileResult; }
+    // The result of the last open (Ok, FormatError, ..., CannotOpenFile) or save (Ok,
+    // CannotOpenFile), and for a file that could not be opened or written the text shown
+    // about it.
+    k7t::FileResult GetLastFileResult() const { return m_lastFileResult; }
     const std::string& GetLastFileError() const { return m_strLastFileError; }
 
 private:
@@ -99,6 +111,6 @@ private:
     std::string m_strPathName;
     bool m_bModified = false;
     k7t::FilePrompts m_prompts;
-    std::string m_strLastFileResult;
+    k7t::FileResult m_lastFileResult = k7t::FileResult::Ok;
     std::string m_strLastFileError;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/CK7TDoc.h"
+#include "app/DocumentCommands.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TCloneManager.h"
@@ -13,6 +14,19 @@
 
 namespace k7t::cli {
 
+namespace {
+
+// A clone command as the menu runs it; a failure when the document has no clone
+// commands.
+CloneResult RunClone(CK7TDoc& document, int id)
+{
+    if (!document.GetCloneManager()->GetCloneRsIoManager())
+        return CloneResult::Failed;
+    return document.OnCommand(id).cloneResult.value_or(CloneResult::Failed);
+}
+
+}  // namespace
+
 struct CliDocument::Impl {
     Impl(UiServices& ui, Profile& profile) : document(&ui, &profile) {}
     CK7TDoc document;
@@ -21,7 +35,7 @@ struct CliDocument::Impl {
 CliDocument::CliDocument(UiServices& ui, Profile& profile) : m_impl(std::make_unique<Impl>(ui, profile)) {}
 CliDocument::~CliDocument() = default;
 
-std::string CliDocument::Open(const std::string& path)
+FileResult CliDocument::Open(const std::string& path)
 {
     // The desktop program takes an empty file as "no change" to what is on screen. Here
     // nothing is on screen: an empty (truncated, never written) file would quietly stand
@@ -29,7 +43,7 @@ std::string CliDocument::Open(const std::string& path)
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
         m_impl->document.GetCloneManager()->Ui().MessageBox(kUnexpectedFileFormat, mb::Ok | mb::IconExclamation);
-        return file_result::FormatError;
+        return FileResult::FormatError;
     }
     m_impl->document.OnOpenDocument(path);
     return m_impl->document.GetLastFileResult();
@@ -65,26 +79,19 @@ bool CliDocument::ActivateMakerReserve()
     return clone->GetModelManager()->IsMakerReserve();
 }
 
-int CliDocument::CloneRead()
+CloneResult CliDocument::CloneRead()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    const int result = commands ? commands->ReadFromTransceiver() : 77;
-    // As the Clone > Read command: received data is unsaved data.
-    if (result == 0)
-        m_impl->document.SetModifiedFlag(true);
-    return result;
+    return RunClone(m_impl->document, cmd::CloneRead);
 }
 
-int CliDocument::CloneWrite()
+CloneResult CliDocument::CloneWrite()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->WriteToTransceiver() : 77;
+    return RunClone(m_impl->document, cmd::CloneWrite);
 }
 
-int CliDocument::CloneInformation()
+CloneResult CliDocument::CloneInformation()
 {
-    CCloneRsIoManager* commands = CloneCommands();
-    return commands ? commands->ShowTransceiverInformation() : 77;
+    return RunClone(m_impl->document, cmd::CloneInformation);
 }
 
 }  // namespace k7t::cli

@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 
 namespace k7t {
 
-namespace {
-constexpr std::string_view kDefaultCode = "KESTREL";
-}
-
 std::string MakerReserveCode(const Profile& profile)
 {
-    std::string code = profile.GetString("Settings", "MakerReserveCode", kDefaultCode);
-    return code.empty() ? std::string(kDefaultCode) : code;
+    const auto& key = settings::kMakerReserveCode;
+    std::string code = key.Read(profile);
+    return code.empty() ? std::string(key.fallback) : code;
 }
 
 bool IsMakerReserveCode(const Profile& profile, std::string_view text)

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 
 namespace k7t {
 
@@ -66,8 +66,8 @@ std::string DefaultDevicePath(int n)
 
 std::string DevicePathForPort(const Profile& profile, int n)
 {
-    const std::string entry = "Device" + std::to_string(n);
-    return profile.GetString(kPortSection, entry, DefaultDevicePath(n));
+    std::string device = settings::kPortDevice.Read(profile, static_cast<unsigned>(n));
+    return device.empty() ? DefaultDevicePath(n) : device;
 }
 
 std::vector<std::string> ListSerialDevices(const std::string& devRoot)

@@ -7,10 +7,6 @@ namespace k7t {
 
 class Profile;
 
-// The settings section of the cable: the persisted port number and the device of each
-// port number.
-inline constexpr const char kPortSection[] = "CommPort";
-
 // The device behind port number 1..4 when the user has assigned none: the two first
 // USB adapters (the usual cloning cable) and the two first on-board ports. "" for any
 // other number.

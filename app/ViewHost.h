@@ -1,0 +1,62 @@
+#pragma once
+
+class CK7TDoc;
+class CK7TTreeView;
+class QAction;
+
+namespace k7t {
+
+class Profile;
+class UiServices;
+
+// Enabled and checked state of a command, as menus, toolbar and keys show it.
+struct CommandState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+// A link of the command routing chain: the visible list, the document, the main frame,
+// the application. The first link that handles an id answers for its state and runs it.
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+    virtual bool HandlesCommand(int id) const = 0;
+    virtual CommandState GetCommandState(int /*id*/) const { return {}; }
+    virtual void OnCommand(int id) = 0;
+};
+
+// What the main frame offers the views, the tree and the settings sheet.
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    virtual CK7TDoc& Document() const = 0;
+    virtual Profile& Settings() const = 0;
+    virtual UiServices& Ui() const = 0;
+
+    // Makes list n (0 INT, 1 USA, 2 CAN, 3 FREE, 4 WX) visible; -1 is ignored.
+    virtual void ShowList(int n) = 0;
+    // Rebuilds the registered tree and selects group n; -1 keeps the selection.
+    // Nothing happens before a tree has registered.
+    virtual void RebuildTree(int n) = 0;
+    virtual void RegisterTreeView(CK7TTreeView* tree) = 0;
+    // The list that commands are offered to first; null routes from the frame.
+    virtual void RegisterVisibleList(CommandTarget* list) = 0;
+
+    // View > Common Setting (also the tree's root item).
+    virtual void OpenCommonSetting() = 0;
+    // The settings sheet reports every tab change; the next sheet opens on that page.
+    virtual void SetSettingsPage(int index) = 0;
+    virtual int SettingsPage() const = 0;
+
+    // The one action of a command id, shared by menus, toolbar and context menus.
+    // Triggering it routes the command along the chain.
+    virtual QAction* Action(int id) const = 0;
+    // Re-reads every action's state from the chain and the window title's modified
+    // marker; call after a selection change or an edit made outside a routed command.
+    virtual void UpdateCommandStates() = 0;
+    // False while the main window is being built (the tree skips *show list* then).
+    virtual bool HasMainWindow() const = 0;
+};
+
+}  // namespace k7t
