@@ -67,8 +67,7 @@ bool CliDocument::SaveImage(const std::string& path)
 {
     CK7TCloneManager& manager = *m_impl->document.GetCloneManager();
     CCloneFileIoManager* file = manager.GetCloneFileIoManager();
-    const std::string result = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, *manager.GetImage());
-    if (result == file_result::Ok)
+    if (file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, *manager.GetImage()) == FileResult::Ok)
         return true;
     manager.Ui().MessageBox(file->GetLastError(), mb::Ok | mb::IconExclamation);
     return false;

@@ -7,25 +7,13 @@
 #include <optional>
 #include <span>
 
-#include "model/CFreqNode.h"
-#include "model/CK7TAtisCodeNode.h"
-#include "model/CK7TFreechNameNode.h"
-#include "model/CK7TMchNameNode.h"
 #include "model/CK7TRadioDataManager.h"
-#include "model/CK7TWxchNameNode.h"
 #include "model/CNode.h"
-#include "model/CNumNode.h"
-#include "model/CStringNode.h"
+#include "model/K7TNodeCheck.h"
 
 namespace k7t {
 
 namespace {
-
-// Widths of the texts that the edit dialogs take.
-constexpr std::size_t kCommentLength = CK7TMchNameNode::kLength;
-constexpr std::size_t kFreeNameLength = CK7TFreechNameNode::kLength;
-constexpr std::size_t kWeatherCommentLength = CK7TWxchNameNode::kLength;
-constexpr std::size_t kCloneCommentLength = 16;
 
 constexpr std::string_view kInhibited = "---";
 constexpr std::string_view kSameAsRx = "<---";
@@ -72,24 +60,6 @@ CNode* FindPath(CNode* root, std::string_view path)
     return nullptr;
 }
 
-// `text` padded with spaces to `length`, as the edit dialogs hand their fields on.
-std::string Padded(std::string_view text, std::size_t length)
-{
-    std::string padded(text.substr(0, std::min(text.size(), length)));
-    padded.resize(length, ' ');
-    return padded;
-}
-
-// The characters of `given` that the stored text shows otherwise, for the reason.
-std::string ConvertedCharacters(std::string_view given, std::string_view stored)
-{
-    std::string changed;
-    for (std::size_t i = 0; i < given.size() && i < stored.size(); ++i)
-        if (given[i] != stored[i] && changed.find(given[i]) == std::string::npos)
-            changed += given[i];
-    return changed;
-}
-
 std::string Quoted(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
@@ -110,20 +80,12 @@ struct Cell {
     std::string value;
 };
 
-enum class EditKind {
-    Value,           // SetValue, nothing to correct
-    Comment,         // memory channel comment, Edit CH dialog
-    FreeName,        // Edit FreeCH dialog
-    Frequency,       // Edit FreeCH dialog
-    WeatherComment,  // Edit WXCH dialog
-    Text,            // a setting's text
-};
-
+// A change of one node: a value the import worked out (flags, the priority and call
+// channels), or a cell checked by the node's own rule.
 struct Edit {
-    EditKind kind;
     CNode* node;
-    int value = 0;
-    std::string text;
+    std::optional<int> value;
+    std::optional<AssignmentCheck> check;
     Cell cell;
     std::string table = {};
 };
@@ -135,15 +97,6 @@ struct Header {
     std::size_t width = 0;  // cells per record
 };
 
-// A setting as the export writes it: its label, or its number where it has none.
-std::string SettingText(const CNode* node)
-{
-    const auto* number = dynamic_cast<const CNumNode*>(node);
-    if (number && number->GetLabel().empty())
-        return std::to_string(number->GetValue());
-    return TextOf(node);
-}
-
 }  // namespace
 
 std::vector<ListRow> SettingRows(const CNode* root)
@@ -151,7 +104,7 @@ std::vector<ListRow> SettingRows(const CNode* root)
     std::vector<ListRow> rows;
     for (const std::string& path : CK7TRadioDataManager::StoredSettingPaths())
         if (const CNode* node = FindPath(const_cast<CNode*>(root), path))
-            rows.push_back({path, SettingText(node)});
+            rows.push_back({path, NodeValueText(node)});
     return rows;
 }
 
@@ -205,6 +158,16 @@ struct ListImport::Impl {
             {table, cell.line, cell.column, cell.title, cell.value, std::move(reason), std::move(stored), false});
     }
 
+    // A cell that goes to `node` through the node's own rule: refused, or corrected and
+    // reported; an edit when the node would then hold another value.
+    std::optional<AssignmentCheck> CheckCell(CNode* node, const Cell& cell, std::string_view given);
+    void EditIfChanged(CNode* node, const Cell& cell, const AssignmentCheck& check)
+    {
+        const bool changed = check.value ? *check.value != node->GetValue() : check.result != node->GetText();
+        if (changed)
+            AddEdit({node, {}, check, cell});
+    }
+
     bool ReadHeader(std::string_view tableName, std::span<const std::string_view> titles,
                     const std::vector<TableRecord>& records, Header& header, bool rowColumn);
     // The cell of list column `c` in `record`, if the table has that column.
@@ -223,6 +186,18 @@ struct ListImport::Impl {
 
     void ApplyEdit(const Edit& edit);
 };
+
+std::optional<AssignmentCheck> ListImport::Impl::CheckCell(CNode* node, const Cell& cell, std::string_view given)
+{
+    AssignmentCheck check = CheckText(node, given);
+    if (check.verdict == AssignmentCheck::Verdict::Refused) {
+        Refuse(cell, check.reason);
+        return std::nullopt;
+    }
+    if (check.verdict == AssignmentCheck::Verdict::Corrected)
+        Correct(cell, check.reason, std::string(TrimRight(check.result)));
+    return check;
+}
 
 bool ListImport::Impl::ReadHeader(std::string_view tableName, std::span<const std::string_view> titles,
                                   const std::vector<TableRecord>& records, Header& header, bool rowColumn)
@@ -463,7 +438,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                     break;
                 }
             inhibitCells[*row] = at;
-            AddEdit({EditKind::Value, channel->GetChild("INH"), inhibit ? 1 : 0, {}, at});
+            AddEdit({channel->GetChild("INH"), inhibit ? 1 : 0, {}, at});
         }
 
         if (inhibit) {
@@ -492,19 +467,21 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                 const int value = shownText == flag.shownWhenSet ? 1 : 0;
                 CNode* node = channel->GetChild(flag.attribute);
                 if (node && node->GetValue() != value)
-                    AddEdit({EditKind::Value, node, value, {}, *c});
+                    AddEdit({node, value, {}, *c});
             }
             if (const auto c = cell(kCommentColumn)) {
                 CNode* comment = comments->GetChild(ChannelName(*row));
                 const std::string_view given = TrimRight(c->value);
                 if (comment && given != TrimRight(TextOf(comment))) {
                     auto [wish, fresh] = commentWishes.try_emplace(*row, std::string(given), *c);
-                    if (fresh)
-                        AddEdit({EditKind::Comment, comment, 0, std::string(given), *c});
-                    else if (wish->second.first != given)
+                    if (fresh) {
+                        if (const auto check = CheckCell(comment, *c, given))
+                            EditIfChanged(comment, *c, *check);
+                    } else if (wish->second.first != given) {
                         Refuse(*c, "channel " + RowAddress(list, *row) +
                                        "'s comment is shared by INT, USA and CAN, and line " +
                                        std::to_string(wish->second.second.line) + " gives another");
+                    }
                 }
             }
         }
@@ -550,7 +527,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
             const Cell& at = inhibitCells.count(now) ? inhibitCells[now] : mark.on[0].second;
             Refuse(at, std::string("the ") + what + " channel cannot be inhibited");
         } else if (now != old) {
-            AddEdit({EditKind::Value, groupNode->GetChild(node), now, {}, mark.on[0].second});
+            AddEdit({groupNode->GetChild(node), now, {}, mark.on[0].second});
         }
         return now;
     };
@@ -589,12 +566,15 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
             CNode* node = channel->GetChild("NAME");
             const std::string_view given = TrimRight(name->value);
             if (node && given != TrimRight(TextOf(node))) {
-                AddEdit({EditKind::FreeName, node, 0, std::string(given), *name});
-                plannedFreeNames[*row] = std::string(given);
+                if (const auto check = CheckCell(node, *name, given)) {
+                    EditIfChanged(node, *name, *check);
+                    plannedFreeNames[*row] = check->result;
+                }
             }
         }
-        // The frequencies: the TX cell may say "same as RX", which follows a new RX.
-        std::optional<int> rx;
+        // The frequencies: the TX cell may say "same as RX", which follows a new RX as
+        // its node stores it.
+        std::optional<std::string> rx;
         std::pair<int, int> planned{ValueOf(channel->GetChild("RXFREQ")), ValueOf(channel->GetChild("TXFREQ"))};
         for (std::size_t c : {std::size_t{1}, std::size_t{2}}) {
             const auto cell = CellOf(header, names, record, c);
@@ -602,32 +582,15 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
                 continue;
             CNode* node = channel->GetChild(c == 1 ? "RXFREQ" : "TXFREQ");
             std::string text(Trim(cell->value));
-            if (c == 2 && text == kSameAsRx) {
-                // The RX frequency as its node stores it: one correction is enough.
-                CK7TFreqNode stored;
-                if (rx)
-                    stored.SetText(CFreqNode::FormatFrequency(*rx));
-                text = rx ? stored.GetText() : TextOf(channel->GetChild("RXFREQ"));
-            }
-            const std::size_t digits = text.find_first_not_of("0123456789.");
-            if (text.empty() || digits != std::string::npos || std::count(text.begin(), text.end(), '.') > 1) {
-                Refuse(*cell, "not a frequency in MHz (such as 156.80000)");
+            if (c == 2 && text == kSameAsRx)
+                text = rx ? *rx : TextOf(channel->GetChild("RXFREQ"));
+            const auto check = CheckCell(node, *cell, text);
+            if (!check || !check->value)
                 continue;
-            }
-            const int hertz = CFreqNode::ParseFrequency(text);
-            auto* freq = dynamic_cast<CFreqNode*>(node);
-            if (!freq)
-                continue;
-            if (!freq->CRangeValue::IsValid(hertz)) {
-                Refuse(*cell, "outside " + CFreqNode::FormatFrequency(freq->m_nMin) + " ... " +
-                                  CFreqNode::FormatFrequency(freq->m_nMax) + " MHz");
-                continue;
-            }
             if (c == 1)
-                rx = hertz;
-            (c == 1 ? planned.first : planned.second) = hertz;
-            if (hertz != node->GetValue())
-                AddEdit({EditKind::Frequency, node, hertz, text, *cell});
+                rx = check->result;
+            (c == 1 ? planned.first : planned.second) = *check->value;
+            EditIfChanged(node, *cell, *check);
         }
         plannedFrequencies[*row] = planned;
     }
@@ -663,69 +626,26 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
             Refuse(*wx, "the WX column cannot be changed; this row shows " +
                             Quoted(shown[static_cast<std::size_t>(*row)][0]));
         if (const auto atr = CellOf(header, names, record, 1)) {
-            auto* node = dynamic_cast<CNumNode*>(channel->GetChild("ATR"));
-            std::optional<int> value;
-            if (node)
-                for (const auto& [label, v] : node->m_labels)
-                    if (SameIgnoringCase(Trim(atr->value), label))
-                        value = v;
-            if (!value)
-                Refuse(*atr, "not Appear or Disappear");
-            else if (*value != node->GetValue())
-                AddEdit({EditKind::Value, node, *value, {}, *atr});
+            CNode* node = channel->GetChild("ATR");
+            if (const auto check = CheckCell(node, *atr, Trim(atr->value)))
+                EditIfChanged(node, *atr, *check);
         }
         if (const auto comment = CellOf(header, names, record, 2)) {
             CNode* node = channel->GetChild("COMMENT");
             const std::string_view given = TrimRight(comment->value);
             if (node && given != TrimRight(TextOf(node)))
-                AddEdit({EditKind::WeatherComment, node, 0, std::string(given), *comment});
+                if (const auto check = CheckCell(node, *comment, given))
+                    EditIfChanged(node, *comment, *check);
         }
     }
 }
 
 void ListImport::Impl::ApplyEdit(const Edit& edit)
 {
-    table = edit.table;
-    CNode* node = edit.node;
-    switch (edit.kind) {
-    case EditKind::Value:
-        node->SetValue(edit.value);
-        break;
-    case EditKind::Comment:
-    case EditKind::WeatherComment:
-    case EditKind::FreeName: {
-        // As the dialogs store them: padded with spaces, cut to the field, converted.
-        const std::size_t length = edit.kind == EditKind::Comment          ? kCommentLength
-                                   : edit.kind == EditKind::WeatherComment ? kWeatherCommentLength
-                                                                           : kFreeNameLength;
-        const std::string padded = Padded(edit.text, length);
-        if (edit.kind == EditKind::Comment)
-            node->SetText(padded);
-        else
-            static_cast<PaddedNameNode*>(node)->SetString(padded);
-        const std::string stored = TextOf(node);
-        if (edit.text.size() > length)
-            Correct(edit.cell, "longer than " + std::to_string(length) + " characters", std::string(TrimRight(stored)));
-        else if (stored != padded)
-            Correct(edit.cell, "the radio cannot show " + Quoted(ConvertedCharacters(padded, stored)),
-                    std::string(TrimRight(stored)));
-        break;
-    }
-    case EditKind::Frequency:
-        node->SetText(edit.text);
-        if (node->GetValue() != edit.value)
-            Correct(edit.cell, "not on the 6.25 kHz raster", node->GetText());
-        break;
-    case EditKind::Text: {
-        node->SetText(edit.text);
-        const std::string stored = TextOf(node);
-        if (stored != edit.text)
-            Correct(edit.cell, stored.size() < edit.text.size() ? "longer than the setting holds"
-                                                                : "stored otherwise by the setting",
-                    stored);
-        break;
-    }
-    }
+    if (edit.check)
+        k7t::Apply(edit.node, *edit.check);
+    else if (edit.value)
+        edit.node->SetValue(*edit.value);
 }
 
 ListImport::ListImport(CNode* root) : m(std::make_unique<Impl>(root)) {}
@@ -790,43 +710,10 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
             continue;
         }
         seen[name] = record.line;
-        if (text.value == SettingText(node))
+        if (text.value == NodeValueText(node))
             continue;
-        if (auto* code = dynamic_cast<CK7TAtisCodeNode*>(node)) {
-            if (code->CheckString(text.value) != 0)
-                m->Refuse(text, "Illegal ATIS ID Code: " + std::to_string(code->m_nDigits) + " digits are required");
-            else
-                m->AddEdit({EditKind::Text, node, 0, text.value, text});
-        } else if (auto* number = dynamic_cast<CNumNode*>(node)) {
-            std::optional<int> value;
-            for (const auto& [label, v] : number->m_labels)
-                if (!value && SameIgnoringCase(Trim(text.value), label))
-                    value = v;
-            if (!value) {
-                const std::string_view digits = Trim(text.value);
-                int parsed = 0;
-                const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-                if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
-                    number->IsValid(parsed))
-                    value = parsed;
-            }
-            if (!value) {
-                std::string allowed;
-                for (const auto& [label, v] : number->m_labels)
-                    if (allowed.size() < 60)
-                        allowed += (allowed.empty() ? "" : ", ") + label;
-                if (number->m_labels.empty() || number->m_labels.size() > 8)
-                    allowed = std::to_string(number->m_nMin) + " ... " + std::to_string(number->m_nMax);
-                m->Refuse(text, "not one of: " + allowed);
-            } else if (*value != number->GetValue()) {
-                m->AddEdit({EditKind::Value, node, *value, {}, text});
-            }
-        } else if (dynamic_cast<CStringNode*>(node)) {
-            if (text.value.size() > kCloneCommentLength)
-                m->Correct(text, "longer than " + std::to_string(kCloneCommentLength) + " characters",
-                           text.value.substr(0, kCloneCommentLength));
-            m->AddEdit({EditKind::Text, node, 0, text.value.substr(0, kCloneCommentLength), text});
-        }
+        if (const auto check = m->CheckCell(node, text, text.value))
+            m->EditIfChanged(node, text, *check);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "model/K7TListRows.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 
 #include "model/CNode.h"
+#include "model/K7TNodePath.h"
 
 namespace k7t {
 
@@ -186,25 +186,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-// A decimal number from `first` to `last`, the whole text.
-std::optional<int> Number(std::string_view text, int first, int last)
-{
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < first || value > last)
-        return std::nullopt;
-    return value;
-}
-
-// "F1" ... "F22": free channel 0 ... 21.
-std::optional<int> FreeNumber(std::string_view text)
-{
-    if (text.size() < 2 || std::toupper(static_cast<unsigned char>(text[0])) != 'F')
-        return std::nullopt;
-    const auto n = Number(text.substr(1), 1, kFreeChannelRows);
-    return n ? std::optional<int>(*n - 1) : std::nullopt;
-}
-
 }  // namespace
 
 std::string_view ListName(ListId list)
@@ -263,17 +244,13 @@ std::vector<ListRow> ListRows(const CNode* root, ListId list)
 
 std::string RowAddress(ListId list, int row)
 {
-    if (row < 0 || row >= ListRowCount(list))
-        return {};
     switch (list) {
     case ListId::Free:
-        return "F" + std::to_string(row + 1);
+        return FreeChannelAddress(row);
     case ListId::Weather:
-        return "WX" + std::to_string(row + 1);
+        return WeatherChannelAddress(row);
     default:
-        if (row >= kRegularChannelRows)
-            return "F" + std::to_string(row - kRegularChannelRows + 1);
-        return Stripped(ChannelLabel(row));
+        return MemoryRowAddress(row);
     }
 }
 
@@ -281,21 +258,11 @@ std::optional<int> RowFromAddress(ListId list, std::string_view address)
 {
     switch (list) {
     case ListId::Free:
-        return FreeNumber(address);
-    case ListId::Weather: {
-        if (address.size() < 3 || !SameIgnoringCase(address.substr(0, 2), "WX"))
-            return std::nullopt;
-        const auto n = Number(address.substr(2), 1, kWeatherChannelRows);
-        return n ? std::optional<int>(*n - 1) : std::nullopt;
-    }
-    default: {
-        if (const auto f = FreeNumber(address))
-            return kRegularChannelRows + *f;
-        const bool odd = !address.empty() && std::toupper(static_cast<unsigned char>(address.back())) == 'A';
-        const auto channel = Number(odd ? address.substr(0, address.size() - 1) : address, 0,
-                                    (kRegularChannelRows - 1) / 2);
-        return channel ? std::optional<int>(*channel * 2 + (odd ? 1 : 0)) : std::nullopt;
-    }
+        return FreeChannelFromAddress(address);
+    case ListId::Weather:
+        return WeatherChannelFromAddress(address);
+    default:
+        return MemoryRowFromAddress(address);
     }
 }
 

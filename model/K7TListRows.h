@@ -98,12 +98,11 @@ std::span<const ListColumn> ListColumns(ListId list);
 int ListRowCount(ListId list);
 std::vector<ListRow> ListRows(const CNode* root, ListId list);
 
-// How a row is named to people, without the list: "16", "16A", "F3" (the free channel
-// rows of a group list), the free list's "F3", the weather list's "WX2". "" outside
-// the list.
+// A row's channel address in its list (K7TNodePath.h): "16", "16A", "F3" (the free
+// channel rows of a group list), the free list's "F3", the weather list's "WX2"; ""
+// outside the list.
 std::string RowAddress(ListId list, int row);
-// The row that an address names in `list` (letters in any case, leading zeros of
-// memory channel numbers optional); nullopt for anything else.
+// The row that an address names in `list`; nullopt for anything else.
 std::optional<int> RowFromAddress(ListId list, std::string_view address);
 
 }  // namespace k7t

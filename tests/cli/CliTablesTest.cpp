@@ -127,8 +127,8 @@ TEST_F(CliTablesTest, RefusedAndCorrectedCellsAreReportedAndNothingIsWritten)
     const std::string wxPath = Write("wx.csv", wx);
     const CliRun corrected = box.Run({"import", file, "--list", "WX", wxPath});
     EXPECT_EQ(corrected.status, 65);
-    EXPECT_NE(corrected.err.find("line 2, column 3 (Comment), \"noaa#v\": the radio cannot show \"#v\"; stored as "
-                                 "\"noaa V\""),
+    EXPECT_NE(corrected.err.find("line 2, column 3 (Comment), \"noaa#v\": the radio cannot show every character: "
+                                 "'#' shows as a space, 'v' becomes 'V'; stored as \"noaa V\""),
               std::string::npos)
         << corrected.err;
     EXPECT_NE(corrected.err.find("--accept-corrections"), std::string::npos);
@@ -209,7 +209,7 @@ TEST_F(CliTablesTest, TheWholeExportRoundTripsAndRestoresEdits)
     const CliRun refused = box.Run({"import", rich, "--all", Write("bad.csv", bad)});
     EXPECT_EQ(refused.status, 65);
     EXPECT_NE(refused.err.find("Settings line "), std::string::npos) << refused.err;
-    EXPECT_NE(refused.err.find(", column 3 (Text), \"LOUD\": not one of: OFF, ON"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find(", column 3 (Text), \"LOUD\": 'LOUD' is not one of OFF|ON"), std::string::npos) << refused.err;
 }
 
 TEST_F(CliTablesTest, DiffExitsByTheOutcome)
