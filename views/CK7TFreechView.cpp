@@ -28,6 +28,8 @@ CK7TFreechView::CK7TFreechView(k7t::ViewHost& host, QWidget* parent)
 
 CK7TFreechView::~CK7TFreechView()
 {
+    // No more command-state requests from a list on its way out.
+    disconnect(selectionModel(), nullptr, this, nullptr);
     k7t::WriteColumnWidths(m_profile, k7t::settings::kFreechColumnWidth, -1, ColumnWidths());
 }
 

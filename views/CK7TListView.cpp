@@ -61,6 +61,8 @@ CK7TListView::CK7TListView(k7t::ViewHost& host, int group, QWidget* parent)
 
 CK7TListView::~CK7TListView()
 {
+    // No more command-state requests from a list on its way out.
+    disconnect(selectionModel(), nullptr, this, nullptr);
     if (m_group >= 0)
         k7t::WriteColumnWidths(m_profile, k7t::settings::kMchColumnWidth, m_group, ColumnWidths());
 }

@@ -29,6 +29,8 @@ CK7TWxchView::CK7TWxchView(k7t::ViewHost& host, QWidget* parent)
 
 CK7TWxchView::~CK7TWxchView()
 {
+    // No more command-state requests from a list on its way out.
+    disconnect(selectionModel(), nullptr, this, nullptr);
     k7t::WriteColumnWidths(m_profile, k7t::settings::kWxchColumnWidth, -1, ColumnWidths());
 }
 

@@ -40,7 +40,6 @@ void ShowListContextMenu(ViewHost& host, QWidget* list, QPoint globalPos, std::i
 {
     list->activateWindow();
     list->setFocus(Qt::PopupFocusReason);
-    host.UpdateCommandStates();
     QMenu menu(list);
     for (int id : ids) {
         if (id == 0)
@@ -48,6 +47,7 @@ void ShowListContextMenu(ViewHost& host, QWidget* list, QPoint globalPos, std::i
         else if (QAction* action = host.Action(id))
             menu.addAction(action);
     }
+    host.UpdateCommandStates();
     if (!menu.isEmpty())
         menu.exec(globalPos);
 }
