@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace fr = k7t::file_result;
+using fr = k7t::FileResult;
 namespace cmd = k7t::cmd;
 
 // The framework's message for a file that is not there.
@@ -30,9 +30,14 @@ std::string CannotFindText(const std::string& path)
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value)
 {
     const auto at = text.find(placeholder);
-    if (at != std::string::npos)
-        text.replace(at, placeholder.size(), value);
-    return text;
+    if (at == std::string::npos)
+        return text;
+    // Built anew rather than with replace(), which g++ 12 at -O2 wrongly flags as an
+    // overlapping copy (-Wrestrict).
+    std::string result = text.substr(0, at);
+    result += value;
+    result.append(text, at + placeholder.size());
+    return result;
 }
 
 }  // namespace
@@ -113,21 +118,21 @@ bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
         std::ifstream(path).is_open()) {
-        m_strLastFileResult = fr::Ok;
+        m_lastFileResult = fr::Ok;
         SetPathName(path);
         SetModifiedFlag(false);
         return true;
     }
 
     CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
-    m_strLastFileResult = file->ReadCloneFile(path, Image());
-    if (m_strLastFileResult == fr::CannotOpenFile) {
+    m_lastFileResult = file->ReadCloneFile(path, Image());
+    if (m_lastFileResult == fr::CannotOpenFile) {
         // The file never became ours: nothing of the document changes.
         m_strLastFileError = file->GetLastErrno() == ENOENT ? CannotFindText(path) : file->GetLastError();
         ui.MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
     }
-    if (m_strLastFileResult != fr::Ok) {
+    if (m_lastFileResult != fr::Ok) {
         ui.MessageBox(k7t::kUnexpectedFileFormat, k7t::mb::Ok | k7t::mb::IconExclamation);
         OnNewDocument();
         return false;
@@ -145,8 +150,8 @@ bool CCloneSupportDoc::OnSaveDocument(const std::string& path)
     m_strLastFileError.clear();
     m_pCloneManager->EncodeNodes();
     CCloneFileIoManager* file = m_pCloneManager->GetCloneFileIoManager();
-    m_strLastFileResult = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, Image());
-    if (m_strLastFileResult != fr::Ok) {
+    m_lastFileResult = file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, Image());
+    if (m_lastFileResult != fr::Ok) {
         m_strLastFileError = file->GetLastError();
         m_pCloneManager->Ui().MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
@@ -207,10 +212,13 @@ namespace {
 // The document's commands in one place: an id range, what it does with the index in the
 // range, and when its menu item carries a check mark. The clone commands are always
 // enabled.
+using Outcome = std::optional<k7t::CloneResult>;
+
 struct DocumentCommand {
     int first;
     int last;
-    int (*run)(CCloneSupportDoc& doc, int index);  // the clone result; 0 for the others
+    // The clone result for the clone commands; none for the others.
+    std::optional<k7t::CloneResult> (*run)(CCloneSupportDoc& doc, int index);
     bool (*checked)(const CCloneSupportDoc& doc, int index);
 };
 
@@ -221,29 +229,34 @@ CCloneRsIoManager& Clone(const CCloneSupportDoc& doc)
 
 const DocumentCommand kDocumentCommands[] = {
     {cmd::Com1, cmd::Com4,
-     [](CCloneSupportDoc& doc, int n) { Clone(doc).SetPortNumber(n + 1); return 0; },
+     [](CCloneSupportDoc& doc, int n) -> Outcome { Clone(doc).SetPortNumber(n + 1); return {}; },
      [](const CCloneSupportDoc& doc, int n) { return Clone(doc).GetPortNumber() == n + 1; }},
     // Asked even for the current variant: it reloads that variant's defaults.
     {cmd::ModelUsa, cmd::ModelJapan,
-     [](CCloneSupportDoc& doc, int v) { doc.GetCloneManager()->GetModelManager()->ChangeVariant(v, true); return 0; },
+     [](CCloneSupportDoc& doc, int v) -> Outcome {
+         doc.GetCloneManager()->GetModelManager()->ChangeVariant(v, true);
+         return {};
+     },
      [](const CCloneSupportDoc& doc, int v) { return doc.GetCloneManager()->GetModelManager()->GetVariant() == v; }},
     {cmd::CloneRead, cmd::CloneRead,
-     [](CCloneSupportDoc& doc, int) {
-         const int result = Clone(doc).ReadFromTransceiver();
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         const k7t::CloneResult result = Clone(doc).ReadFromTransceiver();
          // Received data is unsaved data.
-         if (result == 0)
+         if (result == k7t::CloneResult::Ok)
              doc.SetModifiedFlag(true);
          return result;
      },
      nullptr},
-    {cmd::CloneWrite, cmd::CloneWrite, [](CCloneSupportDoc& doc, int) { return Clone(doc).WriteToTransceiver(); },
+    {cmd::CloneWrite, cmd::CloneWrite, [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).WriteToTransceiver(); },
      nullptr},
     {cmd::CloneInformation, cmd::CloneInformation,
-     [](CCloneSupportDoc& doc, int) { return Clone(doc).ShowTransceiverInformation(); }, nullptr},
-    {cmd::FileNew, cmd::FileNew, [](CCloneSupportDoc& doc, int) { doc.FileNew(); return 0; }, nullptr},
-    {cmd::FileOpen, cmd::FileOpen, [](CCloneSupportDoc& doc, int) { doc.FileOpenPrompted(); return 0; }, nullptr},
-    {cmd::FileSave, cmd::FileSave, [](CCloneSupportDoc& doc, int) { doc.FileSave(); return 0; }, nullptr},
-    {cmd::FileSaveAs, cmd::FileSaveAs, [](CCloneSupportDoc& doc, int) { doc.FileSaveAs(); return 0; }, nullptr},
+     [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).ShowTransceiverInformation(); }, nullptr},
+    {cmd::FileNew, cmd::FileNew, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileNew(); return {}; }, nullptr},
+    {cmd::FileOpen, cmd::FileOpen, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileOpenPrompted(); return {}; },
+     nullptr},
+    {cmd::FileSave, cmd::FileSave, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileSave(); return {}; }, nullptr},
+    {cmd::FileSaveAs, cmd::FileSaveAs, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileSaveAs(); return {}; },
+     nullptr},
 };
 
 const DocumentCommand* FindDocumentCommand(int id)
@@ -267,9 +280,7 @@ CCloneSupportDoc::CommandResult CCloneSupportDoc::OnCommand(int id)
     const DocumentCommand* command = FindDocumentCommand(id);
     if (!command)
         return {};
-    const int result = command->run(*this, id - command->first);
-    const bool clone = id >= cmd::CloneRead && id <= cmd::CloneInformation;
-    return {true, clone ? std::optional<int>(result) : std::nullopt};
+    return {true, command->run(*this, id - command->first)};
 }
 
 bool CCloneSupportDoc::IsCommandChecked(int id) const

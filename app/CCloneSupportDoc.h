@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "clone/CCloneFileIoManager.h"
+#include "clone/CloneExchange.h"
 #include "model/CK7TCloneManager.h"
 #include "model/DocumentLink.h"
 
@@ -86,7 +88,7 @@ public:
     // the result code it returned (0, 1, 77, 85, 91).
     struct CommandResult {
         bool handled = false;
-        std::optional<int> cloneResult;
+        std::optional<k7t::CloneResult> cloneResult;
         explicit operator bool() const { return handled; }
     };
 
@@ -95,10 +97,10 @@ public:
     bool IsCommandChecked(int id) const;
     bool HandlesCommand(int id) const;
 
-    // The result word of the last open ("OK", "FORMAT_ERROR", ..., "CANNOT_OPEN_FILE")
-    // or save ("OK", "CANNOT_OPEN_FILE"), and for a file that could not be opened or
-    // written the text shown about it.
-    const std::string& GetLastFileResult() const { return m_strLastFileResult; }
+    // The result of the last open (Ok, FormatError, ..., CannotOpenFile) or save (Ok,
+    // CannotOpenFile), and for a file that could not be opened or written the text shown
+    // about it.
+    k7t::FileResult GetLastFileResult() const { return m_lastFileResult; }
     const std::string& GetLastFileError() const { return m_strLastFileError; }
 
 private:
@@ -109,6 +111,6 @@ private:
     std::string m_strPathName;
     bool m_bModified = false;
     k7t::FilePrompts m_prompts;
-    std::string m_strLastFileResult;
+    k7t::FileResult m_lastFileResult = k7t::FileResult::Ok;
     std::string m_strLastFileError;
 };

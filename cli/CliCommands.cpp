@@ -92,10 +92,10 @@ std::optional<int> ParseVariant(std::string name)
 // Opens FILE into the document; false (with the message shown) when rejected.
 bool OpenFile(CliDocument& document, const std::string& path)
 {
-    const std::string result = document.Open(path);
-    if (result == "OK")
+    const FileResult result = document.Open(path);
+    if (result == FileResult::Ok)
         return true;
-    Error(path + ": " + result);
+    Error(path + ": " + std::string(ResultWord(result)));
     return false;
 }
 
@@ -190,9 +190,9 @@ int CmdCheck(const ParsedArgs& args)
     if (!ExpectPositional(args, 1, 1, exitStatus))
         return exitStatus;
     Session session(args);
-    const std::string result = session.Document().Open(args.positional[0]);
-    std::printf("%s\n", result.c_str());
-    return result == "OK" ? status::Ok : status::FileRejected;
+    const FileResult result = session.Document().Open(args.positional[0]);
+    std::printf("%s\n", std::string(ResultWord(result)).c_str());
+    return result == FileResult::Ok ? status::Ok : status::FileRejected;
 }
 
 int CmdGet(const ParsedArgs& args)
@@ -335,7 +335,7 @@ int CmdInfo(const ParsedArgs& args)
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
-    return session.Document().CloneInformation();
+    return ResultCode(session.Document().CloneInformation());
 }
 
 int CmdRead(const ParsedArgs& args)
@@ -352,9 +352,9 @@ int CmdRead(const ParsedArgs& args)
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
-    const int result = session.Document().CloneRead();
-    if (result != 0)
-        return result;
+    const CloneResult result = session.Document().CloneRead();
+    if (result != CloneResult::Ok)
+        return ResultCode(result);
     return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
 }
 
@@ -377,8 +377,8 @@ int CmdWrite(const ParsedArgs& args)
     // A declined caution leaves normal mode; the caller asked for the whole memory, so
     // nothing is sent.
     if (code && !session.Document().ActivateMakerReserve())
-        return 1;
-    return session.Document().CloneWrite();
+        return ResultCode(CloneResult::Cancelled);
+    return ResultCode(session.Document().CloneWrite());
 }
 
 int Dispatch(const std::vector<std::string>& argv)

@@ -16,13 +16,13 @@ namespace k7t::cli {
 
 namespace {
 
-// A clone command as the menu runs it; 77 (cannot access the port) when the document
-// has no clone commands.
-int RunClone(CK7TDoc& document, int id)
+// A clone command as the menu runs it; a failure when the document has no clone
+// commands.
+CloneResult RunClone(CK7TDoc& document, int id)
 {
     if (!document.GetCloneManager()->GetCloneRsIoManager())
-        return 77;
-    return document.OnCommand(id).cloneResult.value_or(77);
+        return CloneResult::Failed;
+    return document.OnCommand(id).cloneResult.value_or(CloneResult::Failed);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ struct CliDocument::Impl {
 CliDocument::CliDocument(UiServices& ui, Profile& profile) : m_impl(std::make_unique<Impl>(ui, profile)) {}
 CliDocument::~CliDocument() = default;
 
-std::string CliDocument::Open(const std::string& path)
+FileResult CliDocument::Open(const std::string& path)
 {
     // The desktop program takes an empty file as "no change" to what is on screen. Here
     // nothing is on screen: an empty (truncated, never written) file would quietly stand
@@ -43,7 +43,7 @@ std::string CliDocument::Open(const std::string& path)
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
         m_impl->document.GetCloneManager()->Ui().MessageBox(kUnexpectedFileFormat, mb::Ok | mb::IconExclamation);
-        return file_result::FormatError;
+        return FileResult::FormatError;
     }
     m_impl->document.OnOpenDocument(path);
     return m_impl->document.GetLastFileResult();
@@ -79,17 +79,17 @@ bool CliDocument::ActivateMakerReserve()
     return clone->GetModelManager()->IsMakerReserve();
 }
 
-int CliDocument::CloneRead()
+CloneResult CliDocument::CloneRead()
 {
     return RunClone(m_impl->document, cmd::CloneRead);
 }
 
-int CliDocument::CloneWrite()
+CloneResult CliDocument::CloneWrite()
 {
     return RunClone(m_impl->document, cmd::CloneWrite);
 }
 
-int CliDocument::CloneInformation()
+CloneResult CliDocument::CloneInformation()
 {
     return RunClone(m_impl->document, cmd::CloneInformation);
 }

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "clone/CCloneFileIoManager.h"
+#include "clone/CloneExchange.h"
+
 class CNode;
 class CCloneRsIoManager;
 
@@ -24,8 +27,8 @@ public:
     CliDocument(const CliDocument&) = delete;
     CliDocument& operator=(const CliDocument&) = delete;
 
-    // Reads a clone data file as Open does; the result word ("OK", "FORMAT_ERROR", ...).
-    std::string Open(const std::string& path);
+    // Reads a clone data file as Open does.
+    FileResult Open(const std::string& path);
     // Factory data of a variant (0..3).
     void New(int variant);
     // Saves as Save does, replacing `path` atomically; a failure is reported through the
@@ -37,9 +40,9 @@ public:
     // Switches maker-reserve mode on after the caution; false when declined.
     bool ActivateMakerReserve();
 
-    int CloneRead();
-    int CloneWrite();
-    int CloneInformation();
+    CloneResult CloneRead();
+    CloneResult CloneWrite();
+    CloneResult CloneInformation();
 
 private:
     struct Impl;

@@ -11,39 +11,16 @@
 
 #include "model/CCloneManager.h"
 #include "model/CModelManager.h"
+#include "clone/HexCodec.h"
 #include "platform/AtomicFile.h"
 
 namespace {
 
-namespace fr = k7t::file_result;
+using fr = k7t::FileResult;
+using k7t::AppendHex;
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Digits of an already checked hexadecimal field.
-unsigned HexField(std::string_view digits)
-{
-    unsigned value = 0;
-    for (char c : digits)
-        value = value * 16 + static_cast<unsigned>(HexValue(c));
-    return value;
-}
-
-void AppendHex(std::string& out, unsigned value, int digits)
-{
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        out += kHexDigits[(value >> shift) & 0xF];
-}
+// The file takes digits of either case.
+constexpr auto kLetters = k7t::HexLetters::AnyCase;
 
 // The model manager's record; null without one.
 const CCloneInfo* ProgramInfo(CCloneManager* owner)
@@ -77,7 +54,7 @@ public:
         return !m_failed;
     }
 
-    std::string Finish()
+    k7t::FileResult Finish()
     {
         if (!m_failed && m_length > 0)
             EndLine(false);  // a last line without a line end is still a line
@@ -119,7 +96,7 @@ private:
 
     void Line(std::string_view line)
     {
-        std::string result;
+        k7t::FileResult result = fr::Ok;
         if (!m_headerSeen) {
             m_headerSeen = true;
             result = m_owner.CheckHeader(line);
@@ -131,7 +108,7 @@ private:
             result = m_owner.ParseDataLine(line);
         }
         if (result != fr::Ok) {
-            m_result = std::move(result);
+            m_result = result;
             m_failed = true;
         }
     }
@@ -142,8 +119,38 @@ private:
     char m_last = 0;
     bool m_headerSeen = false;
     bool m_failed = false;
-    std::string m_result = fr::Ok;
+    k7t::FileResult m_result = fr::Ok;
 };
+
+namespace k7t {
+
+std::string_view ResultWord(FileResult result)
+{
+    switch (result) {
+    case FileResult::Ok:
+        return "OK";
+    case FileResult::CannotOpenFile:
+        return "CANNOT_OPEN_FILE";
+    case FileResult::FormatError:
+        return "FORMAT_ERROR";
+    case FileResult::MismatchModel:
+        return "MISMATCH_MODEL";
+    case FileResult::MismatchRevision:
+        return "MISMATCH_REVISION";
+    case FileResult::DataOverflow:
+        return "DATA_OVERFLOW";
+    case FileResult::NotEnoughData:
+        return "NOT_ENOUGH_DATA";
+    }
+    return "FORMAT_ERROR";
+}
+
+std::ostream& operator<<(std::ostream& out, FileResult result)
+{
+    return out << ResultWord(result);
+}
+
+}  // namespace k7t
 
 CCloneFileIoManager::CCloneFileIoManager() = default;
 
@@ -167,7 +174,7 @@ void CCloneFileIoManager::ClearLastError()
     m_nLastErrno = 0;
 }
 
-std::string CCloneFileIoManager::CannotOpen(const std::string& path, int errnum, std::string_view verb)
+k7t::FileResult CCloneFileIoManager::CannotOpen(const std::string& path, int errnum, std::string_view verb)
 {
     m_nLastErrno = errnum;
     m_strLastError = std::string(verb) + " \"" + path + "\": " + std::strerror(errnum);
@@ -206,7 +213,7 @@ std::string CCloneFileIoManager::FormatCloneText(const k7t::AddressRange* ranges
     return text;
 }
 
-std::string CCloneFileIoManager::WriteCloneFile(const std::string& path, const k7t::AddressRange* ranges,
+k7t::FileResult CCloneFileIoManager::WriteCloneFile(const std::string& path, const k7t::AddressRange* ranges,
                                                 const CEepromImage& image)
 {
     ClearLastError();
@@ -220,7 +227,7 @@ std::string CCloneFileIoManager::WriteCloneFile(const std::string& path, const k
     return fr::Ok;
 }
 
-std::string CCloneFileIoManager::WriteCloneStream(std::ostream& out, const k7t::AddressRange* ranges,
+k7t::FileResult CCloneFileIoManager::WriteCloneStream(std::ostream& out, const k7t::AddressRange* ranges,
                                                   const CEepromImage& image)
 {
     ClearLastError();
@@ -240,7 +247,7 @@ void CCloneFileIoManager::BeginRead(const CEepromImage& image)
     m_workImage.CopyFrom(image);
 }
 
-std::string CCloneFileIoManager::FinishRead(std::string result, CEepromImage& image)
+k7t::FileResult CCloneFileIoManager::FinishRead(k7t::FileResult result, CEepromImage& image)
 {
     if (result == fr::Ok && !HasRequiredData())
         result = fr::NotEnoughData;
@@ -253,7 +260,7 @@ std::string CCloneFileIoManager::FinishRead(std::string result, CEepromImage& im
     return result;
 }
 
-std::string CCloneFileIoManager::CheckHeader(std::string_view line) const
+k7t::FileResult CCloneFileIoManager::CheckHeader(std::string_view line) const
 {
     if (line.size() != 8)
         return fr::FormatError;
@@ -277,26 +284,26 @@ std::string CCloneFileIoManager::CheckHeader(std::string_view line) const
     return fr::Ok;
 }
 
-std::string CCloneFileIoManager::ParseDataLine(std::string_view line)
+k7t::FileResult CCloneFileIoManager::ParseDataLine(std::string_view line)
 {
     const std::size_t length = line.size();
     if (length < kMinDataLine || length > kMaxDataLine)
         return fr::FormatError;
-    if (!std::all_of(line.begin(), line.end(), [](char c) { return HexValue(c) >= 0; }))
+    if (!std::all_of(line.begin(), line.end(), [](char c) { return k7t::HexDigitValue(c, kLetters) >= 0; }))
         return fr::FormatError;
-    const std::uint32_t address = HexField(line.substr(0, 4));
-    const std::uint32_t count = HexField(line.substr(4, 2));
+    const std::uint32_t address = k7t::HexField(line.substr(0, 4), kLetters);
+    const std::uint32_t count = k7t::HexField(line.substr(4, 2), kLetters);
     if (length != count * 2 + 6)
         return fr::FormatError;
     for (std::uint32_t i = 0; i < count; ++i)
         if (!IsValidAddress(address + i))
             return fr::DataOverflow;  // nothing of the line is stored
     for (std::uint32_t i = 0; i < count; ++i)
-        WriteByte(address + i, static_cast<std::uint8_t>(HexField(line.substr(6 + 2 * i, 2))));
+        WriteByte(address + i, static_cast<std::uint8_t>(k7t::HexField(line.substr(6 + 2 * i, 2), kLetters)));
     return fr::Ok;
 }
 
-std::string CCloneFileIoManager::ReadCloneText(std::string_view text, CEepromImage& image)
+k7t::FileResult CCloneFileIoManager::ReadCloneText(std::string_view text, CEepromImage& image)
 {
     BeginRead(image);
     LineReader reader(*this);
@@ -304,7 +311,7 @@ std::string CCloneFileIoManager::ReadCloneText(std::string_view text, CEepromIma
     return FinishRead(reader.Finish(), image);
 }
 
-std::string CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromImage& image)
+k7t::FileResult CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromImage& image)
 {
     BeginRead(image);
     LineReader reader(*this);
@@ -322,7 +329,7 @@ std::string CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromImage&
     return FinishRead(reader.Finish(), image);
 }
 
-std::string CCloneFileIoManager::ReadCloneFile(const std::string& path, CEepromImage& image)
+k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEepromImage& image)
 {
     BeginRead(image);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);

@@ -17,16 +17,12 @@ struct AddressRange {
     std::uint32_t last;
 };
 
-// Result words of the clone data file layer, compared as plain strings.
-namespace file_result {
-inline constexpr const char Ok[] = "OK";
-inline constexpr const char CannotOpenFile[] = "CANNOT_OPEN_FILE";
-inline constexpr const char FormatError[] = "FORMAT_ERROR";
-inline constexpr const char MismatchModel[] = "MISMATCH_MODEL";
-inline constexpr const char MismatchRevision[] = "MISMATCH_REVISION";
-inline constexpr const char DataOverflow[] = "DATA_OVERFLOW";
-inline constexpr const char NotEnoughData[] = "NOT_ENOUGH_DATA";
-}  // namespace file_result
+// Results of the clone data file layer. Outside the program they appear as their words
+// ("OK", "FORMAT_ERROR", ...): see ResultWord.
+enum class FileResult { Ok, CannotOpenFile, FormatError, MismatchModel, MismatchRevision, DataOverflow, NotEnoughData };
+
+std::string_view ResultWord(FileResult result);
+std::ostream& operator<<(std::ostream& out, FileResult result);
 
 }  // namespace k7t
 
@@ -45,17 +41,17 @@ public:
 
     // Replaces the file at `path` atomically: on failure ("CANNOT_OPEN_FILE") the old
     // file is unchanged and GetLastError() names the file and the reason.
-    std::string WriteCloneFile(const std::string& path, const k7t::AddressRange* ranges, const CEepromImage& image);
-    // "OK" copies the file's data into `image`; any other word leaves it untouched.
-    std::string ReadCloneFile(const std::string& path, CEepromImage& image);
+    k7t::FileResult WriteCloneFile(const std::string& path, const k7t::AddressRange* ranges, const CEepromImage& image);
+    // Ok copies the file's data into `image`; any other word leaves it untouched.
+    k7t::FileResult ReadCloneFile(const std::string& path, CEepromImage& image);
     // One data line into the working copy.
-    std::string ParseDataLine(std::string_view line);
+    k7t::FileResult ParseDataLine(std::string_view line);
 
     // The same formats without a file of our own choosing: a stream or a string.
-    std::string WriteCloneStream(std::ostream& out, const k7t::AddressRange* ranges, const CEepromImage& image);
+    k7t::FileResult WriteCloneStream(std::ostream& out, const k7t::AddressRange* ranges, const CEepromImage& image);
     std::string FormatCloneText(const k7t::AddressRange* ranges, const CEepromImage& image);
-    std::string ReadCloneStream(std::istream& in, CEepromImage& image);
-    std::string ReadCloneText(std::string_view text, CEepromImage& image);
+    k7t::FileResult ReadCloneStream(std::istream& in, CEepromImage& image);
+    k7t::FileResult ReadCloneText(std::string_view text, CEepromImage& image);
 
     // For "CANNOT_OPEN_FILE": the file and the reason, fit for the person at the
     // screen, and the errno behind it. Empty and 0 after any other result.
@@ -80,10 +76,10 @@ protected:
     class LineReader;
 
     void BeginRead(const CEepromImage& image);
-    std::string CheckHeader(std::string_view line) const;
-    std::string FinishRead(std::string result, CEepromImage& image);
+    k7t::FileResult CheckHeader(std::string_view line) const;
+    k7t::FileResult FinishRead(k7t::FileResult result, CEepromImage& image);
     void ClearLastError();
-    std::string CannotOpen(const std::string& path, int errnum, std::string_view verb);
+    k7t::FileResult CannotOpen(const std::string& path, int errnum, std::string_view verb);
 
     std::uint16_t m_nModelCode = 0;
     std::uint16_t m_nRevision = 0;

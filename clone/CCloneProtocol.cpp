@@ -10,6 +10,8 @@
 
 namespace {
 
+using k7t::CloneResult;
+
 // Lines of the clone data file end with CR LF.
 constexpr const char* kLineEnd = "\r\n";
 
@@ -42,7 +44,7 @@ std::string CCloneProtocol::DevicePath() const
     return m_portPath.empty() ? k7t::DefaultDevicePath(m_portNumber) : m_portPath;
 }
 
-int CCloneProtocol::ReadInformation()
+CloneResult CCloneProtocol::ReadInformation()
 {
     k7t::CloneExchange::Setup setup;
     setup.mode = k7t::CloneMode::Information;
@@ -51,12 +53,12 @@ int CCloneProtocol::ReadInformation()
     return RunExchange(std::move(setup));
 }
 
-int CCloneProtocol::ReadClone()
+CloneResult CCloneProtocol::ReadClone()
 {
     m_ui.SetStatusText(k7t::LoadString(k7t::IDS_NOW_READING));
     m_staging = std::fopen(m_stagingPath.c_str(), "wb");
     if (!m_staging)
-        return k7t::clone_result::Failed;
+        return CloneResult::Failed;
     m_stagingFailed = std::fprintf(m_staging, "%04X%04X%s#%s", m_modelCode, m_revision, kLineEnd, kLineEnd) < 0;
 
     k7t::CloneExchange::Setup setup;
@@ -64,27 +66,27 @@ int CCloneProtocol::ReadClone()
     setup.modelCode = m_modelCode;
     setup.revision = m_revision;
     setup.total = m_readTotal;
-    int result = m_stagingFailed ? k7t::clone_result::Failed : RunExchange(std::move(setup));
+    CloneResult result = m_stagingFailed ? CloneResult::Failed : RunExchange(std::move(setup));
 
     // A staging file that did not take all lines is no copy of the transceiver's memory.
     if (std::fclose(m_staging) != 0)
         m_stagingFailed = true;
     m_staging = nullptr;
-    if (m_stagingFailed && result == k7t::clone_result::Ok)
-        result = k7t::clone_result::Failed;
+    if (m_stagingFailed && result == CloneResult::Ok)
+        result = CloneResult::Failed;
     return result;
 }
 
-int CCloneProtocol::WriteClone()
+CloneResult CCloneProtocol::WriteClone()
 {
     m_ui.SetStatusText(k7t::LoadString(k7t::IDS_NOW_WRITING));
     std::ifstream file(m_stagingPath, std::ios::binary);
     std::string header;
     if (!file || !std::getline(file, header))
-        return k7t::clone_result::BadStagingHeader;
+        return CloneResult::BadStagingHeader;
     StripLineEnd(header);
     if (header.size() < 8)
-        return k7t::clone_result::BadStagingHeader;
+        return CloneResult::BadStagingHeader;
 
     k7t::CloneExchange::Setup setup;
     setup.mode = k7t::CloneMode::Write;
@@ -99,12 +101,12 @@ int CCloneProtocol::WriteClone()
     }
     // A staging file that could not be read to its end must not pass for a whole memory.
     if (file.bad())
-        return k7t::clone_result::Failed;
+        return CloneResult::Failed;
     file.close();
     return RunExchange(std::move(setup));
 }
 
-int CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
+CloneResult CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
 {
     const bool showProgress = setup.mode != k7t::CloneMode::Information;
     if (showProgress)
@@ -114,7 +116,7 @@ int CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
     if (!Open(DevicePath(), kBaudRate)) {
         if (showProgress)
             m_ui.ProgressEnd();
-        return k7t::clone_result::PortUnavailable;
+        return CloneResult::PortUnavailable;
     }
 
     m_exchange.Start(std::move(setup), m_clock.NowMs());
@@ -142,7 +144,7 @@ int CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
         }
         m_exchange.OnTick(m_clock.NowMs());
     }
-    const int result = k7t::CloneExchange::ResultOf(m_exchange.Status());
+    const CloneResult result = k7t::CloneExchange::ResultOf(m_exchange.Status());
 
     Close();
     if (showProgress) {

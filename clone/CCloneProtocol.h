@@ -28,9 +28,9 @@ public:
 
     // Results: 0 success, 1 cancelled, 77 failure, 91 the port cannot be opened; a write
     // whose staging file has no header gives 80 without touching the port.
-    int ReadInformation();
-    int ReadClone();
-    int WriteClone();
+    k7t::CloneResult ReadInformation();
+    k7t::CloneResult ReadClone();
+    k7t::CloneResult WriteClone();
 
     void SetPortNumber(int n) { m_portNumber = n; }
     int GetPortNumber() const { return m_portNumber; }
@@ -61,7 +61,7 @@ public:
     void ReportError(const char* text, int systemError) override;
 
 private:
-    int RunExchange(k7t::CloneExchange::Setup setup);
+    k7t::CloneResult RunExchange(k7t::CloneExchange::Setup setup);
     void Perform(std::vector<k7t::CloneAction> actions);
 
     k7t::UiServices& m_ui;

@@ -1,6 +1,7 @@
 #include "clone/CCloneRsIoManager.h"
 
 #include <array>
+#include <optional>
 
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CCloneProtocol.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using k7t::CloneResult;
+using k7t::FileResult;
 
 // The audible signals: tone, length, then the pause after it.
 struct Tone {
@@ -30,10 +33,10 @@ struct Tone {
 constexpr std::array<Tone, 2> kSuccessTones = {{{1000, 50, 50}, {1000, 50, 500}}};
 constexpr std::array<Tone, 4> kFailureTones = {{{500, 400, 100}, {500, 400, 100}, {500, 400, 100}, {500, 400, 500}}};
 
-// How each command reports a result: status-bar text and message box. A row with
-// result -1 covers every result not listed before it.
+// How each command reports a result: status-bar text and message box. A row without a
+// result covers every result not listed before it.
 struct Report {
-    int result;
+    std::optional<CloneResult> result;
     int statusId;
     int boxId;  // 0: no box
     unsigned style;
@@ -41,33 +44,33 @@ struct Report {
 constexpr unsigned kWarn = k7t::mb::Ok | k7t::mb::IconExclamation;
 
 constexpr std::array<Report, 5> kReadReports = {{
-    {0, k7t::IDS_CLONING_COMPLETED, 0, 0},
-    {1, k7t::IDS_TERMINATED_CLONING, 0, 0},
-    {85, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
-    {91, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
-    {-1, k7t::IDS_ERR_CANNOT_READ, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
+    {CloneResult::Ok, k7t::IDS_CLONING_COMPLETED, 0, 0},
+    {CloneResult::Cancelled, k7t::IDS_TERMINATED_CLONING, 0, 0},
+    {CloneResult::WrongTransceiver, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
+    {CloneResult::PortUnavailable, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
+    {std::nullopt, k7t::IDS_ERR_CANNOT_READ, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
 }};
 
 constexpr std::array<Report, 5> kWriteReports = {{
-    {0, k7t::IDS_CLONING_COMPLETED, k7t::IDS_CLONE_WRITE_SUCCEEDED, k7t::mb::Ok},
-    {1, k7t::IDS_TERMINATED_CLONING, 0, 0},
-    {85, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
-    {91, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
-    {-1, k7t::IDS_ERR_CANNOT_WRITE, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
+    {CloneResult::Ok, k7t::IDS_CLONING_COMPLETED, k7t::IDS_CLONE_WRITE_SUCCEEDED, k7t::mb::Ok},
+    {CloneResult::Cancelled, k7t::IDS_TERMINATED_CLONING, 0, 0},
+    {CloneResult::WrongTransceiver, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
+    {CloneResult::PortUnavailable, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
+    {std::nullopt, k7t::IDS_ERR_CANNOT_WRITE, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
 }};
 
 // Success shows the information window instead.
 constexpr std::array<Report, 3> kInformationReports = {{
-    {85, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
-    {91, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
-    {-1, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
+    {CloneResult::WrongTransceiver, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
+    {CloneResult::PortUnavailable, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
+    {std::nullopt, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
 }};
 
 template <std::size_t N>
-void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, int result)
+void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneResult result)
 {
     for (const Report& report : table) {
-        if (report.result != result && report.result != -1)
+        if (report.result && *report.result != result)
             continue;
         ui.SetStatusText(k7t::LoadString(report.statusId));
         if (report.boxId != 0)
@@ -132,19 +135,19 @@ CCloneInfo* CCloneRsIoManager::GetProgramInfo() const
     return model ? model->GetInfo() : nullptr;
 }
 
-std::string CCloneRsIoManager::LoadStaging(const std::string& path)
+FileResult CCloneRsIoManager::LoadStaging(const std::string& path)
 {
     CCloneFileIoManager* files = m_pCloneManager ? m_pCloneManager->GetCloneFileIoManager() : nullptr;
     CEepromImage* image = Image();
     if (!files || !image)
-        return k7t::file_result::CannotOpenFile;
+        return FileResult::CannotOpenFile;
     return files->ReadCloneFile(path, *image);
 }
 
-std::string CCloneRsIoManager::SaveStaging(const std::string&)
+FileResult CCloneRsIoManager::SaveStaging(const std::string&)
 {
     // Which part of the image goes to the transceiver is the model's to say.
-    return k7t::file_result::CannotOpenFile;
+    return FileResult::CannotOpenFile;
 }
 
 void CCloneRsIoManager::ShowInformationWindow() {}
@@ -195,20 +198,20 @@ void CCloneRsIoManager::TakeInformation()
     info->UpdateFromBlock();
 }
 
-int CCloneRsIoManager::CheckIdentity() const
+CloneResult CCloneRsIoManager::CheckIdentity() const
 {
     const CCloneInfo* program = GetProgramInfo();
     const CCloneInfo* transceiver = GetTransceiverInfo();
     if (!program || !transceiver)
-        return 85;
+        return CloneResult::WrongTransceiver;
     if (transceiver->GetModelCode() != program->GetModelCode())
-        return 85;
+        return CloneResult::WrongTransceiver;
     if (program->GetRevision() != 0 && transceiver->GetRevision() != program->GetRevision())
-        return 85;
-    return 0;
+        return CloneResult::WrongTransceiver;
+    return CloneResult::Ok;
 }
 
-int CCloneRsIoManager::AskInformation()
+CloneResult CCloneRsIoManager::AskInformation()
 {
     // Any revision may answer: the identity check decides afterwards.
     const CCloneInfo* program = GetProgramInfo();
@@ -216,23 +219,29 @@ int CCloneRsIoManager::AskInformation()
     m_pProtocol->SetRevision(0);
     PreparePort();
     BeginWait();
-    const int result = m_pProtocol->ReadInformation();
+    const CloneResult result = m_pProtocol->ReadInformation();
     TakeInformation();
     EndWait();
     return result;
 }
 
-void CCloneRsIoManager::AddressTransceiver()
+CloneResult CCloneRsIoManager::IdentifyTransceiver()
 {
-    const CCloneInfo* transceiver = GetTransceiverInfo();
-    m_pProtocol->SetModelCode(transceiver->GetModelCode());
-    m_pProtocol->SetRevision(transceiver->GetRevision());
+    CloneResult result = AskInformation();
+    if (result == CloneResult::Ok)
+        result = CheckIdentity();
+    if (result == CloneResult::Ok) {
+        const CCloneInfo* transceiver = GetTransceiverInfo();
+        m_pProtocol->SetModelCode(transceiver->GetModelCode());
+        m_pProtocol->SetRevision(transceiver->GetRevision());
+    }
+    return result;
 }
 
-int CCloneRsIoManager::ReadFromTransceiver()
+CloneResult CCloneRsIoManager::ReadFromTransceiver()
 {
     if (!m_pProtocol || !m_pCloneManager)
-        return 77;
+        return CloneResult::Failed;
     k7t::UiServices& ui = Ui();
     const CEepromImage* image = Image();
     const int imageSize = image ? static_cast<int>(image->GetSize()) : 0x1000;
@@ -242,29 +251,24 @@ int CCloneRsIoManager::ReadFromTransceiver()
         const std::string question =
             k7t::LoadString(k7t::IDS_READ_FROM_TRANSCEIVER) + "," + k7t::LoadString(k7t::IDS_DATA_HAS_BEEN_EDITED);
         if (ui.MessageBox(question, k7t::mb::OkCancel) != k7t::answer::Ok)
-            return 1;
+            return CloneResult::Cancelled;
     }
 
-    int result = AskInformation();
-
-    if (result == 0) {
-        result = CheckIdentity();
-        if (result == 0) {
-            AddressTransceiver();
-            BeginWait();
-            result = m_pProtocol->ReadClone();
-            // Data that the file reader rejects never reaches the image; reporting
-            // success would leave the user believing the old image is the radio's.
-            if (result == 0 && LoadStaging(GetStagingPath()) != k7t::file_result::Ok)
-                result = 77;
-            EndWait();
-        }
+    CloneResult result = IdentifyTransceiver();
+    if (result == CloneResult::Ok) {
+        BeginWait();
+        result = m_pProtocol->ReadClone();
+        // Data that the file reader rejects never reaches the image; reporting
+        // success would leave the user believing the old image is the radio's.
+        if (result == CloneResult::Ok && LoadStaging(GetStagingPath()) != FileResult::Ok)
+            result = CloneResult::Failed;
+        EndWait();
     }
 
-    PlaySignal(result == 0 ? Signal::Success : Signal::Failure);
+    PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
     ShowReport(ui, kReadReports, result);
 
-    if (result == 0) {
+    if (result == CloneResult::Ok) {
         if (CModelManager* model = m_pCloneManager->GetModelManager())
             model->SetVariant(GetTransceiverInfo()->GetValue(), false);
         m_pCloneManager->DecodeNodes();
@@ -273,17 +277,17 @@ int CCloneRsIoManager::ReadFromTransceiver()
     return result;
 }
 
-int CCloneRsIoManager::WriteToTransceiver()
+CloneResult CCloneRsIoManager::WriteToTransceiver()
 {
     if (!m_pProtocol || !m_pCloneManager)
-        return 77;
+        return CloneResult::Failed;
     k7t::UiServices& ui = Ui();
     CModelManager* model = m_pCloneManager->GetModelManager();
     if (model && model->IsMakerReserve()) {
         const int answer = ui.MessageBox(k7t::LoadString(k7t::IDS_MAKER_RESERVE_CAUTION),
                                          k7t::mb::YesNo | k7t::mb::IconExclamation);
         if (answer != k7t::answer::Yes)
-            return 77;
+            return CloneResult::Failed;
     }
 
     // Bytes that no node covers go back to the variant's factory values, then every
@@ -297,45 +301,37 @@ int CCloneRsIoManager::WriteToTransceiver()
         adjust->Adjust();
 
     if (ui.MessageBox(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER), k7t::mb::OkCancel) != k7t::answer::Ok)
-        return 1;
+        return CloneResult::Cancelled;
 
-    int result = AskInformation();
-
-    if (result == 0) {
-        result = CheckIdentity();
-        if (result == 0) {
-            AddressTransceiver();
-            BeginWait();
-            // A staging file that could not be written still holds the last exchange's
-            // lines (a whole read, say): sending them would program the wrong memory.
-            if (SaveStaging(GetStagingPath()) == k7t::file_result::Ok) {
-                m_pProtocol->SetStagingPath(GetStagingPath());
-                result = m_pProtocol->WriteClone();
-            } else {
-                result = 77;
-            }
-            EndWait();
+    CloneResult result = IdentifyTransceiver();
+    if (result == CloneResult::Ok) {
+        BeginWait();
+        // A staging file that could not be written still holds the last exchange's
+        // lines (a whole read, say): sending them would program the wrong memory.
+        if (SaveStaging(GetStagingPath()) == FileResult::Ok) {
+            m_pProtocol->SetStagingPath(GetStagingPath());
+            result = m_pProtocol->WriteClone();
+        } else {
+            result = CloneResult::Failed;
         }
+        EndWait();
     }
 
-    PlaySignal(result == 0 ? Signal::Success : Signal::Failure);
+    PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
     ShowReport(ui, kWriteReports, result);
     return result;
 }
 
-int CCloneRsIoManager::ShowTransceiverInformation()
+CloneResult CCloneRsIoManager::ShowTransceiverInformation()
 {
     if (!m_pProtocol)
-        return 77;
+        return CloneResult::Failed;
     k7t::UiServices& ui = Ui();
-    int result = AskInformation();
-
-    if (result == 0)
-        result = CheckIdentity();
-    if (result == 0) {
+    const CloneResult result = IdentifyTransceiver();
+    if (result == CloneResult::Ok) {
         PlaySignal(Signal::Success);
         ShowInformationWindow();
-        return 0;
+        return result;
     }
     PlaySignal(Signal::Failure);
     ShowReport(ui, kInformationReports, result);

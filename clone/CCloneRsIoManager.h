@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "clone/CCloneFileIoManager.h"
+#include "clone/CloneExchange.h"
 #include "model/CCloneManagerObject.h"
 
 class CCloneInfo;
@@ -29,9 +31,9 @@ public:
     // Staging file, protocol object and the persisted port number.
     void Initialize() override;
 
-    virtual int ReadFromTransceiver();
-    virtual int WriteToTransceiver();
-    virtual int ShowTransceiverInformation();
+    virtual k7t::CloneResult ReadFromTransceiver();
+    virtual k7t::CloneResult WriteToTransceiver();
+    virtual k7t::CloneResult ShowTransceiverInformation();
     virtual void SetPortNumber(int n) { m_nPortNumber = n; }
     virtual int GetPortNumber() const { return m_nPortNumber; }
 
@@ -49,18 +51,18 @@ public:
     // The transceiver as last reported.
     virtual CCloneInfo* GetTransceiverInfo() const { return m_pTransceiverInfo.get(); }
 
-    // 0 when the reported transceiver is the program's model (and, unless the program's
-    // revision is 0, its revision); else 85.
-    int CheckIdentity() const;
+    // Ok when the reported transceiver is the program's model (and, unless the program's
+    // revision is 0, its revision); else WrongTransceiver (85).
+    k7t::CloneResult CheckIdentity() const;
 
 protected:
     // Hooks of a model.
     // The program's own record: the model manager's current one.
     virtual CCloneInfo* GetProgramInfo() const;
     // The received staging file into the image; the file layer's result word.
-    virtual std::string LoadStaging(const std::string& path);
+    virtual k7t::FileResult LoadStaging(const std::string& path);
     // The image into the staging file for a write; the file layer's result word.
-    virtual std::string SaveStaging(const std::string& path);
+    virtual k7t::FileResult SaveStaging(const std::string& path);
     // The "Information" window for the transceiver record.
     virtual void ShowInformationWindow();
     virtual void BeginWait();
@@ -76,9 +78,10 @@ protected:
     void PreparePort();
     // The information exchange that opens every command: the reply goes into the
     // transceiver record; the exchange's result.
-    int AskInformation();
-    // Requests from now on carry the transceiver's own model code and revision.
-    void AddressTransceiver();
+    k7t::CloneResult AskInformation();
+    // The opening that read and write share: information, identity check, and from then
+    // on requests that carry the transceiver's own model code and revision.
+    k7t::CloneResult IdentifyTransceiver();
 
     std::unique_ptr<CCloneInfo> m_pTransceiverInfo;
     std::unique_ptr<CCloneProtocol> m_pProtocol;

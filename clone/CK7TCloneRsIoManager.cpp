@@ -46,13 +46,13 @@ std::string CK7TCloneRsIoManager::InformationComment() const
     return comment;
 }
 
-std::string CK7TCloneRsIoManager::SaveStaging(const std::string& path)
+k7t::FileResult CK7TCloneRsIoManager::SaveStaging(const std::string& path)
 {
     auto* files = m_pCloneManager ? dynamic_cast<CK7TCloneFileIoManager*>(m_pCloneManager->GetCloneFileIoManager())
                                   : nullptr;
     CEepromImage* image = Image();
     if (!files || !image)
-        return k7t::file_result::CannotOpenFile;
+        return k7t::FileResult::CannotOpenFile;
     CModelManager* model = m_pCloneManager->GetModelManager();
     const bool makerReserve = model && model->IsMakerReserve();
     return files->WriteCloneFile(path,

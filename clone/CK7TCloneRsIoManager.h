@@ -36,6 +36,6 @@ public:
 protected:
     // The whole image in maker-reserve mode, else all but the transceiver's own last
     // 256 bytes.
-    std::string SaveStaging(const std::string& path) override;
+    k7t::FileResult SaveStaging(const std::string& path) override;
     void ShowInformationWindow() override;
 };

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "clone/HexCodec.h"
+
 namespace k7t {
 
 namespace {
-
-constexpr char kHexUpper[] = "0123456789ABCDEF";
-
-void AppendHex(std::string& out, std::uint8_t byte)
-{
-    out.push_back(kHexUpper[byte >> 4]);
-    out.push_back(kHexUpper[byte & 0x0F]);
-}
 
 std::int64_t WholeSecond(std::int64_t ms)
 {
@@ -49,11 +43,7 @@ std::string_view Trim(std::string_view s)
 
 std::uint8_t CloneExchange::HexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return static_cast<std::uint8_t>(c - '0');
-    if (c >= 'A' && c <= 'F')
-        return static_cast<std::uint8_t>(c - 'A' + 10);
-    return 0;
+    return static_cast<std::uint8_t>(std::max(0, HexDigitValue(c, HexLetters::UpperOnly)));
 }
 
 std::vector<std::uint8_t> CloneExchange::DecodeHex(std::string_view text)
@@ -93,32 +83,32 @@ std::vector<std::uint8_t> CloneExchange::DataFrame(std::string_view line)
 
     // The characters that the decoded data stands for; an odd final digit is not padded.
     const std::size_t chars = std::min(dataBytes.size() * 2 + 6, line.size());
-    std::vector<std::uint8_t> frame = OutgoingFrame(kCmdData, line.substr(0, chars));
-    frame.pop_back();  // the checksum goes before the end byte
-    frame.push_back(static_cast<std::uint8_t>(kHexUpper[checksum >> 4]));
-    frame.push_back(static_cast<std::uint8_t>(kHexUpper[checksum & 0x0F]));
-    frame.push_back(kEndOfFrame);
-    return frame;
+    std::string text(line.substr(0, chars));
+    AppendHex(text, checksum, 2);
+    return OutgoingFrame(kCmdData, text);
 }
 
-int CloneExchange::ResultOf(int status)
+CloneResult CloneExchange::ResultOf(CloneStatus status)
 {
     switch (status) {
-    case clone_status::Finished:
-    case clone_status::Running:
-        return clone_result::Ok;
-    case clone_status::Cancelled:
-        return clone_result::Cancelled;
-    default:
-        return clone_result::Failed;
+    case CloneStatus::Finished:
+    case CloneStatus::Running:
+        return CloneResult::Ok;
+    case CloneStatus::Cancelled:
+        return CloneResult::Cancelled;
+    case CloneStatus::ProtocolError:
+    case CloneStatus::NoAnswer:
+    case CloneStatus::AnswerMissing:
+        break;
     }
+    return CloneResult::Failed;
 }
 
 void CloneExchange::Start(Setup setup, std::int64_t nowMs)
 {
     m_setup = std::move(setup);
-    m_status = clone_status::Running;
-    m_timeoutStatus = clone_status::NoAnswer;
+    m_status = CloneStatus::Running;
+    m_timeoutStatus = CloneStatus::NoAnswer;
     m_frameCounter = 0;
     m_writeFlag = m_setup.mode == CloneMode::Write;
     m_endEcho = false;
@@ -200,7 +190,7 @@ void CloneExchange::OnTick(std::int64_t nowMs)
 void CloneExchange::OnCancel()
 {
     if (!Done())
-        m_status = clone_status::Cancelled;
+        m_status = CloneStatus::Cancelled;
 }
 
 void CloneExchange::OnPortFailure()
@@ -211,10 +201,10 @@ void CloneExchange::OnPortFailure()
 
 void CloneExchange::OnLocalFailure()
 {
-    Fail(clone_status::ProtocolError);
+    Fail(CloneStatus::ProtocolError);
 }
 
-void CloneExchange::Fail(int status)
+void CloneExchange::Fail(CloneStatus status)
 {
     if (!Done())
         m_status = status;
@@ -257,13 +247,13 @@ bool CloneExchange::OnEcho(const std::vector<std::uint8_t>& frame)
     switch (frame[2]) {
     case kCmdInfoRequest:
         if (!same)
-            Fail(clone_status::ProtocolError);
-        m_timeoutStatus = clone_status::AnswerMissing;
+            Fail(CloneStatus::ProtocolError);
+        m_timeoutStatus = CloneStatus::AnswerMissing;
         break;
     case kCmdReadRequest:
         if (!same)
-            Fail(clone_status::ProtocolError);
-        m_timeoutStatus = clone_status::AnswerMissing;
+            Fail(CloneStatus::ProtocolError);
+        m_timeoutStatus = CloneStatus::AnswerMissing;
         m_frameCounter = 0;
         break;
     case kCmdWriteRequest:
@@ -273,18 +263,18 @@ bool CloneExchange::OnEcho(const std::vector<std::uint8_t>& frame)
         [[fallthrough]];
     case kCmdData:
         if (!same) {
-            Fail(clone_status::ProtocolError);
+            Fail(CloneStatus::ProtocolError);
             break;
         }
         SendNextLine();
         break;
     case kCmdEnd:
         if (!same)
-            Fail(clone_status::ProtocolError);
+            Fail(CloneStatus::ProtocolError);
         else if (m_writeFlag)
             m_endEcho = true;
         else
-            m_status = clone_status::Finished;
+            m_status = CloneStatus::Finished;
         break;
     default:
         return false;
@@ -310,7 +300,7 @@ void CloneExchange::SendNextLine()
         Send(OutgoingFrame(kCmdEnd, kEndText));
         m_frameCounter = m_setup.total;
     }
-    m_timeoutStatus = clone_status::NoAnswer;
+    m_timeoutStatus = CloneStatus::NoAnswer;
 }
 
 bool CloneExchange::OnTransceiverFrame(const std::vector<std::uint8_t>& frame)
@@ -338,12 +328,12 @@ void CloneExchange::OnInformation(const std::vector<std::uint8_t>& frame)
 {
     // Destination, source, command, model code (2), revision (2), then the block.
     if (m_setup.mode != CloneMode::Information || frame.size() < 7) {
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
         return;
     }
     const auto block = frame.begin() + 7;
     if (std::any_of(block, frame.end(), [](std::uint8_t b) { return b >= kInfoByteLimit; })) {
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
         return;
     }
     m_infoModelCode = static_cast<std::uint16_t>(frame[3] << 8 | frame[4]);
@@ -352,7 +342,7 @@ void CloneExchange::OnInformation(const std::vector<std::uint8_t>& frame)
     m_infoBlock.assign(block, frame.end());
     if (m_infoBlock.size() < kInfoBlockSize)
         m_infoBlock.resize(kInfoBlockSize, 0);
-    m_status = clone_status::Finished;
+    m_status = CloneStatus::Finished;
 }
 
 void CloneExchange::OnData(const std::vector<std::uint8_t>& frame)
@@ -363,23 +353,23 @@ void CloneExchange::OnData(const std::vector<std::uint8_t>& frame)
     for (std::uint8_t b : bytes)
         sum += b;
     if ((sum & 0xFF) != 0) {
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
         return;
     }
     // Address (2), count, data, checksum: the count must match the data carried.
     if (bytes.size() < 4 || bytes[2] != bytes.size() - 4) {
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
         return;
     }
     if (m_setup.mode != CloneMode::Read) {
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
         return;
     }
     CloneAction action;
     action.kind = CloneAction::Kind::StagingLine;
     action.line.reserve(6 + 2 * bytes[2]);
     for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
-        AppendHex(action.line, bytes[i]);
+        AppendHex(action.line, bytes[i], 2);
     m_actions.push_back(std::move(action));
     ++m_frameCounter;
 }
@@ -389,23 +379,23 @@ void CloneExchange::OnEnd(const std::vector<std::uint8_t>& frame)
     const bool valid = m_setup.mode == CloneMode::Read && frame.size() == 3 + kEndText.size() &&
                        std::equal(kEndText.begin(), kEndText.end(), frame.begin() + 3);
     if (!valid) {
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
         return;
     }
     m_frameCounter = m_setup.total;
-    m_status = clone_status::Finished;
+    m_status = CloneStatus::Finished;
 }
 
 void CloneExchange::OnWriteResult(const std::vector<std::uint8_t>& frame)
 {
     if (m_setup.mode != CloneMode::Write || !m_writeFlag || !m_endEcho) {
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
         return;
     }
     if (frame.size() >= 4 && frame[3] == 0x00)
-        m_status = clone_status::Finished;
+        m_status = CloneStatus::Finished;
     else
-        Fail(clone_status::ProtocolError);
+        Fail(CloneStatus::ProtocolError);
 }
 
 }  // namespace k7t

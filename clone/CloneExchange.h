@@ -11,24 +11,34 @@ namespace k7t {
 // The exchange modes of the cloning protocol.
 enum class CloneMode : int { Read = 1, Write = 3, Information = 4 };
 
-// Exchange status: the loop runs while it is Running.
-namespace clone_status {
-inline constexpr int Running = 0;
-inline constexpr int Cancelled = 1;
-inline constexpr int Finished = 2;        // reported as 0
-inline constexpr int ProtocolError = 80;  // reported as 77
-inline constexpr int NoAnswer = 81;       // silent line before any answer; reported as 77
-inline constexpr int AnswerMissing = 82;  // request echoed, transceiver silent; reported as 77
-}  // namespace clone_status
+// Exchange status, internal to the protocol: the loop runs while it is Running. The
+// numbers are the radio's documented ones; only ResultOf turns them into a result.
+enum class CloneStatus : int {
+    Running = 0,
+    Cancelled = 1,
+    Finished = 2,        // reported as 0
+    ProtocolError = 80,  // reported as 77
+    NoAnswer = 81,       // silent line before any answer; reported as 77
+    AnswerMissing = 82,  // request echoed, transceiver silent; reported as 77
+};
 
-// Results of an exchange as the clone commands see them.
-namespace clone_result {
-inline constexpr int Ok = 0;
-inline constexpr int Cancelled = 1;
-inline constexpr int Failed = 77;
-inline constexpr int BadStagingHeader = 80;
-inline constexpr int PortUnavailable = 91;
-}  // namespace clone_result
+// Results of an exchange and of the clone commands, as the user and the command line's
+// exit status see them. BadStagingHeader shares its number with the internal
+// ProtocolError but never its meaning: the two types do not mix.
+enum class CloneResult : int {
+    Ok = 0,
+    Cancelled = 1,  // or declined
+    Failed = 77,
+    BadStagingHeader = 80,
+    WrongTransceiver = 85,
+    PortUnavailable = 91,
+};
+
+// The described number of a result (exit status, messages).
+constexpr int ResultCode(CloneResult result)
+{
+    return static_cast<int>(result);
+}
 
 // What the exchange asks its driver to do, in order.
 struct CloneAction {
@@ -96,11 +106,11 @@ public:
     // Actions produced since the last call, in order.
     std::vector<CloneAction> TakeActions();
 
-    int Status() const { return m_status; }
-    bool Done() const { return m_status != clone_status::Running; }
+    CloneStatus Status() const { return m_status; }
+    bool Done() const { return m_status != CloneStatus::Running; }
     CloneMode Mode() const { return m_setup.mode; }
     int FrameCounter() const { return m_frameCounter; }
-    int TimeoutStatus() const { return m_timeoutStatus; }
+    CloneStatus TimeoutStatus() const { return m_timeoutStatus; }
     // 0..100 in steps of 10.
     int Progress() const;
 
@@ -112,7 +122,7 @@ public:
     const std::vector<std::uint8_t>& InfoBlock() const { return m_infoBlock; }
 
     // The status as the caller sees it: 2 -> 0, 0 and 1 stay, anything else 77.
-    static int ResultOf(int status);
+    static CloneResult ResultOf(CloneStatus status);
 
     // The frame arithmetic, open to the tests and the fuzz targets.
     // '0'-'9', 'A'-'F'; anything else (lower case included) is 0.
@@ -137,11 +147,11 @@ private:
     void OnEnd(const std::vector<std::uint8_t>& frame);
     void OnWriteResult(const std::vector<std::uint8_t>& frame);
     void SendNextLine();
-    void Fail(int status);
+    void Fail(CloneStatus status);
 
     Setup m_setup;
-    int m_status = clone_status::Finished;
-    int m_timeoutStatus = clone_status::NoAnswer;
+    CloneStatus m_status = CloneStatus::Finished;
+    CloneStatus m_timeoutStatus = CloneStatus::NoAnswer;
     int m_frameCounter = 0;
     bool m_writeFlag = false;
     bool m_endEcho = false;

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
 
     const double cpuBefore = CpuMs();
     const auto start = std::chrono::steady_clock::now();
-    const int result = reading ? protocol.ReadClone() : protocol.WriteClone();
+    const int result = k7t::ResultCode(reading ? protocol.ReadClone() : protocol.WriteClone());
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double cpuMs = CpuMs() - cpuBefore;

@@ -106,10 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exchange.OnTick(now + 3000);
     Check(exchange.Done());
     checkProgress();
-    const int status = exchange.Status();
-    Check(status == 1 || status == 2 || status == 80 || status == 81 || status == 82);
-    const int result = CloneExchange::ResultOf(status);
-    Check(result == 0 || result == 1 || result == 77);
+    using k7t::CloneResult;
+    using k7t::CloneStatus;
+    const CloneStatus status = exchange.Status();
+    Check(status == CloneStatus::Cancelled || status == CloneStatus::Finished || status == CloneStatus::ProtocolError ||
+          status == CloneStatus::NoAnswer || status == CloneStatus::AnswerMissing);
+    const CloneResult result = CloneExchange::ResultOf(status);
+    Check(result == CloneResult::Ok || result == CloneResult::Cancelled || result == CloneResult::Failed);
 
     Check(exchange.InfoBlock().size() >= CloneExchange::kInfoBlockSize);
     Check(exchange.InfoLength() <= CloneExchange::kMaxFrame - 7);

@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the clone data file reader. Checks what must hold for any
-// input: a known result word, the same word from the text and the stream entry points,
+// input: a result other than a failed open, the same result from the text and the stream entry points,
 // an untouched image on every failure, and a file written from the result that reads
 // back to the same image.
 #include <cstdint>
@@ -13,16 +13,6 @@
 #include "model/CEepromDataManager.h"
 
 namespace {
-
-bool IsResultWord(const std::string& word)
-{
-    namespace fr = k7t::file_result;
-    for (const char* known : {fr::Ok, fr::CannotOpenFile, fr::FormatError, fr::MismatchModel,
-                              fr::MismatchRevision, fr::DataOverflow, fr::NotEnoughData})
-        if (word == known)
-            return true;
-    return false;
-}
 
 void Fill(CEepromImage& image)
 {
@@ -45,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CK7TEepromDataManager image;
     image.CopyFrom(pattern);
-    const std::string word = manager.ReadCloneText(text, image);
-    if (!IsResultWord(word) || word == k7t::file_result::CannotOpenFile)
+    using k7t::FileResult;
+    const FileResult word = manager.ReadCloneText(text, image);
+    if (word == FileResult::CannotOpenFile)
         std::abort();
-    if (word != k7t::file_result::Ok && std::memcmp(image.Data(), pattern.Data(), image.GetSize()) != 0)
+    if (word != FileResult::Ok && std::memcmp(image.Data(), pattern.Data(), image.GetSize()) != 0)
         std::abort();  // a refused file changed the image
 
     CK7TEepromDataManager viaStream;
@@ -58,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcmp(image.Data(), viaStream.Data(), image.GetSize()) != 0)
         std::abort();
 
-    if (word == k7t::file_result::Ok) {
+    if (word == FileResult::Ok) {
         const std::string written = manager.FormatCloneText(CK7TCloneFileIoManager::FullImageRanges, image);
         CK7TEepromDataManager back;
-        if (manager.ReadCloneText(written, back) != k7t::file_result::Ok ||
+        if (manager.ReadCloneText(written, back) != FileResult::Ok ||
             std::memcmp(image.Data(), back.Data(), image.GetSize()) != 0)
             std::abort();
     }

@@ -55,10 +55,10 @@ int CheckedVariant(const CCloneSupportDoc& doc)
 // Clone commands that answer with a preset result and count their calls.
 class ScriptedCloneRs : public CCloneRsIoManager {
 public:
-    int ReadFromTransceiver() override { ++reads; return result; }
-    int WriteToTransceiver() override { ++writes; return result; }
-    int ShowTransceiverInformation() override { ++infos; return result; }
-    int result = 0;
+    k7t::CloneResult ReadFromTransceiver() override { ++reads; return result; }
+    k7t::CloneResult WriteToTransceiver() override { ++writes; return result; }
+    k7t::CloneResult ShowTransceiverInformation() override { ++infos; return result; }
+    k7t::CloneResult result = k7t::CloneResult::Ok;
     int reads = 0, writes = 0, infos = 0;
 };
 
@@ -189,7 +189,7 @@ TEST_F(DocumentTest, SaveThenOpenGivesTheSameImageUnmodified)
         EXPECT_EQ(Comment(*opened)->GetText(), Comment(*saved)->GetText());
         EXPECT_FALSE(opened->IsModified());
         EXPECT_EQ(opened->GetPathName(), fs::absolute(path).lexically_normal().string());
-        EXPECT_EQ(opened->GetLastFileResult(), "OK");
+        EXPECT_EQ(k7t::ResultWord(opened->GetLastFileResult()), "OK");
         EXPECT_TRUE(ui.boxes.empty());
     }
 }
@@ -216,7 +216,7 @@ TEST_F(DocumentTest, RefusedFileGivesOneMessageAndANewDocument)
         ASSERT_EQ(ui.boxes.size(), 1u) << f.name;
         EXPECT_EQ(ui.boxes[0].text, "Unexpected file format.");
         EXPECT_EQ(ui.boxes[0].style, k7t::mb::Ok | k7t::mb::IconExclamation);
-        EXPECT_EQ(doc->GetLastFileResult(), f.word);
+        EXPECT_EQ(k7t::ResultWord(doc->GetLastFileResult()), f.word);
         EXPECT_EQ(doc->GetTitle(), "Untitled");
         EXPECT_EQ(doc->GetPathName(), "");
         EXPECT_FALSE(doc->IsModified());
@@ -260,7 +260,7 @@ TEST_F(DocumentTest, FileThatCannotBeOpenedLeavesTheDocumentAlone)
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_NE(ui.boxes[0].text.find(p.path), std::string::npos) << ui.boxes[0].text;
         EXPECT_NE(ui.boxes[0].text.find(p.text), std::string::npos) << ui.boxes[0].text;
-        EXPECT_EQ(doc->GetLastFileResult(), "CANNOT_OPEN_FILE");
+        EXPECT_EQ(k7t::ResultWord(doc->GetLastFileResult()), "CANNOT_OPEN_FILE");
         EXPECT_EQ(doc->GetTitle(), "mine.zcf");
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(Bytes(Image(*doc)), before);
@@ -284,7 +284,7 @@ TEST_F(DocumentTest, FailedSaveKeepsOldFileAndDocument)
         EXPECT_FALSE(doc->FileSave());
         k7t::AtomicFile::ClearFaults();
         EXPECT_EQ(ReadAll(path), old);
-        EXPECT_EQ(doc->GetLastFileResult(), "CANNOT_OPEN_FILE");
+        EXPECT_EQ(k7t::ResultWord(doc->GetLastFileResult()), "CANNOT_OPEN_FILE");
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_NE(ui.boxes[0].text.find(path), std::string::npos);
         EXPECT_NE(ui.boxes[0].text.find(std::strerror(errnum)), std::string::npos);
@@ -295,8 +295,8 @@ TEST_F(DocumentTest, FailedSaveKeepsOldFileAndDocument)
     // Save As to where no file can be made: the document keeps its own file.
     const std::string plain = Write("plain", "x");
     doc->SetFilePrompts({{}, [&](const std::string&) { return plain + "/new.zcf"; }});
-    EXPECT_FALSE(doc->OnCommand(cmd::FileSaveAs) && doc->GetLastFileResult() == "OK");
-    EXPECT_EQ(doc->GetLastFileResult(), "CANNOT_OPEN_FILE");
+    EXPECT_FALSE(doc->OnCommand(cmd::FileSaveAs) && k7t::ResultWord(doc->GetLastFileResult()) == "OK");
+    EXPECT_EQ(k7t::ResultWord(doc->GetLastFileResult()), "CANNOT_OPEN_FILE");
     EXPECT_EQ(doc->GetPathName(), fs::absolute(path).lexically_normal().string());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // kept.zcf, plain
@@ -407,10 +407,10 @@ TEST_F(DocumentTest, PortAndCloneCommands)
 
     // A failed read leaves the document as it was; a good one makes it modified, so
     // New then asks.
-    rs->result = 77;
+    rs->result = k7t::CloneResult::Failed;
     EXPECT_TRUE(doc->OnCommand(cmd::CloneRead));
     EXPECT_FALSE(doc->IsModified());
-    rs->result = 0;
+    rs->result = k7t::CloneResult::Ok;
     EXPECT_TRUE(doc->OnCommand(cmd::CloneRead));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->OnCommand(cmd::CloneWrite));

@@ -164,7 +164,7 @@ TEST_F(CloneCommandsTest, ReadTakesTheTransceiversMemoryAndVariant)
     Assemble(holland);
     EXPECT_EQ(rs->GetPortNumber(), 3);
 
-    EXPECT_EQ(rs->ReadFromTransceiver(), 0);
+    EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
     EXPECT_EQ(ImageBytes(), radio->GetMemory());
     EXPECT_EQ(Manager().GetModelManager()->GetVariant(), 3);
     ASSERT_FALSE(ui.statusTexts.empty());
@@ -203,7 +203,7 @@ TEST_F(CloneCommandsTest, EditedDataAsksBeforeReading)
     document.modified = true;
 
     ui.QueueAnswer(k7t::answer::Cancel);
-    EXPECT_EQ(rs->ReadFromTransceiver(), 1);
+    EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 1);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, " Read from transceiver, Data has been edited.");
     EXPECT_EQ(ui.boxes[0].style, k7t::mb::OkCancel);
@@ -215,14 +215,14 @@ TEST_F(CloneCommandsTest, EditedDataAsksBeforeReading)
 
     ui = FakeUi();
     ui.QueueAnswer(k7t::answer::Ok);
-    EXPECT_EQ(rs->ReadFromTransceiver(), 0);
+    EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
     EXPECT_EQ(ImageBytes(), radio->GetMemory());
 }
 
 TEST_F(CloneCommandsTest, UneditedDataReadsWithoutQuestion)
 {
     Assemble();
-    EXPECT_EQ(rs->ReadFromTransceiver(), 0);
+    EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -233,7 +233,7 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedUserArea)
     Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
 
     ui.QueueAnswer(k7t::answer::Ok);
-    EXPECT_EQ(rs->WriteToTransceiver(), 0);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[0].text, "   Write to transceiver     ");
     EXPECT_EQ(ui.boxes[0].style, k7t::mb::OkCancel);
@@ -257,12 +257,12 @@ TEST_F(CloneCommandsTest, WriteResetsWhatNoNodeCoversToTheFactoryValues)
     for (std::uint32_t a = 0; a < 0xF00; ++a)
         Manager().GetImage()->SetByte(a, 0xA5);
     ui.QueueAnswer(k7t::answer::Ok);
-    ASSERT_EQ(rs->WriteToTransceiver(), 0);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
 
     // The same preparation on untouched factory data, stopped at the write question.
     CK7TCloneRsIoManager* otherCommands = nullptr;
     auto factory = BuildManager(false, &hurried, &otherCommands);
-    ASSERT_EQ(otherCommands->WriteToTransceiver(), 1);
+    ASSERT_EQ(k7t::ResultCode(otherCommands->WriteToTransceiver()), 1);
     const Memory sent = radio->GetMemory();
     for (std::uint32_t a = 0; a < 0xF00; ++a)
         ASSERT_EQ(sent[a], factory->GetImage()->GetByte(a)) << std::hex << a;
@@ -277,7 +277,7 @@ TEST_F(CloneCommandsTest, WriteInMakerReserveModeSendsTheWholeImage)
 
     ui.QueueAnswer(k7t::answer::Yes);
     ui.QueueAnswer(k7t::answer::Ok);
-    EXPECT_EQ(rs->WriteToTransceiver(), 0);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
     ASSERT_GE(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, Text(5010));
     EXPECT_EQ(ui.boxes[0].style, k7t::mb::YesNo | k7t::mb::IconExclamation);
@@ -291,7 +291,7 @@ TEST_F(CloneCommandsTest, DeclinedQuestionsBeforeAWrite)
     Manager().GetModelManager()->SetMakerReserve(true);
     // Caution answered No: 77 at once, without signal or message.
     ui.QueueAnswer(k7t::answer::No);
-    EXPECT_EQ(rs->WriteToTransceiver(), 77);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 77);
     EXPECT_EQ(ui.boxes.size(), 1u);
     EXPECT_TRUE(ui.beeps.empty());
     EXPECT_TRUE(ui.statusTexts.empty());
@@ -300,7 +300,7 @@ TEST_F(CloneCommandsTest, DeclinedQuestionsBeforeAWrite)
     ui = FakeUi();
     ui.QueueAnswer(k7t::answer::Yes);
     ui.QueueAnswer(k7t::answer::Cancel);
-    EXPECT_EQ(rs->WriteToTransceiver(), 1);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 1);
     EXPECT_TRUE(ui.beeps.empty());
     EXPECT_TRUE(ui.statusTexts.empty());
     EXPECT_EQ(radio->BytesOnLine(), 0u);
@@ -314,7 +314,7 @@ TEST_F(CloneCommandsTest, InformationListsTheDetectionFlagsInOrder)
     config.comment = "PORT OF CALAIS";
     Assemble(config);
 
-    EXPECT_EQ(rs->ShowTransceiverInformation(), 0);
+    EXPECT_EQ(k7t::ResultCode(rs->ShowTransceiverInformation()), 0);
     EXPECT_EQ(ui.infoShown, 1);
     EXPECT_EQ(ui.infoModel, "FRANCE");
     EXPECT_EQ(ui.infoComment, "PORT OF CALAIS  \n"
@@ -334,7 +334,7 @@ TEST_F(CloneCommandsTest, InformationWithoutFlags)
     config.flags = 0x02;
     config.destination = 9;  // no label
     Assemble(config);
-    EXPECT_EQ(rs->ShowTransceiverInformation(), 0);
+    EXPECT_EQ(k7t::ResultCode(rs->ShowTransceiverInformation()), 0);
     EXPECT_EQ(ui.infoModel, "");
     EXPECT_EQ(ui.infoComment, "OZ-K7T EMULATOR \n\n  ! ! !  It has been WET  ! ! !");
 }
@@ -357,11 +357,11 @@ protected:
         ui.QueueAnswer(k7t::answer::Ok);  // the write question
         switch (command) {
         case Command::Read:
-            return rs->ReadFromTransceiver();
+            return k7t::ResultCode(rs->ReadFromTransceiver());
         case Command::Write:
-            return rs->WriteToTransceiver();
+            return k7t::ResultCode(rs->WriteToTransceiver());
         case Command::Information:
-            return rs->ShowTransceiverInformation();
+            return k7t::ResultCode(rs->ShowTransceiverInformation());
         }
         return -1;
     }
@@ -476,7 +476,7 @@ TEST_F(CloneCommandsTest, CablePulledHalfwayThroughARead)
     config.faults.hangUpAtFrame = 100;
     Assemble(config);
     const Memory before = ImageBytes();
-    EXPECT_EQ(rs->ReadFromTransceiver(), 77);
+    EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 77);
     EXPECT_EQ(ui.statusTexts.back(), Text(5027));
     EXPECT_EQ(ui.boxes.back().text, Text(5061));
     // The lines that did arrive never reach the image.
@@ -491,7 +491,7 @@ TEST_F(CloneCommandsTest, ReceivedDataThatTheReaderRejectsIsAFailedRead)
     Assemble(holland, true);
     const Memory before = ImageBytes();
 
-    EXPECT_EQ(rs->ReadFromTransceiver(), 77);
+    EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 77);
     ASSERT_FALSE(ui.statusTexts.empty());
     EXPECT_EQ(ui.statusTexts.back(), Text(5027));
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -506,14 +506,14 @@ TEST_F(CloneCommandsTest, StagingFileThatCannotBeWrittenSendsNothing)
 {
     Assemble();
     // After a read the staging file holds the transceiver's whole memory.
-    ASSERT_EQ(rs->ReadFromTransceiver(), 0);
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
     Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
     const Memory before = radio->GetMemory();
 
     ui = FakeUi();
     ui.QueueAnswer(k7t::answer::Ok);
     k7t::AtomicFile::InjectFault(k7t::AtomicFile::Stage::Create, ENOSPC);
-    const int result = rs->WriteToTransceiver();
+    const int result = k7t::ResultCode(rs->WriteToTransceiver());
     k7t::AtomicFile::ClearFaults();
 
     EXPECT_EQ(result, 77);

@@ -16,7 +16,7 @@ using k7t::CloneAction;
 using k7t::CloneExchange;
 using k7t::CloneMode;
 using Bytes = std::vector<std::uint8_t>;
-namespace status = k7t::clone_status;
+using status = k7t::CloneStatus;
 
 Bytes Cat(std::initializer_list<Bytes> parts)
 {
@@ -180,7 +180,7 @@ TEST(CloneExchangeInformation, InfoByteF0FailsAndKeepsThePreviousReply)
     // destination byte 0xF0: information bytes must stay below 0xF0
     first.Feed(Framed(Cat({{0xEF, 0xEE, 0xE1, 0x23, 0x21, 0x00, 0x01}, Ascii("MY RADIO 16CHARS"), {0xF0, 0x00}})));
     EXPECT_EQ(ex.Status(), status::ProtocolError);
-    EXPECT_EQ(CloneExchange::ResultOf(ex.Status()), 77);
+    EXPECT_EQ(k7t::ResultCode(CloneExchange::ResultOf(ex.Status())), 77);
     EXPECT_EQ(ex.InfoModelCode(), 0x2320);
     EXPECT_EQ(ex.InfoBlock()[16], 1);
 }
@@ -202,8 +202,8 @@ struct DispatchCase {
     CloneMode mode;
     bool afterEcho;
     Bytes frame;
-    int status;
-    int timeoutStatus;
+    k7t::CloneStatus status;
+    k7t::CloneStatus timeoutStatus;
 };
 
 void PrintTo(const DispatchCase& c, std::ostream* os)
@@ -336,7 +336,7 @@ TEST(CloneExchangeData, ReceivedFramesBecomeStagingLinesOrFail)
     struct Case {
         const char* name;
         Bytes frame;
-        int status;
+        k7t::CloneStatus status;
         std::vector<std::string> lines;
     };
     // 00 10 | 10 | 00 11 .. FF: sum 0x10 + 0x10 + 0x7F8 = 0x818, checksum 0xE8
@@ -371,7 +371,7 @@ TEST(CloneExchangeData, ReadOfTwoLinesThenEnd)
     EXPECT_EQ(h.exchange.Progress(), 100);
     h.Feed(kEndFrame);
     EXPECT_EQ(h.exchange.Status(), status::Finished);
-    EXPECT_EQ(CloneExchange::ResultOf(h.exchange.Status()), 0);
+    EXPECT_EQ(k7t::ResultCode(CloneExchange::ResultOf(h.exchange.Status())), 0);
     EXPECT_EQ(h.lines.size(), 2u);
     EXPECT_EQ(h.lines[0], "000010" "00112233445566778899AABBCCDDEEFF");
 }
@@ -380,7 +380,7 @@ TEST(CloneExchangeData, EndFrameMustCarryExactlyTheMakersName)
 {
     struct Case {
         std::string text;
-        int status;
+        k7t::CloneStatus status;
     };
     const Case cases[] = {
         {"Ozra Inc.", status::Finished}, {"OZRA INC.", status::ProtocolError}, {"Ozra Inc!", status::ProtocolError},
@@ -412,7 +412,7 @@ TEST(CloneExchangeWrite, HeaderOnlySendsEndFrameRightAfterTheRequestEcho)
 
 TEST(CloneExchangeWrite, ResultByteDecides)
 {
-    const std::pair<Bytes, int> cases[] = {
+    const std::pair<Bytes, status> cases[] = {
         {Framed({0xEF, 0xEE, 0xE6, 0x00}), status::Finished},
         {Framed({0xEF, 0xEE, 0xE6, 0x01}), status::ProtocolError},
         {Framed({0xEF, 0xEE, 0xE6}), status::ProtocolError},  // no result byte at all
@@ -485,7 +485,7 @@ TEST(CloneExchangeTimeout, SilenceEndsWithTheStatusOfTheStage)
         const char* name;
         CloneMode mode;
         int echoes;  // how many of our frames came back
-        int status;
+        k7t::CloneStatus status;
     };
     const Case cases[] = {
         {"nothing at all", CloneMode::Read, 0, status::NoAnswer},
@@ -504,7 +504,7 @@ TEST(CloneExchangeTimeout, SilenceEndsWithTheStatusOfTheStage)
         EXPECT_EQ(h.exchange.Status(), status::Running);
         h.Tick(1);  // second 4
         EXPECT_EQ(h.exchange.Status(), c.status);
-        EXPECT_EQ(CloneExchange::ResultOf(h.exchange.Status()), 77);
+        EXPECT_EQ(k7t::ResultCode(CloneExchange::ResultOf(h.exchange.Status())), 77);
     }
 }
 
@@ -517,7 +517,7 @@ TEST(CloneExchangeTimeout, FramesThatAreNoAnswerDoNotKeepTheExchangeAlive)
         CloneMode mode;
         int echoes;
         Bytes frame;
-        int status;
+        k7t::CloneStatus status;
     };
     const Case cases[] = {
         {"foreign frame", CloneMode::Information, 1, Framed({0x00, 0x94, 0x03, 0x01}), status::AnswerMissing},
@@ -570,7 +570,7 @@ TEST(CloneExchangeEnd, CancelAndPortFailure)
     Harness cancelled(CloneMode::Read);
     cancelled.exchange.OnCancel();
     EXPECT_EQ(cancelled.exchange.Status(), status::Cancelled);
-    EXPECT_EQ(CloneExchange::ResultOf(cancelled.exchange.Status()), 1);
+    EXPECT_EQ(k7t::ResultCode(CloneExchange::ResultOf(cancelled.exchange.Status())), 1);
 
     Harness pulled(CloneMode::Read);
     pulled.EchoLast();
@@ -588,7 +588,7 @@ TEST(CloneExchangeEnd, ResultsOfEveryStatus)
 {
     const std::pair<int, int> table[] = {{0, 0}, {1, 1}, {2, 0}, {80, 77}, {81, 77}, {82, 77}};
     for (const auto& [s, result] : table)
-        EXPECT_EQ(CloneExchange::ResultOf(s), result) << s;
+        EXPECT_EQ(k7t::ResultCode(CloneExchange::ResultOf(static_cast<status>(s))), result) << s;
 }
 
 }  // namespace

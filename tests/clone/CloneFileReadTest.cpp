@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace fr = k7t::file_result;
+using fr = k7t::FileResult;
 
 // A recognisable image, so that "untouched" and "kept where no line wrote" can be seen.
 void FillPattern(CEepromImage& image)
@@ -67,7 +67,7 @@ struct Write {
 struct ReadCase {
     const char* name;
     std::string text;
-    const char* word;
+    fr word;
     std::vector<Write> writes;  // what an "OK" read must have stored, in order
 };
 
@@ -130,7 +130,7 @@ std::vector<ReadCase> ReadCases()
 class CloneFileRead : public ::testing::TestWithParam<ReadCase> {
 protected:
     // Runs the case and checks the word and the image; the three entry points must agree.
-    void Check(const std::string& word, const CEepromImage& image) const
+    void Check(fr word, const CEepromImage& image) const
     {
         const ReadCase& c = GetParam();
         EXPECT_EQ(word, c.word);

@@ -24,7 +24,7 @@
 
 namespace {
 
-namespace fr = k7t::file_result;
+using fr = k7t::FileResult;
 namespace fs = std::filesystem;
 
 std::vector<std::string> SplitCrLf(const std::string& text)
@@ -177,7 +177,7 @@ TEST(CloneFileWrite, ModelAndCommentFromSiblings)
     // Revision 0 takes any revision, but still only digits and only this model.
     const struct {
         const char* header;
-        const char* word;
+        fr word;
     } headers[] = {
         {"23200000", fr::Ok}, {"23201234", fr::Ok}, {"2320ABCD", fr::FormatError},
         {"23210000", fr::MismatchModel}, {"2320000", fr::FormatError},

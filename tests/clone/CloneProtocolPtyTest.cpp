@@ -115,7 +115,7 @@ TEST_F(CloneProtocolPty, InformationOfTheConnectedTransceiver)
     config.flags = 0x06;
     Connect(config);
     protocol.SetRevision(0);
-    EXPECT_EQ(protocol.ReadInformation(), 0);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadInformation()), 0);
     EXPECT_EQ(protocol.GetInfoModelCode(), 0x2320);
     EXPECT_EQ(protocol.GetInfoRevision(), 1);
     const std::string text = "HARBOUR MASTER 1";
@@ -132,7 +132,7 @@ TEST_F(CloneProtocolPty, InformationOfTheConnectedTransceiver)
 TEST_F(CloneProtocolPty, FullReadReproducesTheMemory)
 {
     Connect();
-    EXPECT_EQ(protocol.ReadClone(), 0);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadClone()), 0);
     EXPECT_FALSE(protocol.IsOpen());
     const std::vector<std::string> lines = ReadLines(staging);
     ASSERT_EQ(lines.size(), 2u + 256u);
@@ -166,7 +166,7 @@ TEST_F(CloneProtocolPty, WriteOf240LinesArrivesInTheMemory)
         lines.push_back(k7t::test::DataLineOf(wanted, a));
     WriteStaging(lines);
 
-    EXPECT_EQ(protocol.WriteClone(), 0);
+    EXPECT_EQ(k7t::ResultCode(protocol.WriteClone()), 0);
     EXPECT_FALSE(protocol.IsOpen());
     EXPECT_EQ(radio->GetMemory(), wanted);
     EXPECT_EQ(ui.statusTexts, (std::vector<std::string>{" Now writing -> TR"}));
@@ -180,10 +180,10 @@ TEST_F(CloneProtocolPty, WriteWithoutAHeaderNeverTouchesThePort)
     for (const std::vector<std::string>& content :
          {std::vector<std::string>{}, std::vector<std::string>{"2320"}, std::vector<std::string>{"2320000"}}) {
         WriteStaging(content);
-        EXPECT_EQ(protocol.WriteClone(), 80);
+        EXPECT_EQ(k7t::ResultCode(protocol.WriteClone()), 80);
     }
     std::filesystem::remove(staging);
-    EXPECT_EQ(protocol.WriteClone(), 80);
+    EXPECT_EQ(k7t::ResultCode(protocol.WriteClone()), 80);
     EXPECT_TRUE(clock.sleeps.empty());
     EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "ProgressBegin(Cloning)"), 0);
 }
@@ -193,7 +193,7 @@ TEST_F(CloneProtocolPty, ProtocolFaultsEndIn77)
     struct Case {
         const char* name;
         void (*set)(k7t::emu::TransceiverConfig&);
-        int (CCloneProtocol::*run)();
+        k7t::CloneResult (CCloneProtocol::*run)();
     };
     const Case cases[] = {
         {"bad checksum", [](k7t::emu::TransceiverConfig& c) { c.faults.badChecksumAtFrame = 7; }, &CCloneProtocol::ReadClone},
@@ -209,7 +209,7 @@ TEST_F(CloneProtocolPty, ProtocolFaultsEndIn77)
         c.set(config);
         Connect(config);
         WriteStaging({"23200001", "#", "0000021234"});
-        EXPECT_EQ((protocol.*c.run)(), 77);
+        EXPECT_EQ(k7t::ResultCode((protocol.*c.run)()), 77);
         EXPECT_FALSE(protocol.IsOpen());
     }
 }
@@ -218,10 +218,10 @@ TEST_F(CloneProtocolPty, PortThatCannotBeOpenedGives91)
 {
     protocol.SetPortName(dir + "/no-such-tty");
     protocol.SetStagingPath(staging);
-    EXPECT_EQ(protocol.ReadClone(), 91);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadClone()), 91);
     EXPECT_EQ(ui.calls.back(), "ProgressEnd") << "the progress window goes with the failure";
     EXPECT_TRUE(ui.boxes.empty()) << "no box of the port's own";
-    EXPECT_EQ(protocol.ReadInformation(), 91);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadInformation()), 91);
     EXPECT_TRUE(clock.sleeps.empty()) << "no request was sent";
 
     // A port that another program holds.
@@ -229,9 +229,9 @@ TEST_F(CloneProtocolPty, PortThatCannotBeOpenedGives91)
     const int holder = ::open(radio->DevicePath().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(protocol.ReadInformation(), 91);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadInformation()), 91);
     ::close(holder);
-    EXPECT_EQ(protocol.ReadInformation(), 0);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadInformation()), 0);
 }
 
 TEST_F(CloneProtocolPty, PortNumberChoosesTheDefaultDevice)
@@ -249,7 +249,7 @@ TEST_F(CloneProtocolPty, CableEchoingButNoTransceiverTimesOut)
     config.faults.silent = true;
     Connect(config);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(protocol.ReadInformation(), 77);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadInformation()), 77);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::seconds(2)) << "more than two whole seconds of silence";
     EXPECT_FALSE(protocol.IsOpen());
@@ -259,7 +259,7 @@ TEST_F(CloneProtocolPty, CablePulledInTheMiddleFailsAtOnce)
 {
     struct Case {
         const char* name;
-        int (CCloneProtocol::*run)();
+        k7t::CloneResult (CCloneProtocol::*run)();
     };
     for (const Case& c : {Case{"read", &CCloneProtocol::ReadClone}, Case{"write", &CCloneProtocol::WriteClone}}) {
         SCOPED_TRACE(c.name);
@@ -277,7 +277,7 @@ TEST_F(CloneProtocolPty, CablePulledInTheMiddleFailsAtOnce)
         pulled.SetStagingPath(staging);
         pulled.SetModelCode(0x2320);
         pulled.SetRevision(1);
-        EXPECT_EQ((pulled.*c.run)(), 77);
+        EXPECT_EQ(k7t::ResultCode((pulled.*c.run)()), 77);
         EXPECT_FALSE(frozen.rescued) << "the exchange did not notice the pulled cable";
         EXPECT_TRUE(radio->HungUp());
         EXPECT_FALSE(pulled.IsOpen());
@@ -298,7 +298,7 @@ TEST_F(CloneProtocolPty, CancelInTheProgressWindow)
     protocol.SetPortName(radio->DevicePath());
     protocol.SetStagingPath(staging);
     ui.CancelAtPercent(10);
-    EXPECT_EQ(protocol.ReadClone(), 1);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadClone()), 1);
     EXPECT_FALSE(protocol.IsOpen());
     EXPECT_EQ(ui.progress.back(), 10);
     EXPECT_EQ(ui.calls.back(), "ProgressEnd");
@@ -308,10 +308,10 @@ TEST_F(CloneProtocolPty, StagingFileThatCannotBeWrittenFailsTheRead)
 {
     Connect();
     protocol.SetStagingPath(dir + "/missing-dir/staging.zcf");
-    EXPECT_EQ(protocol.ReadClone(), 77);
+    EXPECT_EQ(k7t::ResultCode(protocol.ReadClone()), 77);
     if (std::filesystem::exists("/dev/full")) {
         protocol.SetStagingPath("/dev/full");
-        EXPECT_EQ(protocol.ReadClone(), 77);
+        EXPECT_EQ(k7t::ResultCode(protocol.ReadClone()), 77);
         EXPECT_FALSE(protocol.IsOpen());
     }
 }

@@ -19,7 +19,7 @@ using k7t::CloneMode;
 using k7t::emu::Transceiver;
 using k7t::emu::TransceiverConfig;
 using Bytes = std::vector<std::uint8_t>;
-namespace status = k7t::clone_status;
+using status = k7t::CloneStatus;
 
 // Engine and transceiver on one wire: every frame the engine sends reaches the
 // transceiver, everything the transceiver puts on the line reaches the engine.
@@ -165,7 +165,7 @@ struct FaultCase {
     const char* name;
     CloneMode mode;
     void (*set)(TransceiverConfig&);
-    int status;      // where the engine stands once the line is quiet
+    k7t::CloneStatus status;   // where the engine stands once the line is quiet
     std::size_t lines;  // staging lines received
 };
 
