@@ -56,12 +56,13 @@ void CSplashDialog::ShowSplash()
 {
     s_showing = this;
     qApp->installEventFilter(this);
-    adjustSize();
+    show();
+    // Centred once its size is known, i.e. after it is shown.
     if (m_frame) {
         const QRect over = m_frame->frameGeometry();
-        move(over.center() - QPoint(width() / 2, height() / 2));
+        const QSize size = frameGeometry().size();
+        move(over.center() - QPoint(size.width() / 2, size.height() / 2));
     }
-    show();
     m_timer.start(m_timeout);
 }
 
@@ -71,6 +72,8 @@ bool CSplashDialog::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:
     case QEvent::KeyPress:
+    // A key that is a shortcut arrives as this, and never as a key press.
+    case QEvent::ShortcutOverride:
         // Restart with 1 ms: the banner goes almost at once, and the event goes on.
         if (m_timer.interval() != 1)
             m_timer.start(1);

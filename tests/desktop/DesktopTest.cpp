@@ -8,11 +8,13 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <sys/wait.h>
@@ -30,7 +32,9 @@
 #include "app/CK7TCommandLineInfo.h"
 #include "app/CK7TDoc.h"
 #include "app/CMainFrame.h"
+#include "app/CSplashDialog.h"
 #include "app/Commands.h"
+#include "app/HelpWindow.h"
 #include "app/DocumentCommands.h"
 #include "app/QtUiServices.h"
 #include "model/CK7TCloneManager.h"
@@ -489,6 +493,39 @@ private slots:
         QVERIFY(!frame.Action(cmd::FileMru1 + 1)->isVisible());
         frame.Action(cmd::FileMru1)->trigger();
         QCOMPARE(QString::fromStdString(app.Document()->GetPathName()), kept);
+    }
+
+    void bannerGoesAtTheFirstKeyWhichStillArrives()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, true), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QPointer<CSplashDialog> splash = frame.Splash();
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->windowTitle(), QStringLiteral("Cloning Software For OZ-K7T"));
+        QCOMPARE(splash->Interval(), 5000);
+        // Centred over the main window.
+        QVERIFY((splash->frameGeometry().center() - frame.frameGeometry().center()).manhattanLength() <= 2);
+
+        // F6 pressed in the main window: the banner goes, and the key still moves the focus.
+        QApplication::setActiveWindow(&frame);
+        frame.TreePane()->setFocus();
+        QTest::keyClick(frame.TreePane(), Qt::Key_F6);
+        QTRY_VERIFY(!splash || !splash->isVisible());
+        QVERIFY(frame.ListPane() == QApplication::focusWidget() ||
+                frame.ListPane()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void helpContentsOpensTheGuide()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QVERIFY(app.Frame()->ExecuteCommand(cmd::HelpContents));
+        HelpWindow* help = app.Frame()->Help();
+        QVERIFY(help && help->isVisible());
+        const QString text = help->Browser()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Reading the radio")), qPrintable(text.left(200)));
+        QVERIFY(text.contains(QStringLiteral("dialout")));
     }
 
     void progressWindowDisablesTheFrameAndCancels()
