@@ -96,7 +96,7 @@ CCloneRsIoManager::~CCloneRsIoManager()
 
 void CCloneRsIoManager::Initialize()
 {
-    m_pProtocol = std::make_unique<CCloneProtocol>(Ui(), m_pClock ? *m_pClock : k7t::SteadyClock::Instance());
+    m_pProtocol = CreateProtocol(Ui(), m_pClock ? *m_pClock : k7t::SteadyClock::Instance());
     m_pProtocol->SetReadTotal(256);
     if (m_pCloneManager) {
         m_pProfile = &m_pCloneManager->GetProfile();
@@ -173,6 +173,11 @@ FileResult CCloneRsIoManager::SaveStaging(const std::string&)
 }
 
 void CCloneRsIoManager::ShowInformationWindow() {}
+
+std::unique_ptr<CCloneProtocol> CCloneRsIoManager::CreateProtocol(k7t::UiServices& ui, k7t::Clock& clock)
+{
+    return std::make_unique<CCloneProtocol>(ui, clock);
+}
 
 void CCloneRsIoManager::BeginWait()
 {

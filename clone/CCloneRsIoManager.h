@@ -67,6 +67,9 @@ protected:
     virtual void ShowInformationWindow();
     virtual void BeginWait();
     virtual void EndWait();
+    // The protocol object of the exchanges, made at Initialize(); a scripted port can
+    // stand in for the serial device here.
+    virtual std::unique_ptr<CCloneProtocol> CreateProtocol(k7t::UiServices& ui, k7t::Clock& clock);
 
     enum class Signal { Success, Failure };
     void PlaySignal(Signal signal) const;
