@@ -46,15 +46,29 @@ void BM_Encode(benchmark::State& state)
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 
-// Building the tree happens once per document.
+// Building the tree happens once per document, at every start of either program and
+// every command of the command-line tool. Goal: under 0.3 ms. Tearing it down is timed
+// apart.
 void BM_BuildTree(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto radio = std::make_unique<CK7TRadioDataManager>();
+        benchmark::DoNotOptimize(radio->GetRoot());
+        state.PauseTiming();
+        radio.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildTree)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildAndDestroyTree(benchmark::State& state)
 {
     for (auto _ : state) {
         CK7TRadioDataManager radio;
         benchmark::DoNotOptimize(radio.GetRoot());
     }
 }
-BENCHMARK(BM_BuildTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildAndDestroyTree)->Unit(benchmark::kMicrosecond);
 
 // A whole-image default load: the factory image into the image, then decoded into the
 // tree, as at start-up and on every change of variant.

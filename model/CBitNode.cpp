@@ -1,7 +1,6 @@
 #include "model/CBitNode.h"
 
-CBitNode::CBitNode()
+CBitNode::CBitNode() : CNumNode("BitNode")
 {
-    SetName("BitNode");
     SetRange(0, 1);
 }

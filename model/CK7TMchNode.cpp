@@ -2,16 +2,19 @@
 
 #include "model/CK7TMchNameNode.h"
 
+namespace {
+const CLabeledValue::Labels kOffOn = {{"OFF", 0}, {"ON", 1}};
+}  // namespace
+
 CK7TMchNode::CK7TMchNode(CK7TMchNameNode* name) : m_pName(name)
 {
     SetName("K7TMchNode");
+    ReserveChildren(kAttributeCount);
     for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        auto attribute = std::make_unique<CBitNode>();
-        attribute->SetName(kAttributeNames[i]);
-        attribute->SetLabel("OFF", 0);
-        attribute->SetLabel("ON", 1);
-        AddChild(attribute.get());
-        m_attributes[i] = std::move(attribute);
+        CBitNode& attribute = m_attributes[i];
+        attribute.SetName(kAttributeNames[i]);
+        attribute.ShareLabels(&kOffOn);
+        AddChild(&attribute);
     }
 }
 

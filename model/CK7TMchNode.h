@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string_view>
 
 #include "model/CBitNode.h"
@@ -23,11 +22,13 @@ public:
     explicit CK7TMchNode(CK7TMchNameNode* name = nullptr);
     ~CK7TMchNode() override;
 
-    CBitNode* GetAttribute(Attribute a) const { return m_attributes[a].get(); }
+    CBitNode* GetAttribute(Attribute a) const { return const_cast<CBitNode*>(&m_attributes[a]); }
     CK7TMchNameNode* GetNameNode() const { return m_pName; }
     void SetNameNode(CK7TMchNameNode* name) { m_pName = name; }
 
 private:
-    std::array<std::unique_ptr<CBitNode>, kAttributeCount> m_attributes;
+    // In the channel node itself: 768 channels times five flags would otherwise be 3840
+    // allocations each time a document builds its tree.
+    std::array<CBitNode, kAttributeCount> m_attributes;
     CK7TMchNameNode* m_pName = nullptr;  // lives under "CHCOMMENT"; not owned
 };

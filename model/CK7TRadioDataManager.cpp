@@ -147,6 +147,19 @@ constexpr Setting kMakerSettings[] = {
 // The children of "CH" in creation order; the image counts the groups differently.
 constexpr std::string_view kChildGroups[] = {"INT", "USA", "CAN"};
 
+// "1" ... "255" for the values 1 ... 255; 0 has none.
+const CLabeledValue::Labels& DecimalLabels()
+{
+    static const CLabeledValue::Labels labels = [] {
+        CLabeledValue::Labels table;
+        table.reserve(255);
+        for (int n = 1; n <= 255; ++n)
+            table.emplace_back(std::to_string(n), n);
+        return table;
+    }();
+    return labels;
+}
+
 void Configure(CLabeledValue& value, const Setting& s)
 {
     value.SetRange(s.min, s.max);
@@ -155,9 +168,10 @@ void Configure(CLabeledValue& value, const Setting& s)
     value.m_nMode = s.mode;
     for (const Label& label : s.labels)
         value.SetLabel(label.text, label.value);
+    // One table for every node with them: adding 255 labels to each, with SetLabel's
+    // duplicate search for every one, was most of the cost of building the tree.
     if (s.decimalLabels)
-        for (int n = 1; n <= 255; ++n)
-            value.SetLabel(std::to_string(n), n);
+        value.ShareLabels(&DecimalLabels());
 }
 
 // ---------------------------------------------------------------------------------
@@ -489,15 +503,18 @@ T* CK7TRadioDataManager::Create(CNode* parent, std::string_view name)
 void CK7TRadioDataManager::BuildTree()
 {
     CNode* root = GetRoot();
+    m_register.reserve(1200);
 
     // First, so that each memory channel can link to its comment when it is created.
     CNode* comments = Create<CNode>(root, "CHCOMMENT");
+    comments->ReserveChildren(kChannelsPerGroup);
     for (int n = 0; n < kChannelsPerGroup; ++n)
         Create<CK7TMchNameNode>(comments, k7t::ChannelName(n));
 
     CNode* channels = Create<CNode>(root, "CH");
     for (std::string_view groupName : kChildGroups) {
         CNode* group = Create<CNode>(channels, groupName);
+        group->ReserveChildren(kChannelsPerGroup + 2);
         for (int n = 0; n < kChannelsPerGroup; ++n) {
             auto* channel = Create<CK7TMchNode>(group, k7t::ChannelName(n));
             channel->SetNameNode(static_cast<CK7TMchNameNode*>(comments->Children()[static_cast<std::size_t>(n)]));
@@ -540,6 +557,22 @@ void CK7TRadioDataManager::BuildTree()
     addSettings(Create<CNode>(common, "SETMODE"), kSetModeSettings);
     addSettings(Create<CNode>(root, "ATIS"), kAtisSettings);
     addSettings(Create<CNode>(root, "MakerReserved"), kMakerSettings);
+}
+
+bool CK7TRadioDataManager::IsStored(const std::vector<std::string>& names)
+{
+    if (names.size() == 2 && names[0] == "CH" && names[1] == "MEMOCH")
+        return false;  // Encode leaves 0 there whatever the node holds
+    for (const MapSection& section : kSettingsMap) {
+        const std::size_t depth = section.path[1].empty() ? 1 : 2;
+        if (names.size() != depth + 1 || names[0] != section.path[0] || (depth == 2 && names[1] != section.path[1]))
+            continue;
+        for (const MapRow& row : section.rows)
+            if (names.back() == row.name)
+                return true;
+        return false;
+    }
+    return true;
 }
 
 int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/CRadioDataManager.h"
@@ -21,6 +22,11 @@ public:
     // Every node this manager created, in creation order. The attribute children of the
     // channel nodes belong to those nodes and are not listed.
     const std::vector<std::unique_ptr<CNode>>& Register() const { return m_register; }
+
+    // Whether Encode keeps the value of the node at this path (names from the root) in
+    // the image, so that a file holds it. False for the scratch and adjustment nodes that
+    // no image byte holds, and for "MEMOCH", which the radio sets itself.
+    static bool IsStored(const std::vector<std::string>& names);
 
 private:
     template <class T>

@@ -7,14 +7,29 @@ bool CLabeledValue::IsValid(int v) const
 
 std::string CLabeledValue::GetLabel(int value) const
 {
-    for (const auto& [text, v] : m_labels)
+    for (const auto& [text, v] : GetLabels())
         if (v == value)
             return text;
     return {};
 }
 
+void CLabeledValue::Unshare()
+{
+    if (!m_pSharedLabels)
+        return;
+    m_labels = *m_pSharedLabels;
+    m_pSharedLabels = nullptr;
+}
+
+void CLabeledValue::ShareLabels(const Labels* shared)
+{
+    m_labels.clear();
+    m_pSharedLabels = shared;
+}
+
 void CLabeledValue::SetLabel(std::string_view text, int value)
 {
+    Unshare();
     for (auto& [existing, v] : m_labels) {
         if (existing == text) {
             v = value;
@@ -26,7 +41,7 @@ void CLabeledValue::SetLabel(std::string_view text, int value)
 
 std::optional<int> CLabeledValue::FindLabel(std::string_view text) const
 {
-    for (const auto& [existing, v] : m_labels)
+    for (const auto& [existing, v] : GetLabels())
         if (existing == text)
             return v;
     return std::nullopt;
@@ -36,7 +51,7 @@ void CLabeledValue::MergeLabelsFrom(const CLabeledValue& other)
 {
     if (&other == this)
         return;
-    for (const auto& [text, v] : other.m_labels)
+    for (const auto& [text, v] : other.GetLabels())
         SetLabel(text, v);
     m_excluded.insert(other.m_excluded.begin(), other.m_excluded.end());
 }

@@ -14,6 +14,8 @@
 // the value's label.
 class CLabeledValue : public CRangeValue {
 public:
+    using Labels = std::vector<std::pair<std::string, int>>;
+
     using CRangeValue::CRangeValue;
 
     bool IsValid(int v) const override;
@@ -22,6 +24,12 @@ public:
     std::string GetLabel(int value) const;
     // Adds a label, or gives an existing label text a new value.
     void SetLabel(std::string_view text, int value);
+    // Labels that many values share without a copy each (the five flags of every memory
+    // channel: 3840 copies of "OFF"/"ON" would cost more than the rest of the tree). The
+    // table must outlive the value; the first change of a label gives the value its own.
+    void ShareLabels(const Labels* shared);
+    // The labels in force: the shared table, else m_labels.
+    const Labels& GetLabels() const { return m_pSharedLabels ? *m_pSharedLabels : m_labels; }
     std::optional<int> FindLabel(std::string_view text) const;
     void Exclude(int value) { m_excluded.insert(value); }
     bool IsExcluded(int value) const { return m_excluded.count(value) != 0; }
@@ -29,6 +37,12 @@ public:
     // Adds every label and excluded value of `other` (same text: `other`'s value wins).
     void MergeLabelsFrom(const CLabeledValue& other);
 
-    std::vector<std::pair<std::string, int>> m_labels;
+    // The value's own labels; empty while it shares a table.
+    Labels m_labels;
     std::set<int> m_excluded;
+
+private:
+    void Unshare();
+
+    const Labels* m_pSharedLabels = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "model/CNode.h"
 
+#include <charconv>
+
 CNode::CNode() : m_nSerial(CNodeBase::CreatedCount()) {}
 
 CNode* CNode::SetText(std::string_view)
@@ -107,6 +109,10 @@ CNode* CNode::GetPath(std::initializer_list<std::string_view> names) const
 namespace k7t {
 std::string ChannelName(int n)
 {
-    return "CH" + std::to_string(n);
+    // Called for every channel while the tree is built and in every decode and encode:
+    // one short string, no temporaries.
+    char text[16] = {'C', 'H'};
+    const auto end = std::to_chars(text + 2, text + sizeof text, n).ptr;
+    return std::string(text, end);
 }
 }  // namespace k7t

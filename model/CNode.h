@@ -27,6 +27,8 @@ public:
     virtual bool IsModifiedTree(const CNode* node = nullptr) const;
 
     CNode* AddChild(CNode* node);
+    // Room for `count` children, for builders that know how many come.
+    void ReserveChildren(std::size_t count) { m_children.reserve(count); }
     const std::vector<CNode*>& Children() const { return m_children; }
     // Index of the first child with exactly this name.
     std::optional<std::size_t> FindChild(std::string_view name) const;

@@ -24,7 +24,10 @@ const std::string& CNodeBase::GetName() const
 
 void CNodeBase::SetName(std::optional<std::string_view> name)
 {
-    if (name)
+    // Assigned in place: every node is named at least twice while the tree is built.
+    if (name && m_pszName)
+        m_pszName->assign(*name);
+    else if (name)
         m_pszName.emplace(*name);
     else
         m_pszName.reset();

@@ -1,8 +1,10 @@
 #include "model/CNumNode.h"
 
-CNumNode::CNumNode() : CLabeledValue(0, 255, 0, 0, ModeDefault)
+CNumNode::CNumNode() : CNumNode("NumNode") {}
+
+CNumNode::CNumNode(std::string_view creationName) : CLabeledValue(0, 255, 0, 0, ModeDefault)
 {
-    SetName("NumNode");
+    SetName(creationName);
 }
 
 CNode* CNumNode::SetValue(int value)

@@ -16,4 +16,8 @@ public:
     int GetValue() const override { return m_nValue; }
     // The node part, then the other's labels and excluded values; range and value stay.
     void CopyFrom(const CNode& other) override;
+
+protected:
+    // For subclasses with a creation name of their own: one naming instead of two.
+    explicit CNumNode(std::string_view creationName);
 };

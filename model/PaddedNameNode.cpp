@@ -21,6 +21,13 @@ int PaddedNameNode::CheckString(std::string_view text) const
     return ConvertPadded(m_rules, text, scratch.data(), scratch.size()) ? 1 : 0;
 }
 
+std::string PaddedNameNode::Converted(std::string_view text) const
+{
+    std::string converted(m_szName.size(), ' ');
+    ConvertPadded(m_rules, text, converted.data(), converted.size());
+    return converted;
+}
+
 CNode* PaddedNameNode::SetText(std::string_view text)
 {
     SetString(text);

@@ -8,7 +8,7 @@
 
 namespace k7t {
 
-struct CharRule;
+class CharRule;
 
 // A fixed-width name of which the radio shows every position: a short text is filled
 // with spaces and each position is converted by its own character rule. Free-channel
@@ -27,6 +27,11 @@ public:
 
     CNode* SetText(std::string_view text) override;
     std::string GetText() const override { return GetString(); }
+
+    // What SetString would store for `text`, without storing it.
+    std::string Converted(std::string_view text) const;
+    std::size_t Length() const { return m_szName.size(); }
+    const CharRule& RuleAt(std::size_t position) const { return *m_rules[position]; }
 
 private:
     const CharRule* const* m_rules;

@@ -61,7 +61,7 @@ TEST(K7TModelManager, InitializeCreatesTheK7TRecord)
     EXPECT_EQ(k7t->m_byDetect, 4);
 
     const std::array<const char*, 5> labels = {"USA", "UK", "FRANCE", "HOLLAND", "JAPAN"};
-    ASSERT_EQ(info->m_labels.size(), labels.size());
+    ASSERT_EQ(info->GetLabels().size(), labels.size());
     for (int v = 0; v < 5; ++v) {
         EXPECT_EQ(info->GetLabel(v), labels[static_cast<std::size_t>(v)]);
         EXPECT_EQ(info->FindLabel(labels[static_cast<std::size_t>(v)]), v);

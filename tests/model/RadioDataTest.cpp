@@ -277,12 +277,12 @@ TEST_F(RadioDataTest, EveryValueNodeHasItsRangeStartAndLabels)
         EXPECT_EQ(value->m_nMode, spec.mode);
         EXPECT_FALSE(node->IsModified());
         if (spec.labels == kDecimal) {
-            ASSERT_EQ(value->m_labels.size(), 255u);
+            ASSERT_EQ(value->GetLabels().size(), 255u);
             EXPECT_EQ(value->GetLabel(0), "");
             EXPECT_EQ(value->GetLabel(1), "1");
             EXPECT_EQ(value->GetLabel(255), "255");
         } else {
-            EXPECT_EQ(value->m_labels, spec.labels);
+            EXPECT_EQ(value->GetLabels(), spec.labels);
         }
     }
 }
