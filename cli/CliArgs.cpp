@@ -29,7 +29,8 @@ const std::vector<CommandSpec>& Commands()
         {"diff", {}, {"--bytes"}},
         {"info", {"--port"}, {"--quiet"}},
         {"read", {"--port", "-o", "--output"}, {"--yes", "--quiet"}},
-        {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet"}},
+        {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet", "--backup-radio"}},
+        {"backups", {}, {}},
         // The simulated transceiver parses its own options.
         {"emulate", {}, {}, true},
     };

@@ -34,6 +34,7 @@ CliSandbox::~CliSandbox()
 {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("HOME", m_dir.c_str(), 1);
+    setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
     if (chdir(m_dir.c_str()) != 0)
         _exit(126);
     std::vector<char*> argv;
