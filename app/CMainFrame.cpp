@@ -28,6 +28,7 @@
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
 #include "app/PlanPrinter.h"
+#include "app/PortSettingsDialog.h"
 #include "app/X11Indicators.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
@@ -272,7 +273,7 @@ void CMainFrame::CreateMenus()
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addMenu(tr("&View"), {cmd::CommonSetting, 0, cmd::ViewToolbar, cmd::ViewStatusBar});
-    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4});
+    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::PortSettings});
     addMenu(tr("&Clone"), {cmd::CloneRead, cmd::CloneWrite, 0, cmd::CloneInformation});
     addMenu(tr("&Model"), {cmd::ModelUsa, cmd::ModelUk, cmd::ModelFrance, cmd::ModelHolland});
     addMenu(tr("&Help"), {cmd::HelpContents, 0, cmd::AppAbout});
@@ -518,6 +519,7 @@ bool CMainFrame::HandlesCommand(int id) const
     switch (id) {
     case cmd::EditUndo:
     case cmd::EditRedo:
+    case cmd::PortSettings:
     case cmd::FilePrint:
     case cmd::FilePrintPreview:
     case cmd::FileExportPdf:
@@ -555,6 +557,11 @@ void CMainFrame::OnCommand(int id)
     case cmd::FilePrint:
         k7t::PrintChannelPlan(m_document, this);
         break;
+    case cmd::PortSettings: {
+        PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
+        dialog.exec();
+        break;
+    }
     case cmd::FilePrintPreview:
         k7t::PreviewChannelPlan(m_document, this);
         break;
