@@ -147,8 +147,11 @@ TEST_F(CliCloneTest, OnATerminalTheToolAsksAndShowsProgress)
     ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
     const CliRun run = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"o"});
     EXPECT_EQ(run.status, 0) << run.out;
-    // Asked once, the question right before its buttons.
-    EXPECT_NE(run.out.find("Write to transceiver\r\n[o]k / [c]ancel? "), std::string::npos) << run.out;
+    // Asked once, the question right before its buttons, naming what goes where.
+    EXPECT_NE(run.out.find("Write to transceiver\r\n  file: usa.zcf (OZ-K7T USA)\r\n  port: " + radio->DevicePath() +
+                           "\r\n[o]k / [c]ancel? "),
+              std::string::npos)
+        << run.out;
     EXPECT_EQ(run.out.find("Write to transceiver"), run.out.rfind("Write to transceiver")) << run.out;
     // The bar in steps of 10 %, drawn over itself.
     EXPECT_NE(run.out.find("\r[          ] 0 %"), std::string::npos) << run.out;

@@ -161,7 +161,8 @@ TEST_F(CliTest, SetThenGetTextsAndValues)
     const CliRun texts = box.Run({"get", file, "CHCOMMENT.CH5", "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep",
                                   "FREECH.CH0.RXFREQ"});
     EXPECT_EQ(texts.status, 0) << texts.err;
-    EXPECT_EQ(texts.out, "HARBOUR\nON\nOFF\n157.10000\n");
+    // Channel comments are padded to their 10 characters, as the Edit CH dialog stores them.
+    EXPECT_EQ(texts.out, "HARBOUR   \nON\nOFF\n157.10000\n");
 
     const CliRun values = box.Run({"get", "--value", file, "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep", "FREECH.CH0.RXFREQ"});
     EXPECT_EQ(values.status, 0);
@@ -251,7 +252,7 @@ TEST_F(CliTest, SetToAnotherFileLeavesTheSourceAlone)
     const CliRun run = box.Run({"set", file, "CHCOMMENT.CH5=HARBOUR", "-o", "out.zcf"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(CliSandbox::ReadFile(file), before);
-    EXPECT_EQ(box.Run({"get", "out.zcf", "CHCOMMENT.CH5"}).out, "HARBOUR\n");
+    EXPECT_EQ(box.Run({"get", "out.zcf", "CHCOMMENT.CH5"}).out, "HARBOUR   \n");
 }
 
 TEST_F(CliTest, UnwritableTargetExits73AndKeepsTheOldFile)
@@ -285,7 +286,7 @@ TEST_F(CliTest, DumpMemoryListAsTheListShowsIt)
 TEST_F(CliTest, DumpCsvIsRfc4180)
 {
     const std::string file = NewFile();
-    ASSERT_EQ(box.Run({"set", file, "WXCH.CH0.COMMENT=A,B", "WXCH.CH0.ATR=Appear"}).status, 0);
+    ASSERT_EQ(box.Run({"set", file, "WXCH.CH0.COMMENT=A,B", "WXCH.CH0.ATR=Appear", "--accept-corrections"}).status, 0);
     const CliRun wx = box.Run({"dump", file, "--list", "WX", "--csv"});
     ASSERT_EQ(wx.status, 0) << wx.err;
     const auto lines = Lines(wx.out, "\r\n");
