@@ -52,6 +52,17 @@ TEST_F(CliTest, HelpForTheToolAndEveryCommand)
     }
 }
 
+TEST_F(CliTest, VersionAndTheManualPageItNames)
+{
+    const CliRun version = box.Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "pr-k7t-cli " K7T_VERSION "\n");
+    // The help names no manual page that is not installed with it.
+    const std::string help = box.Run({"--help"}).out;
+    EXPECT_NE(help.find("pr-k7t-cli(1)"), std::string::npos);
+    EXPECT_EQ(help.find("pr-k7t(1)"), std::string::npos);
+}
+
 TEST_F(CliTest, UsageErrorsExit64WithUsageText)
 {
     const std::vector<std::vector<std::string>> cases = {
