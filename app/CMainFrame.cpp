@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,6 +9,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -26,9 +29,12 @@
 #include "app/DocumentChange.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
+#include "app/PlanPrinter.h"
+#include "app/PortSettingsDialog.h"
 #include "app/X11Indicators.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
+#include "platform/UiServices.h"
 #include "res/Strings.h"
 
 #if __has_include("views/CK7TListFrame.h")
@@ -47,6 +53,15 @@ namespace settings = k7t::settings;
 namespace {
 
 constexpr int kTreePaneWidth = 180;
+// The toolbar's buttons in their order; 0 is a separator.
+constexpr int kToolBarIds[] = {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1,
+                               cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite,
+                               cmd::CloneInformation};
+
+bool IsOnToolBar(int id)
+{
+    return std::find(std::begin(kToolBarIds), std::end(kToolBarIds), id) != std::end(kToolBarIds);
+}
 constexpr int kModePane = CColorStatusBar::ModePane;
 constexpr int kMinimumWidth = 400;
 constexpr int kMinimumHeight = 200;
@@ -233,8 +248,14 @@ void CMainFrame::CreateActions()
         const QString tip = ToQString(k7t::CommandTip(info.id));
         if (!tip.isEmpty())
             action->setToolTip(tip);
-        if (!info.icon.empty())
-            action->setIcon(k7t::AppIcon(ToQString(info.icon)));
+        // Looking an icon up in the desktop theme costs; only the toolbar's are needed
+        // for the first paint, the menus' wait until a menu first opens.
+        if (!info.icon.empty()) {
+            if (IsOnToolBar(info.id))
+                action->setIcon(k7t::AppIcon(ToQString(info.icon)));
+            else
+                m_deferredIcons.push_back(info.id);
+        }
         // Keys of commands without a menu item still work anywhere in the window.
         if (info.bindKey)
             addAction(action);
@@ -260,26 +281,36 @@ void CMainFrame::CreateMenus()
             else
                 menu->addAction(Action(id));
         }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::LoadDeferredIcons);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         return menu;
     };
-    addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FileMru1,
+    addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FilePrint,
+                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileMru1,
                           cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addMenu(tr("&View"), {cmd::CommonSetting, 0, cmd::ViewToolbar, cmd::ViewStatusBar});
-    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4});
+    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::PortSettings});
     addMenu(tr("&Clone"), {cmd::CloneRead, cmd::CloneWrite, 0, cmd::CloneInformation});
     addMenu(tr("&Model"), {cmd::ModelUsa, cmd::ModelUk, cmd::ModelFrance, cmd::ModelHolland});
     addMenu(tr("&Help"), {cmd::HelpContents, 0, cmd::AppAbout});
+}
+
+void CMainFrame::LoadDeferredIcons()
+{
+    for (int id : m_deferredIcons) {
+        if (const k7t::CommandInfo* info = k7t::FindCommand(id))
+            Action(id)->setIcon(k7t::AppIcon(ToQString(info->icon)));
+    }
+    m_deferredIcons.clear();
 }
 
 void CMainFrame::CreateToolBar()
 {
     m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1, cmd::Com1 + 1,
-                   cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite, cmd::CloneInformation}) {
+    for (int id : kToolBarIds) {
         if (id == 0)
             m_toolBar->addSeparator();
         else
@@ -514,6 +545,10 @@ bool CMainFrame::HandlesCommand(int id) const
     switch (id) {
     case cmd::EditUndo:
     case cmd::EditRedo:
+    case cmd::PortSettings:
+    case cmd::FilePrint:
+    case cmd::FilePrintPreview:
+    case cmd::FileExportPdf:
     case cmd::CommonSetting:
     case cmd::HelpContents:
     case cmd::ViewToolbar:
@@ -544,6 +579,20 @@ void CMainFrame::OnCommand(int id)
     switch (id) {
     case cmd::EditUndo:
         m_undo->undo();
+        break;
+    case cmd::FilePrint:
+        k7t::PrintChannelPlan(m_document, this);
+        break;
+    case cmd::PortSettings: {
+        PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
+        dialog.exec();
+        break;
+    }
+    case cmd::FilePrintPreview:
+        k7t::PreviewChannelPlan(m_document, this);
+        break;
+    case cmd::FileExportPdf:
+        ExportPdf();
         break;
     case cmd::EditRedo:
         m_undo->redo();
@@ -715,6 +764,20 @@ void CMainFrame::OpenRecent(int index)
         SaveRecentFiles();
         UpdateRecentMenu();
     }
+}
+
+void CMainFrame::ExportPdf()
+{
+    QString suggested = QString::fromStdString(m_document.GetPathName());
+    suggested = suggested.isEmpty() ? QStringLiteral("channel-plan.pdf")
+                                    : QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), suggested, tr("PDF Files (*.pdf *.PDF)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (!k7t::ExportChannelPlanPdf(m_document, path))
+        m_ui.MessageBox((path + tr("\nCannot be written.")).toStdString(), k7t::mb::Ok | k7t::mb::IconExclamation);
 }
 
 bool CMainFrame::OpenFile(const QString& path)
