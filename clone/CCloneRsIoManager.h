@@ -68,6 +68,10 @@ public:
     // Ok when the reported transceiver is the program's model (and, unless the program's
     // revision is 0, its revision); else WrongTransceiver (85).
     k7t::CloneResult CheckIdentity() const;
+    // The opening that read and write share: information, identity check, and from then
+    // on requests that carry the transceiver's own model code and revision. Reports
+    // nothing, so a front end may also ask it before its question what is connected.
+    k7t::CloneResult IdentifyTransceiver();
 
 protected:
     // Hooks of a model.
@@ -108,10 +112,6 @@ protected:
     // Reads the transceiver's memory into the staging file and keeps it, before a
     // write; anything but Ok stops the write, with the reason in m_strLocalError.
     k7t::CloneResult BackUpTransceiver();
-
-    // The opening that read and write share: information, identity check, and from then
-    // on requests that carry the transceiver's own model code and revision.
-    k7t::CloneResult IdentifyTransceiver();
 
     std::unique_ptr<CCloneInfo> m_pTransceiverInfo;
     std::unique_ptr<CCloneProtocol> m_pProtocol;
