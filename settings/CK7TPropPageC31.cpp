@@ -83,8 +83,7 @@ CK7TPropPageC31::CK7TPropPageC31(CNode* root, QWidget* parent)
                            static_cast<QWidget*>(m_lcdSymbolCan), static_cast<QWidget*>(m_scramUnit),
                            static_cast<QWidget*>(m_scramCode)})
         field->setFixedWidth(fieldWidth);
-    m_cloneComment->setFixedWidth(std::max(k7t::DialogUnitsX(this, 85),
-                                           m_cloneComment->fontMetrics().horizontalAdvance(QString(kCloneCommentLength, 'W'))));
+    k7t::SetEditWidth(m_cloneComment, 85, kCloneCommentLength);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(switches, 0, 0);
@@ -96,7 +95,9 @@ CK7TPropPageC31::CK7TPropPageC31(CNode* root, QWidget* parent)
     commentRow->addWidget(commentLabel);
     commentRow->addWidget(m_cloneComment);
     layout->addLayout(commentRow, 2, 0, 1, 2);
-    layout->setRowStretch(3, 1);
+    // The frames share what the tallest page leaves over.
+    layout->setRowStretch(0, 3);
+    layout->setRowStretch(1, 2);
 
     Exchange(false);
 

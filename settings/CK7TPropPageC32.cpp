@@ -22,8 +22,7 @@ CK7TPropPageC32::CK7TPropPageC32(CNode* root, k7t::UiServices& ui, QWidget* pare
     m_idCode = new CFilterEdit(frame);
     m_idCode->SetClassMask(k7t::CharFilter::Digit);
     m_idCode->setMaxLength(static_cast<int>(k7t::AtisSettings::kCodeLength));
-    m_idCode->setFixedWidth(std::max(k7t::DialogUnitsX(this, 47),
-                                     m_idCode->fontMetrics().horizontalAdvance(QStringLiteral("00000000000"))));
+    k7t::SetEditWidth(m_idCode, 47, static_cast<int>(k7t::AtisSettings::kCodeLength));
     auto* codeLabel = k7t::NewLabel(22202, m_idCode, frame);
     auto* codeHint = k7t::NewLabel(22203, nullptr, frame);
 

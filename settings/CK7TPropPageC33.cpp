@@ -19,8 +19,7 @@ CFilterEdit* NewTimerEdit(QWidget* parent)
     auto* edit = new CFilterEdit(parent);
     edit->SetAllowedCharacters("01234567890.");
     edit->setMaxLength(kTimerLength);
-    edit->setFixedWidth(std::max(k7t::DialogUnitsX(parent, 35),
-                                 edit->fontMetrics().horizontalAdvance(QStringLiteral("000000"))));
+    k7t::SetEditWidth(edit, 35, kTimerLength);
     return edit;
 }
 

@@ -20,7 +20,6 @@ CK7TPropPageC34::CK7TPropPageC34(CNode* root, QWidget* parent)
 {
     auto* frame = k7t::NewGroup(26201, this);
     auto* frameLayout = new QGridLayout(frame);
-    const int editWidth = std::max(k7t::DialogUnitsX(this, 30), fontMetrics().horizontalAdvance(QStringLiteral("000000")));
     int row = 0;
     for (auto [edit, label] : {std::pair{&m_offTimer1, 26202}, {&m_onTimer1, 26203}, {&m_onTimer2, 26204},
                                {&m_dualWatchTimer, 26205}, {&m_autoScanStartTimer, 26206}, {&m_totTimer, 26207},
@@ -28,7 +27,7 @@ CK7TPropPageC34::CK7TPropPageC34(CNode* root, QWidget* parent)
         *edit = new CFilterEdit(frame);
         (*edit)->SetAllowedCharacters("01234567890.");
         (*edit)->setMaxLength(kTimerLength);
-        (*edit)->setFixedWidth(editWidth);
+        k7t::SetEditWidth(*edit, 30, kTimerLength);
         frameLayout->addWidget(k7t::NewLabel(label, *edit, frame), row, 0);
         frameLayout->addWidget(*edit, row, 1);
         ++row;

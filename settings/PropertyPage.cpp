@@ -1,11 +1,15 @@
 #include "settings/PropertyPage.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "res/Strings.h"
 #include "settings/PageRules.h"
@@ -65,6 +69,21 @@ int DialogUnitsX(const QWidget* widget, int units)
     static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int average = (widget->fontMetrics().horizontalAdvance(kAlphabet) / 26 + 1) / 2;
     return units * average / 4;
+}
+
+void SetEditWidth(QLineEdit* edit, int units, int digits)
+{
+    // As QLineEdit measures its own size hint: text, its margins, then the style's frame.
+    constexpr int kHorizontalMargin = 2;
+    const QMargins text = edit->textMargins();
+    const QMargins contents = edit->contentsMargins();
+    const int inner = edit->fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) +
+                      2 * kHorizontalMargin + text.left() + text.right() + contents.left() + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const int outer = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit->sizeHint().height()), edit).width();
+    edit->setFixedWidth(std::max(DialogUnitsX(edit, units), outer));
 }
 
 void Exchange(bool save, QCheckBox* box, bool& member)

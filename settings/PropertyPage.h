@@ -47,6 +47,9 @@ QLabel* NewLabel(int stringId, QWidget* buddy, QWidget* parent);
 QComboBox* NewList(const std::vector<std::string>& entries, QWidget* parent);
 // Horizontal dialog units of the page's font in pixels, for field widths.
 int DialogUnitsX(const QWidget* widget, int units);
+// Gives an edit a fixed width: `units` dialog units, but at least room for `digits`
+// digits and a spare one inside its frame, at the current font and scale.
+void SetEditWidth(QLineEdit* edit, int units, int digits);
 
 // The value exchange of one control with its member.
 void Exchange(bool save, QCheckBox* box, bool& member);
