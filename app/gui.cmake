@@ -2,14 +2,15 @@
 # interface services from app/, the lists and tree from views/, the settings sheet from
 # settings/, all in the static library k7tgui.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia)
+find_package(X11 REQUIRED)
 
 add_library(k7tgui STATIC)
 set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile Qt6::Widgets Qt6::Svg Qt6::SerialPort
-  Qt6::Multimedia)
+  Qt6::Multimedia X11::X11)
 set(k7t_gui_app_sources
   CK7TApp CMainFrame CColorStatusBar CSplashDialog CAboutDialog CCloneProgressDialog
-  CInformationDialog QtUiServices HelpWindow AppIcons SignalTones X11Indicators)
+  CInformationDialog QtUiServices HelpWindow AppIcons SignalTones X11Indicators CK7TCommandLineInfo)
 foreach(name ${k7t_gui_app_sources})
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
     target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/${name}.h)
@@ -17,9 +18,11 @@ foreach(name ${k7t_gui_app_sources})
 endforeach()
 target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ViewHost.h)
 set_target_properties(k7tgui PROPERTIES LINKER_LANGUAGE CXX)
-if(EXISTS ${CMAKE_SOURCE_DIR}/res/pr-k7t.qrc)
-  target_sources(k7tgui PRIVATE ${CMAKE_SOURCE_DIR}/res/pr-k7t.qrc)
-endif()
+# The program's own icons and help page, compiled in. The target form links the
+# resources into every executable that links the static library.
+file(GLOB k7t_icon_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/icons/*.svg)
+qt_add_resources(k7tgui k7t_resources PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/res
+  FILES ${k7t_icon_files} ${CMAKE_SOURCE_DIR}/res/help/index.html)
 if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   return()
 endif()
@@ -37,7 +40,22 @@ install(FILES ${k7t_desktop}/org.ozra.PRK7T.mime.xml DESTINATION ${CMAKE_INSTALL
   RENAME org.ozra.PRK7T.xml)
 install(FILES ${CMAKE_SOURCE_DIR}/res/icons/pr-k7t.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME org.ozra.PRK7T.svg)
-foreach(size 16 24 32 48 64 128 256)
-  install(FILES ${k7t_desktop}/png/${size}.png
+set(k7t_icon_sizes 16 24 32 48 64 128 256)
+set(k7t_png_dir ${CMAKE_BINARY_DIR}/res/png)
+add_executable(k7t_render_icon ${k7t_desktop}/RenderIcon.cpp)
+target_link_libraries(k7t_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+set(k7t_pngs)
+foreach(size ${k7t_icon_sizes})
+  list(APPEND k7t_pngs ${k7t_png_dir}/${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${k7t_pngs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${k7t_png_dir}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:k7t_render_icon>
+          ${CMAKE_SOURCE_DIR}/res/icons/pr-k7t.svg ${k7t_png_dir} ${k7t_icon_sizes}
+  DEPENDS k7t_render_icon ${CMAKE_SOURCE_DIR}/res/icons/pr-k7t.svg
+  COMMENT "Rendering the program icon")
+add_custom_target(k7t_icons ALL DEPENDS ${k7t_pngs})
+foreach(size ${k7t_icon_sizes})
+  install(FILES ${k7t_png_dir}/${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME org.ozra.PRK7T.png)
 endforeach()

@@ -11,11 +11,9 @@ if ! BUILD_DIR=$here/build "$here/scripts/build.sh" -DK7T_BUILD_TESTS=OFF -DK7T_
   exit 1
 fi
 rm -f "$log"
-if [ -x "$here/build/app/pr-k7t" ]; then
-  exec "$here/build/app/pr-k7t" "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No desktop session here (DISPLAY is not set). The command-line tool works without one:" >&2
+  echo "  $here/build/cli/pr-k7t-cli --help" >&2
+  exit 1
 fi
-echo "The desktop program is not built yet; starting the command-line tool." >&2
-if [ $# -eq 0 ]; then
-  set -- --help
-fi
-exec "$here/build/cli/pr-k7t-cli" "$@"
+exec "$here/build/app/pr-k7t" "$@"

@@ -1,0 +1,206 @@
+#include "app/CK7TApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+#include "app/CAboutDialog.h"
+#include "app/CColorStatusBar.h"
+#include "app/CK7TCommandLineInfo.h"
+#include "app/CK7TDoc.h"
+#include "app/CMainFrame.h"
+#include "app/DocumentCommands.h"
+#include "app/QtUiServices.h"
+#include "model/CK7TCloneManager.h"
+#include "model/CModelManager.h"
+#include "platform/MakerReserveCode.h"
+#include "platform/Settings.h"
+#include "platform/qt/QtProfile.h"
+#include "res/Strings.h"
+
+namespace cmd = k7t::cmd;
+
+namespace {
+
+const QString kFilter = QStringLiteral("Data Files (*.ZCF *.zcf)");
+const QString kLockName = QStringLiteral("PRK7T APP Exclusive Mutex.lock");
+
+}  // namespace
+
+CK7TApp::CK7TApp(QObject* parent)
+    : QObject(parent), m_profile(std::make_unique<k7t::QtProfile>()), m_ui(std::make_unique<k7t::QtUiServices>())
+{
+}
+
+CK7TApp::~CK7TApp()
+{
+    // The frame goes before the document it shows; the document writes the variant and
+    // the port number on its way out, and the store is flushed last.
+    m_frame.reset();
+    m_ui->SetFrame(nullptr);
+    m_document.reset();
+    m_profile->Sync();
+    if (m_lock)
+        m_lock->unlock();
+}
+
+QString CK7TApp::LockFilePath()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return QDir(dir).filePath(kLockName);
+}
+
+int CK7TApp::ExitStatus(StartResult result)
+{
+    switch (result) {
+    case StartResult::Running:
+    case StartResult::Answered:
+        return 0;
+    case StartResult::SecondInstance:
+    case StartResult::Failed:
+        return 1;
+    }
+    return 1;
+}
+
+CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
+{
+    CK7TCommandLineInfo commandLine;
+    commandLine.Parse(arguments, *m_profile);
+    if (commandLine.help || commandLine.version) {
+        const QString text = commandLine.help ? CK7TCommandLineInfo::Usage()
+                                              : QStringLiteral("pr-k7t %1\n").arg(QCoreApplication::applicationVersion());
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+        return StartResult::Answered;
+    }
+
+    // One instance: a second start leaves the first one's window alone and goes.
+    m_lock = std::make_unique<QLockFile>(LockFilePath());
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() == QLockFile::LockFailedError) {
+            std::fputs("pr-k7t: the program is already running.\n", stderr);
+            m_lock.reset();
+            return StartResult::SecondInstance;
+        }
+        // A lock that cannot be made (no runtime directory) must not stop the program.
+        m_lock.reset();
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_document = std::make_unique<CK7TDoc>(m_ui.get(), m_profile.get());
+    m_document->SetFilePrompts({[this] { return PromptOpenPath(); },
+                                [this](const std::string& title) { return PromptSavePath(title); }});
+    m_frame = std::make_unique<CMainFrame>(*this, *m_document, *m_profile, *m_ui);
+    m_ui->SetFrame(m_frame.get());
+
+    if (!commandLine.fileName.isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        // A file that cannot be opened ends start-up once its message is shown.
+        if (!m_document->OnOpenDocument(commandLine.fileName.toStdString())) {
+            m_lock.reset();
+            return StartResult::Failed;
+        }
+        m_frame->AddRecentFile(commandLine.fileName);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    m_frame->UpdateCommandStates();
+
+    if (commandLine.makerReserveRequested) {
+        QApplication::restoreOverrideCursor();
+        ActivateMakerReserve();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+
+    m_frame->ShowAsSaved(splash);
+    QApplication::restoreOverrideCursor();
+    return StartResult::Running;
+}
+
+void CK7TApp::ActivateMakerReserve()
+{
+    if (!m_document)
+        return;
+    CK7TCloneManager* clone = m_document->GetCloneManager();
+    const int answer = clone->ConfirmMakerReserve(k7t::mb::OkCancel | k7t::mb::IconExclamation);
+    if (answer == k7t::answer::Cancel || !m_frame)
+        return;
+    CColorStatusBar* bar = m_frame->ColorStatusBar();
+    CColorStatusBar::ColorPane& pane = bar->PaneColors(CColorStatusBar::ModePane);
+    pane.normalText = CColorStatusBar::FromColorRef(0xFFFFFF);
+    pane.disabledText = CColorStatusBar::FromColorRef(0xFFFFFF);
+    pane.normalBack = CColorStatusBar::FromColorRef(0x000080);
+    pane.disabledBack = CColorStatusBar::FromColorRef(0x000000);
+    pane.ownColors = true;
+    m_frame->SetModePaneText(QStringLiteral("****** Maker reserve ******"));
+}
+
+void CK7TApp::ShowAbout()
+{
+    CAboutDialog about(k7t::MakerReserveCode(*m_profile), [this] { ActivateMakerReserve(); }, m_frame.get());
+    about.exec();
+}
+
+std::string CK7TApp::PromptOpenPath()
+{
+    QFileDialog dialog(m_frame.get(), tr("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(kFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::string CK7TApp::PromptSavePath(const std::string& title)
+{
+    QFileDialog dialog(m_frame.get(), tr("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(kFilter);
+    dialog.setDefaultSuffix(QStringLiteral("zcf"));
+    QString name = QString::fromStdString(title);
+    if (m_document && !m_document->GetPathName().empty())
+        dialog.selectFile(QString::fromStdString(m_document->GetPathName()));
+    else if (name != QLatin1String(k7t::kUntitled))
+        dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString path = dialog.selectedFiles().constFirst();
+    // A name without an extension gets ".zcf", whatever the dialog did.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".zcf");
+    return path.toStdString();
+}
+
+bool CK7TApp::HandlesCommand(int id) const
+{
+    return id == cmd::AppAbout || id == cmd::AppExit || (id >= cmd::FileMru1 && id <= cmd::FileMru4);
+}
+
+k7t::CommandState CK7TApp::GetCommandState(int id) const
+{
+    if (id >= cmd::FileMru1 && id <= cmd::FileMru4)
+        return {m_frame && id - cmd::FileMru1 < m_frame->RecentFiles().size(), false};
+    return {};
+}
+
+void CK7TApp::OnCommand(int id)
+{
+    if (id == cmd::AppAbout) {
+        ShowAbout();
+    } else if (id == cmd::AppExit) {
+        if (m_frame)
+            m_frame->close();
+    } else if (id >= cmd::FileMru1 && id <= cmd::FileMru4) {
+        if (m_frame)
+            m_frame->OpenRecent(id - cmd::FileMru1);
+    }
+}

@@ -1,0 +1,610 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
+
+#include "app/AppIcons.h"
+#include "app/CColorStatusBar.h"
+#include "app/CK7TApp.h"
+#include "app/CK7TDoc.h"
+#include "app/CSplashDialog.h"
+#include "app/Commands.h"
+#include "app/DocumentCommands.h"
+#include "app/HelpWindow.h"
+#include "app/X11Indicators.h"
+#include "platform/SerialPorts.h"
+#include "platform/Settings.h"
+#include "res/Strings.h"
+
+#if __has_include("views/CK7TListFrame.h")
+#include "views/CK7TListFrame.h"
+#include "views/CK7TTreeView.h"
+#define K7T_HAVE_VIEWS 1
+#endif
+#if __has_include("settings/CTabSelchkPropSheet.h")
+#include "settings/CTabSelchkPropSheet.h"
+#define K7T_HAVE_SETTINGS 1
+#endif
+
+namespace cmd = k7t::cmd;
+namespace settings = k7t::settings;
+
+namespace {
+
+constexpr int kTreePaneWidth = 180;
+constexpr int kModePane = CColorStatusBar::ModePane;
+constexpr int kMinimumWidth = 400;
+constexpr int kMinimumHeight = 200;
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The document's link of the chain. File commands that change the document's file also
+// keep the recent-file list.
+class DocumentLink final : public k7t::CommandTarget {
+public:
+    DocumentLink(CK7TDoc& document, CMainFrame& frame, CK7TApp& app) : m_document(document), m_frame(frame), m_app(app) {}
+
+    bool HandlesCommand(int id) const override { return m_document.HandlesCommand(id); }
+    k7t::CommandState GetCommandState(int id) const override { return {true, m_document.IsCommandChecked(id)}; }
+    void OnCommand(int id) override
+    {
+        bool remember = false;
+        switch (id) {
+        case cmd::FileOpen: {
+            const std::string path = m_app.PromptOpenPath();
+            remember = !path.empty() && m_document.FileOpen(path);
+            break;
+        }
+        case cmd::FileSave:
+            remember = m_document.FileSave();
+            break;
+        case cmd::FileSaveAs:
+            remember = m_document.FileSaveAs();
+            break;
+        default:
+            m_document.OnCommand(id);
+            break;
+        }
+        if (remember && !m_document.GetPathName().empty())
+            m_frame.AddRecentFile(QString::fromStdString(m_document.GetPathName()));
+    }
+
+private:
+    CK7TDoc& m_document;
+    CMainFrame& m_frame;
+    CK7TApp& m_app;
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame(CK7TApp& app, CK7TDoc& document, k7t::Profile& profile, k7t::UiServices& ui)
+    : m_app(app), m_document(document), m_profile(profile), m_ui(ui),
+      m_documentLink(std::make_unique<DocumentLink>(document, *this, app))
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowIcon(k7t::ProgramIcon());
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    RestorePlacement();
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreatePanes();
+    LoadRecentFiles();
+    const QByteArray state = QByteArray::fromBase64(QByteArray::fromStdString(settings::kToolBarState.Read(m_profile)));
+    if (!state.isEmpty())
+        restoreState(state);
+    m_created = true;
+    UpdateCommandStates();
+
+    auto* locks = new QTimer(this);
+    connect(locks, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
+    locks->start(300);
+    UpdateLockIndicators();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_created = false;
+    m_visibleList = nullptr;
+    m_treeView = nullptr;
+}
+
+void CMainFrame::RestorePlacement()
+{
+    const int x = settings::kWindowLeft.Read(m_profile);
+    const int y = settings::kWindowTop.Read(m_profile);
+    const int w = settings::kWindowWidth.Read(m_profile);
+    const int h = settings::kWindowHeight.Read(m_profile);
+    m_startedMaximised = settings::kWindowCmdShow.Read(m_profile) == 3;
+    // A rectangle off every screen is used as it is.
+    m_normalGeometry = QRect(x, y, std::max(w, kMinimumWidth), std::max(h, kMinimumHeight));
+    setGeometry(m_normalGeometry);
+}
+
+void CMainFrame::SavePlacement()
+{
+    QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    if (!normal.isValid())
+        normal = m_normalGeometry;
+    settings::kWindowLeft.Write(m_profile, normal.x());
+    settings::kWindowTop.Write(m_profile, normal.y());
+    settings::kWindowWidth.Write(m_profile, normal.width());
+    settings::kWindowHeight.Write(m_profile, normal.height());
+    settings::kWindowCmdShow.Write(m_profile, isMaximized() ? 3 : 5);
+    settings::kToolBarState.Write(m_profile, saveState().toBase64().toStdString());
+}
+
+void CMainFrame::ShowAsSaved(bool splash)
+{
+    if (m_startedMaximised)
+        showMaximized();
+    else
+        show();
+    if (splash) {
+        m_splash = new CSplashDialog(this);
+        m_splash->SetTimeout(5000);
+        m_splash->ShowSplash();
+    }
+    repaint();
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const k7t::CommandInfo& info : k7t::AllCommands()) {
+        auto* action = new QAction(this);
+        QString text = ToQString(info.menuText);
+        if (!info.keyText.empty()) {
+            if (info.bindKey)
+                action->setShortcut(QKeySequence(ToQString(info.keyText)));
+            else if (!text.isEmpty() && info.owner != k7t::CommandOwner::List)
+                text += QLatin1Char('\t') + ToQString(info.keyText);
+        }
+        if (info.id == cmd::EditMemory)
+            text += QStringLiteral("\tEnter");
+        action->setText(text);
+        action->setData(info.id);
+        action->setCheckable(info.checkable);
+        action->setStatusTip(ToQString(k7t::CommandPrompt(info.id)));
+        const QString tip = ToQString(k7t::CommandTip(info.id));
+        if (!tip.isEmpty())
+            action->setToolTip(tip);
+        if (!info.icon.empty())
+            action->setIcon(k7t::AppIcon(ToQString(info.icon)));
+        // Keys of commands without a menu item still work anywhere in the window.
+        if (info.bindKey)
+            addAction(action);
+        const int id = info.id;
+        connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+        m_actions[id] = action;
+    }
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateMenus()
+{
+    auto addMenu = [this](const QString& title, std::initializer_list<int> ids) {
+        QMenu* menu = menuBar()->addMenu(title);
+        for (int id : ids) {
+            if (id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(Action(id));
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        return menu;
+    };
+    addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FileMru1,
+                          cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
+    addMenu(tr("&Edit"), {cmd::EditMemory});
+    addMenu(tr("&View"), {cmd::CommonSetting, 0, cmd::ViewToolbar, cmd::ViewStatusBar});
+    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4});
+    addMenu(tr("&Clone"), {cmd::CloneRead, cmd::CloneWrite, 0, cmd::CloneInformation});
+    addMenu(tr("&Model"), {cmd::ModelUsa, cmd::ModelUk, cmd::ModelFrance, cmd::ModelHolland});
+    addMenu(tr("&Help"), {cmd::HelpContents, 0, cmd::AppAbout});
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1, cmd::Com1 + 1,
+                   cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite, cmd::CloneInformation}) {
+        if (id == 0)
+            m_toolBar->addSeparator();
+        else
+            m_toolBar->addAction(Action(id));
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_statusBar = new CColorStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    setStatusBar(m_statusBar);
+}
+
+void CMainFrame::CreatePanes()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter"));
+    m_splitter->setChildrenCollapsible(false);
+#ifdef K7T_HAVE_VIEWS
+    auto* tree = new CK7TTreeView(*this, m_splitter);
+    m_listFrame = new CK7TListFrame(*this, m_splitter);
+    m_splitter->addWidget(tree);
+    m_splitter->addWidget(m_listFrame);
+#else
+    auto* tree = new QLabel(m_splitter);
+    tree->setFocusPolicy(Qt::StrongFocus);
+    auto* lists = new QLabel(m_splitter);
+    lists->setFocusPolicy(Qt::StrongFocus);
+    m_splitter->addWidget(tree);
+    m_splitter->addWidget(lists);
+#endif
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kTreePaneWidth, std::max(width() - kTreePaneWidth, 1)});
+    setCentralWidget(m_splitter);
+}
+
+CSplashDialog* CMainFrame::Splash() const
+{
+    return m_splash;
+}
+
+HelpWindow* CMainFrame::Help() const
+{
+    return m_help;
+}
+
+QWidget* CMainFrame::TreePane() const
+{
+    return m_splitter->widget(0);
+}
+
+QWidget* CMainFrame::ListPane() const
+{
+    return m_splitter->widget(1);
+}
+
+void CMainFrame::ShowList(int n)
+{
+    if (n < 0 || n > 4)
+        return;
+#ifdef K7T_HAVE_VIEWS
+    if (m_listFrame)
+        m_listFrame->ShowList(n);
+#endif
+}
+
+void CMainFrame::RebuildTree(int n)
+{
+#ifdef K7T_HAVE_VIEWS
+    if (m_treeView)
+        m_treeView->Rebuild(n);
+#else
+    (void)n;
+#endif
+}
+
+void CMainFrame::RegisterTreeView(CK7TTreeView* tree)
+{
+    m_treeView = tree;
+}
+
+void CMainFrame::RegisterVisibleList(k7t::CommandTarget* list)
+{
+    m_visibleList = list;
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateAllViews()
+{
+#ifdef K7T_HAVE_VIEWS
+    if (m_listFrame)
+        m_listFrame->UpdateAllViews(nullptr, -1);
+#endif
+    UpdateCommandStates();
+}
+
+void CMainFrame::OpenCommonSetting()
+{
+#ifdef K7T_HAVE_SETTINGS
+    CTabSelchkPropSheet sheet(*this, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    // Usable channel groups may have changed: the tree follows, keeping its selection.
+    m_document.SetModifiedFlag(true);
+    UpdateAllViews();
+    RebuildTree(-1);
+#endif
+    UpdateCommandStates();
+}
+
+std::vector<k7t::CommandTarget*> CMainFrame::Chain() const
+{
+    std::vector<k7t::CommandTarget*> chain;
+    if (m_visibleList)
+        chain.push_back(m_visibleList);
+    chain.push_back(m_documentLink.get());
+    chain.push_back(const_cast<CMainFrame*>(this));
+    chain.push_back(&m_app);
+    return chain;
+}
+
+k7t::CommandState CMainFrame::StateOf(int id) const
+{
+    for (k7t::CommandTarget* link : Chain()) {
+        if (link->HandlesCommand(id))
+            return link->GetCommandState(id);
+    }
+    // Nobody handles it: greyed, as a command without a handler always was.
+    return {false, false};
+}
+
+QString CMainFrame::RouteOf(int id) const
+{
+    const auto chain = Chain();
+    for (k7t::CommandTarget* link : chain) {
+        if (!link->HandlesCommand(id))
+            continue;
+        if (link == m_visibleList)
+            return QStringLiteral("list");
+        if (link == m_documentLink.get())
+            return QStringLiteral("document");
+        if (link == static_cast<const k7t::CommandTarget*>(this))
+            return QStringLiteral("frame");
+        return QStringLiteral("app");
+    }
+    return {};
+}
+
+bool CMainFrame::ExecuteCommand(int id)
+{
+    for (k7t::CommandTarget* link : Chain()) {
+        if (!link->HandlesCommand(id))
+            continue;
+        if (!link->GetCommandState(id).enabled) {
+            UpdateCommandStates();
+            return false;
+        }
+        link->OnCommand(id);
+        // The frame may be closing (Exit); its state no longer matters then.
+        if (m_created)
+            UpdateCommandStates();
+        return true;
+    }
+    return false;
+}
+
+bool CMainFrame::HandlesCommand(int id) const
+{
+    switch (id) {
+    case cmd::CommonSetting:
+    case cmd::HelpContents:
+    case cmd::ViewToolbar:
+    case cmd::ViewStatusBar:
+    case cmd::NextPane:
+    case cmd::PrevPane:
+        return true;
+    default:
+        return false;
+    }
+}
+
+k7t::CommandState CMainFrame::GetCommandState(int id) const
+{
+    if (id == cmd::ViewToolbar)
+        return {true, m_toolBar && !m_toolBar->isHidden()};
+    if (id == cmd::ViewStatusBar)
+        return {true, m_statusBar && !m_statusBar->isHidden()};
+    return {};
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::CommonSetting:
+        OpenCommonSetting();
+        break;
+    case cmd::HelpContents:
+        if (!m_help)
+            m_help = new HelpWindow(this);
+        m_help->show();
+        m_help->raise();
+        m_help->activateWindow();
+        break;
+    case cmd::ViewToolbar:
+        m_toolBar->setVisible(m_toolBar->isHidden());
+        break;
+    case cmd::ViewStatusBar:
+        m_statusBar->setVisible(m_statusBar->isHidden());
+        break;
+    case cmd::NextPane:
+    case cmd::PrevPane:
+        MovePaneFocus(id == cmd::NextPane);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::MovePaneFocus(bool /*forward*/)
+{
+    // Two panes: either direction goes to the other one.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* tree = TreePane();
+    const bool inTree = focus && (focus == tree || tree->isAncestorOf(focus));
+    QWidget* target = inTree ? ListPane() : tree;
+    if (QWidget* proxy = target->focusProxy())
+        target = proxy;
+#ifdef K7T_HAVE_VIEWS
+    if (target == ListPane() && m_listFrame)
+        target = m_listFrame->focusWidget() ? m_listFrame->focusWidget() : m_listFrame;
+#endif
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    if (!m_created)
+        return;
+    UpdatePortTexts();
+    UpdateRecentMenu();
+    for (const auto& [id, action] : m_actions) {
+        if (id >= cmd::FileMru1 && id <= cmd::FileMru4)
+            continue;
+        const k7t::CommandState state = StateOf(id);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable())
+            action->setChecked(state.checked);
+    }
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QString name = QString::fromStdString(m_document.GetTitle());
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, ToQString(k7t::LoadString(k7t::IDS_APP_NAME))));
+    setWindowModified(m_document.IsModified());
+}
+
+void CMainFrame::UpdatePortTexts()
+{
+    for (int n = 1; n <= 4; ++n) {
+        QAction* action = Action(cmd::Com1 + n - 1);
+        const QString device = QString::fromStdString(k7t::DevicePathForPort(m_profile, n));
+        action->setText(QStringLiteral("COM%1 (%2)").arg(n).arg(device));
+        action->setIconText(QStringLiteral("COM%1").arg(n));
+    }
+}
+
+void CMainFrame::SetMessageText(const QString& text)
+{
+    m_statusBar->SetMessageText(text);
+    m_statusBar->repaint();
+}
+
+void CMainFrame::SetModePaneText(const QString& text)
+{
+    const QFontMetrics metrics(m_statusBar->PaneColors(kModePane).font);
+    m_statusBar->SetPaneWidth(kModePane, metrics.horizontalAdvance(text));
+    m_statusBar->SetPaneText(kModePane, text);
+    m_statusBar->repaint();
+}
+
+void CMainFrame::UpdateLockIndicators()
+{
+    const auto locks = k7t::ReadLockStates();
+    m_statusBar->SetPaneEnabled(CColorStatusBar::CapsPane, locks && locks->caps);
+    m_statusBar->SetPaneEnabled(CColorStatusBar::NumPane, locks && locks->num);
+    m_statusBar->SetPaneEnabled(CColorStatusBar::ScrollPane, locks && locks->scroll);
+}
+
+void CMainFrame::LoadRecentFiles()
+{
+    m_recent.clear();
+    for (int k = 1; k <= settings::kRecentFileCount; ++k) {
+        const QString path = QString::fromStdString(settings::kRecentFile.Read(m_profile, static_cast<unsigned>(k)));
+        if (!path.isEmpty() && !m_recent.contains(path))
+            m_recent.append(path);
+    }
+    UpdateRecentMenu();
+}
+
+void CMainFrame::SaveRecentFiles()
+{
+    for (int k = 1; k <= settings::kRecentFileCount; ++k) {
+        const QString path = k <= m_recent.size() ? m_recent.at(k - 1) : QString();
+        settings::kRecentFile.Write(m_profile, static_cast<unsigned>(k), path.toStdString());
+    }
+}
+
+void CMainFrame::AddRecentFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_recent.removeAll(absolute);
+    m_recent.prepend(absolute);
+    while (m_recent.size() > settings::kRecentFileCount)
+        m_recent.removeLast();
+    SaveRecentFiles();
+    UpdateRecentMenu();
+}
+
+void CMainFrame::UpdateRecentMenu()
+{
+    for (int k = 0; k < settings::kRecentFileCount; ++k) {
+        QAction* action = Action(cmd::FileMru1 + k);
+        if (k < m_recent.size()) {
+            // Long paths are shortened in the middle, as the menu has room for about 30 characters.
+            QString shown = QDir::toNativeSeparators(m_recent.at(k));
+            if (shown.size() > 30) {
+                const QString file = QFileInfo(shown).fileName();
+                shown = file.size() >= 26 ? file : shown.left(30 - file.size() - 4) + QStringLiteral(".../") + file;
+            }
+            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(k + 1).arg(shown));
+            action->setVisible(true);
+            action->setEnabled(true);
+        } else if (k == 0) {
+            action->setText(tr("Recent File"));
+            action->setVisible(true);
+            action->setEnabled(false);
+        } else {
+            action->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::OpenRecent(int index)
+{
+    if (index < 0 || index >= m_recent.size())
+        return;
+    const QString path = m_recent.at(index);
+    if (!m_document.SaveModified())
+        return;
+    if (m_document.OnOpenDocument(path.toStdString())) {
+        AddRecentFile(path);
+        return;
+    }
+    // A file that is gone leaves the list once the open has said so.
+    if (!QFileInfo::exists(path)) {
+        m_recent.removeAll(path);
+        SaveRecentFiles();
+        UpdateRecentMenu();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The placement is kept even when the question below cancels the close.
+    SavePlacement();
+    if (!m_document.CanClose()) {
+        event->ignore();
+        return;
+    }
+    SaveRecentFiles();
+    if (m_help)
+        m_help->close();
+    event->accept();
+}

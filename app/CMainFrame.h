@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+#include "app/ViewHost.h"
+
+class CColorStatusBar;
+class CK7TApp;
+class CK7TDoc;
+class CK7TListFrame;
+class CSplashDialog;
+class HelpWindow;
+class QSplitter;
+class QToolBar;
+
+// The one top-level window: menus, toolbar and the colour status bar around a splitter
+// with the navigation tree on the left and the channel lists on the right. Commands go
+// to the visible list first, then to the document, to this frame and to the application.
+class CMainFrame : public QMainWindow, public k7t::ViewHost, private k7t::CommandTarget {
+    Q_OBJECT
+public:
+    CMainFrame(CK7TApp& app, CK7TDoc& document, k7t::Profile& profile, k7t::UiServices& ui);
+    ~CMainFrame() override;
+
+    // Placement from "Window Position"; true when it was saved maximised.
+    bool StartedMaximised() const { return m_startedMaximised; }
+    // Shows the window as saved (normal or maximised) and the start-up banner.
+    void ShowAsSaved(bool splash = true);
+    CSplashDialog* Splash() const;
+
+    // k7t::ViewHost
+    CK7TDoc& Document() const override { return m_document; }
+    k7t::Profile& Settings() const override { return m_profile; }
+    k7t::UiServices& Ui() const override { return m_ui; }
+    void ShowList(int n) override;
+    void RebuildTree(int n) override;
+    void RegisterTreeView(CK7TTreeView* tree) override;
+    void RegisterVisibleList(k7t::CommandTarget* list) override;
+    void OpenCommonSetting() override;
+    void SetSettingsPage(int index) override { m_settingsPage = index; }
+    int SettingsPage() const override { return m_settingsPage; }
+    QAction* Action(int id) const override;
+    void UpdateCommandStates() override;
+    bool HasMainWindow() const override { return m_created; }
+
+    // The services of the status bar.
+    void SetMessageText(const QString& text);
+    void SetModePaneText(const QString& text);
+    CColorStatusBar* ColorStatusBar() const { return m_statusBar; }
+    // Views re-read the node tree.
+    void UpdateAllViews();
+
+    // Routes a command along the chain; false when no link handles it (or it is disabled).
+    bool ExecuteCommand(int id);
+    k7t::CommandState StateOf(int id) const;
+    // The chain's first link for `id`, for tests: "list", "document", "frame", "app", "".
+    QString RouteOf(int id) const;
+
+    // Adds a file to the top of the recent-file list and the File menu.
+    void AddRecentFile(const QString& path);
+    QStringList RecentFiles() const { return m_recent; }
+    // File > recent file k (0..3): the save question, then the open; an entry whose
+    // file is gone is removed after the open has failed.
+    void OpenRecent(int index);
+
+    QSplitter* Splitter() const { return m_splitter; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QWidget* TreePane() const;
+    QWidget* ListPane() const;
+    HelpWindow* Help() const;
+
+    // Saves placement and toolbar state to the profile (also done on close).
+    void SavePlacement();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // k7t::CommandTarget: the frame's own commands.
+    bool HandlesCommand(int id) const override;
+    k7t::CommandState GetCommandState(int id) const override;
+    void OnCommand(int id) override;
+
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreatePanes();
+    void RestorePlacement();
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    void UpdateRecentMenu();
+    void UpdateTitle();
+    void UpdateLockIndicators();
+    void UpdatePortTexts();
+    void MovePaneFocus(bool forward);
+    std::vector<k7t::CommandTarget*> Chain() const;
+
+    CK7TApp& m_app;
+    CK7TDoc& m_document;
+    k7t::Profile& m_profile;
+    k7t::UiServices& m_ui;
+    std::map<int, QAction*> m_actions;
+    QToolBar* m_toolBar = nullptr;
+    CColorStatusBar* m_statusBar = nullptr;
+    QSplitter* m_splitter = nullptr;
+    CK7TListFrame* m_listFrame = nullptr;
+    QPointer<CSplashDialog> m_splash;
+    QPointer<HelpWindow> m_help;
+    CK7TTreeView* m_treeView = nullptr;
+    k7t::CommandTarget* m_visibleList = nullptr;
+    std::unique_ptr<k7t::CommandTarget> m_documentLink;
+    QStringList m_recent;
+    QRect m_normalGeometry;
+    int m_settingsPage = 0;
+    bool m_startedMaximised = false;
+    bool m_created = false;
+};

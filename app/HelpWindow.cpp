@@ -1,0 +1,26 @@
+#include "app/HelpWindow.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "app/AppIcons.h"
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+{
+    setWindowTitle(tr("PR-K7T Help"));
+    setWindowIcon(k7t::ProgramIcon());
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setSearchPaths({QStringLiteral(":/help")});
+    m_browser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    auto* close = new QShortcut(QKeySequence::Close, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    resize(48 * em, 36 * fontMetrics().lineSpacing());
+}

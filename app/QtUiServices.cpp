@@ -1,0 +1,210 @@
+#include "app/QtUiServices.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include "app/CCloneProgressDialog.h"
+#include "app/CInformationDialog.h"
+#include "app/CMainFrame.h"
+#include "app/SignalTones.h"
+#include "res/Strings.h"
+
+namespace k7t {
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon IconOf(unsigned style)
+{
+    switch (style & mb::IconMask) {
+    case mb::IconError:
+        return QMessageBox::Critical;
+    case mb::IconQuestion:
+        return QMessageBox::Question;
+    case mb::IconExclamation:
+        return QMessageBox::Warning;
+    case mb::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QtUiServices::QtUiServices() : m_tones(std::make_unique<SignalTones>()) {}
+
+QtUiServices::~QtUiServices() = default;
+
+CCloneProgressDialog* QtUiServices::Progress() const
+{
+    return m_progress;
+}
+
+void QtUiServices::SetFrame(CMainFrame* frame)
+{
+    m_frame = frame;
+}
+
+QWidget* QtUiServices::Parent() const
+{
+    if (m_progress && m_progress->isVisible())
+        return m_progress;
+    if (m_frame && m_frame->isVisible())
+        return m_frame;
+    return QApplication::activeWindow();
+}
+
+int QtUiServices::MessageBox(std::string_view text, unsigned style, std::string_view caption)
+{
+    if (m_answerHook)
+        return m_answerHook(std::string(text), style);
+
+    // A box always shows the normal cursor, even in the middle of an exchange.
+    const bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+
+    QMessageBox box(IconOf(style), caption.empty() ? ToQString(LoadString(IDS_APP_NAME)) : ToQString(caption),
+                    ToQString(text), QMessageBox::NoButton, Parent());
+    box.setTextFormat(Qt::PlainText);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Choice> choices;
+    switch (style & mb::ButtonMask) {
+    case mb::OkCancel:
+        choices = {{QMessageBox::Ok, answer::Ok}, {QMessageBox::Cancel, answer::Cancel}};
+        break;
+    case mb::YesNoCancel:
+        choices = {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}, {QMessageBox::Cancel, answer::Cancel}};
+        break;
+    case mb::YesNo:
+        choices = {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, answer::Ok}};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& c : choices)
+        buttons |= c.button;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.front().button);
+    // Escape means Cancel where there is one, No in a Yes/No box, OK in an OK box.
+    box.setEscapeButton(choices.back().button);
+    const int clicked = box.exec();
+
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    for (const Choice& c : choices) {
+        if (c.button == clicked)
+            return c.answer;
+    }
+    return DeclinedAnswer(style);
+}
+
+void QtUiServices::SetStatusText(std::string_view text)
+{
+    if (m_frame)
+        m_frame->SetMessageText(ToQString(text));
+}
+
+void QtUiServices::BeginWaitCursor()
+{
+    ++m_waitDepth;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUiServices::EndWaitCursor()
+{
+    if (m_waitDepth == 0)
+        return;
+    --m_waitDepth;
+    QApplication::restoreOverrideCursor();
+}
+
+void QtUiServices::ProgressBegin(std::string_view caption)
+{
+    ProgressEnd();
+    m_progress = new CCloneProgressDialog(m_frame);
+    if (!caption.empty())
+        m_progress->setWindowTitle(ToQString(caption));
+    m_progress->Begin();
+    PumpMessages();
+}
+
+void QtUiServices::ProgressSetPos(int percent)
+{
+    PumpMessages();
+    if (m_progress)
+        m_progress->SetPos(percent);
+}
+
+bool QtUiServices::ProgressTakeCancel()
+{
+    return m_progress && m_progress->TakeCancel();
+}
+
+void QtUiServices::ProgressEnd()
+{
+    if (!m_progress)
+        return;
+    m_progress->End();
+    delete m_progress.data();
+    m_progress = nullptr;
+}
+
+void QtUiServices::PumpMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtUiServices::Beep(int frequencyHz, int durationMs)
+{
+    m_tones->Play(frequencyHz, durationMs, [this](int ms) { Sleep(ms); });
+}
+
+void QtUiServices::Sleep(int milliseconds)
+{
+    // The window keeps painting while the radio's timing is kept.
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 10)));
+        if (!deadline.hasExpired())
+            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(deadline.remainingTime(), 5)));
+    }
+}
+
+void QtUiServices::UpdateAllViews()
+{
+    if (m_frame)
+        m_frame->UpdateAllViews();
+}
+
+void QtUiServices::RebuildTree()
+{
+    if (m_frame)
+        m_frame->RebuildTree(-1);
+}
+
+void QtUiServices::ShowInformation(std::string_view model, std::string_view comment)
+{
+    if (m_answerHook) {
+        m_answerHook("Information\nModel: " + std::string(model) + "\nComment: " + std::string(comment), mb::Ok);
+        return;
+    }
+    CInformationDialog dialog(ToQString(model), ToQString(comment), Parent());
+    dialog.exec();
+}
+
+}  // namespace k7t

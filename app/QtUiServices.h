@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/UiServices.h"
+
+class CCloneProgressDialog;
+class CMainFrame;
+class QWidget;
+
+namespace k7t {
+
+class SignalTones;
+
+// The core's user interface on the desktop: message boxes, the status bar's message
+// pane, the wait cursor, the progress window, tones and the information window.
+class QtUiServices final : public UiServices {
+public:
+    QtUiServices();
+    ~QtUiServices() override;
+
+    // The frame whose status bar, views and tree the services reach; null while none.
+    void SetFrame(CMainFrame* frame);
+
+    int MessageBox(std::string_view text, unsigned style, std::string_view caption = {}) override;
+    void SetStatusText(std::string_view text) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void ProgressBegin(std::string_view caption) override;
+    void ProgressSetPos(int percent) override;
+    bool ProgressTakeCancel() override;
+    void ProgressEnd() override;
+    void PumpMessages() override;
+    void Beep(int frequencyHz, int durationMs) override;
+    void Sleep(int milliseconds) override;
+    void UpdateAllViews() override;
+    void RebuildTree() override;
+    void ShowInformation(std::string_view model, std::string_view comment) override;
+
+    CCloneProgressDialog* Progress() const;
+
+    // A box that a test answers instead of the person: when set, every message box is
+    // handed to it (text, style) and its answer returned without a window.
+    using AnswerHook = std::function<int(const std::string& text, unsigned style)>;
+    void SetAnswerHook(AnswerHook hook) { m_answerHook = std::move(hook); }
+
+private:
+    QWidget* Parent() const;
+
+    CMainFrame* m_frame = nullptr;
+    QPointer<CCloneProgressDialog> m_progress;
+    std::unique_ptr<SignalTones> m_tones;
+    AnswerHook m_answerHook;
+    int m_waitDepth = 0;
+};
+
+}  // namespace k7t

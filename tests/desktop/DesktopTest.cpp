@@ -1,0 +1,602 @@
+// The desktop program's frame as a user meets it: start-up, placement, the single
+// instance, the command line, the About box, menus and routing, the model question and a
+// clone read through the menu command.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CAboutDialog.h"
+#include "app/CCloneProgressDialog.h"
+#include "app/CColorStatusBar.h"
+#include "app/CK7TApp.h"
+#include "app/CK7TCommandLineInfo.h"
+#include "app/CK7TDoc.h"
+#include "app/CMainFrame.h"
+#include "app/CSplashDialog.h"
+#include "app/Commands.h"
+#include "app/HelpWindow.h"
+#include "app/DocumentCommands.h"
+#include "app/QtUiServices.h"
+#include "model/CK7TCloneManager.h"
+#include "model/CModelManager.h"
+#include "platform/Settings.h"
+#include "platform/qt/QtProfile.h"
+
+#ifdef K7T_HAVE_EMULATOR
+#include "emulator/PtyTransceiver.h"
+#endif
+
+namespace cmd = k7t::cmd;
+
+namespace {
+
+// The boxes the program showed, answered from a queue (OK / Yes when it runs dry).
+struct ScriptedBoxes {
+    std::vector<std::string> shown;
+    std::deque<int> answers;
+
+    void Attach(CK7TApp& app)
+    {
+        app.Ui().SetAnswerHook([this](const std::string& text, unsigned style) {
+            shown.push_back(text);
+            if (!answers.empty()) {
+                const int a = answers.front();
+                answers.pop_front();
+                return a;
+            }
+            switch (style & k7t::mb::ButtonMask) {
+            case k7t::mb::YesNo:
+            case k7t::mb::YesNoCancel:
+                return k7t::answer::Yes;
+            default:
+                return k7t::answer::Ok;
+            }
+        });
+    }
+};
+
+void ClearSettings()
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ozra"), QStringLiteral("PR-K7T"));
+    settings.clear();
+    settings.sync();
+}
+
+int IniInt(const QString& key)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ozra"), QStringLiteral("PR-K7T"));
+    return settings.value(key, -1).toInt();
+}
+
+void SetIni(const QString& key, const QVariant& value)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ozra"), QStringLiteral("PR-K7T"));
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+QAction* MenuAction(CMainFrame& frame, int id)
+{
+    for (QAction* top : frame.menuBar()->actions()) {
+        if (!top->menu())
+            continue;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->data().toInt() == id && !item->isSeparator())
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+// A list that claims Edit Memory and one document command, to show who is asked first.
+class ClaimingList final : public k7t::CommandTarget {
+public:
+    bool HandlesCommand(int id) const override { return id == cmd::EditMemory || id == cmd::CloneInformation; }
+    void OnCommand(int id) override { ran.push_back(id); }
+    std::vector<int> ran;
+};
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ClearSettings();
+        QFile::remove(CK7TApp::LockFilePath());
+    }
+
+    void emptyProfileStart()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QCOMPARE(frame.geometry(), QRect(5, 5, 500, 300));
+        QVERIFY(!frame.isMaximized());
+        QVERIFY(frame.Action(cmd::Com1)->isChecked());
+        QVERIFY(!frame.Action(cmd::Com1 + 1)->isChecked());
+        QVERIFY(frame.Action(cmd::ModelUsa)->isChecked());
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled[*] - PR-K7T"));
+        QVERIFY(!frame.isWindowModified());
+        QCOMPARE(frame.Action(cmd::Com1)->text(), QStringLiteral("COM1 (/dev/ttyUSB0)"));
+        QCOMPARE(frame.minimumSize(), QSize(400, 200));
+        // No recent files yet: one greyed entry.
+        QAction* recent = frame.Action(cmd::FileMru1);
+        QVERIFY(recent->isVisible() && !recent->isEnabled());
+        QVERIFY(!frame.Action(cmd::FileMru1 + 1)->isVisible());
+        // The status bar's five panes; the mode pane starts blank.
+        CColorStatusBar* bar = frame.ColorStatusBar();
+        QCOMPARE(bar->PaneCount(), 5);
+        QCOMPARE(bar->PaneText(CColorStatusBar::CapsPane), QStringLiteral("CAP"));
+        QCOMPARE(bar->PaneText(CColorStatusBar::ModePane), QStringLiteral("      "));
+    }
+
+    void placementSavedAndRestored()
+    {
+        {
+            CK7TApp app;
+            QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+            app.Frame()->setGeometry(30, 40, 640, 480);
+            QVERIFY(app.Frame()->close());
+        }
+        QCOMPARE(IniInt(QStringLiteral("Window Position/Left")), 30);
+        QCOMPARE(IniInt(QStringLiteral("Window Position/Top")), 40);
+        QCOMPARE(IniInt(QStringLiteral("Window Position/Width")), 640);
+        QCOMPARE(IniInt(QStringLiteral("Window Position/Height")), 480);
+        QCOMPARE(IniInt(QStringLiteral("Window Position/CmdShow")), 5);
+        {
+            CK7TApp app;
+            QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+            QCOMPARE(app.Frame()->geometry(), QRect(30, 40, 640, 480));
+            app.Frame()->showMaximized();
+            QTRY_VERIFY(app.Frame()->isMaximized());
+            QVERIFY(app.Frame()->close());
+        }
+        QCOMPARE(IniInt(QStringLiteral("Window Position/CmdShow")), 3);
+        // The normal rectangle survives the maximised run.
+        QCOMPARE(IniInt(QStringLiteral("Window Position/Width")), 640);
+        {
+            CK7TApp app;
+            QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+            QVERIFY(app.Frame()->StartedMaximised());
+            QTRY_VERIFY(app.Frame()->isMaximized());
+            app.Frame()->showNormal();
+            QTRY_COMPARE(app.Frame()->geometry().size(), QSize(640, 480));
+        }
+    }
+
+    void secondInstanceAndStaleLock()
+    {
+        CK7TApp first;
+        QCOMPARE(first.Start({}, false), CK7TApp::StartResult::Running);
+        const QRect before = first.Frame()->geometry();
+        {
+            CK7TApp second;
+            QCOMPARE(second.Start({}, false), CK7TApp::StartResult::SecondInstance);
+            QVERIFY(second.Frame() == nullptr);
+        }
+        QVERIFY(first.Frame()->isVisible());
+        QCOMPARE(first.Frame()->geometry(), before);
+    }
+
+    void staleLockOfAKilledProcess()
+    {
+        // A lock left by a process that no longer runs.
+        const pid_t child = fork();
+        if (child == 0) {
+            QLockFile lock(CK7TApp::LockFilePath());
+            lock.tryLock(0);
+            _exit(0);  // the lock file stays, its owner is gone
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(QFile::exists(CK7TApp::LockFilePath()));
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+    }
+
+    void commandLineParsing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("makerReserve");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("dash upper") << QStringList{"-KESTREL"} << true << QString();
+        QTest::newRow("slash lower") << QStringList{"/kestrel"} << true << QString();
+        QTest::newRow("dash mixed") << QStringList{"-KeStReL", "a.zcf"} << true << "a.zcf";
+        QTest::newRow("absolute path") << QStringList{"/home/me/radio.zcf"} << false << "/home/me/radio.zcf";
+        QTest::newRow("slash wrong code is a path") << QStringList{"/KESTRE"} << false << "/KESTRE";
+        QTest::newRow("dash wrong code ignored") << QStringList{"-KESTRELS", "b.zcf"} << false << "b.zcf";
+        QTest::newRow("first file wins") << QStringList{"a.zcf", "b.zcf"} << false << "a.zcf";
+        QTest::newRow("after --") << QStringList{"--", "-KESTREL"} << false << "-KESTREL";
+    }
+
+    void commandLineParsing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, makerReserve);
+        QFETCH(QString, file);
+        k7t::MemoryProfile profile;
+        CK7TCommandLineInfo info;
+        info.Parse(arguments, profile);
+        QCOMPARE(info.makerReserveRequested, makerReserve);
+        QCOMPARE(info.fileName, file);
+    }
+
+    void accessCodeOnCommandLine_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("dash, OK") << "-KESTREL" << k7t::answer::Ok;
+        QTest::newRow("slash, lower case, OK") << "/kestrel" << k7t::answer::Ok;
+        QTest::newRow("dash, mixed, Cancel") << "-kEsTrEl" << k7t::answer::Cancel;
+    }
+
+    void accessCodeOnCommandLine()
+    {
+        QFETCH(QString, flag);
+        QFETCH(int, answer);
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        boxes.answers.push_back(answer);
+        QCOMPARE(app.Start({flag}, false), CK7TApp::StartResult::Running);
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(boxes.shown[0]).contains(QStringLiteral("CAUTION ! 'Maker reserve' is activated now.")));
+        CColorStatusBar* bar = app.Frame()->ColorStatusBar();
+        const bool on = answer == k7t::answer::Ok;
+        QCOMPARE(app.Document()->GetCloneManager()->GetModelManager()->IsMakerReserve(), on);
+        QCOMPARE(bar->PaneText(CColorStatusBar::ModePane),
+                 on ? QStringLiteral("****** Maker reserve ******") : QStringLiteral("      "));
+        if (on) {
+            const auto& pane = bar->PaneColors(CColorStatusBar::ModePane);
+            QCOMPARE(pane.normalText, QColor(255, 255, 255));
+            QCOMPARE(pane.normalBack, QColor(128, 0, 0));
+            QCOMPARE(pane.disabledBack, QColor(0, 0, 0));
+            QVERIFY(bar->PaneWidth(CColorStatusBar::ModePane) >=
+                    QFontMetrics(pane.font).horizontalAdvance(QStringLiteral("****** Maker reserve ******")));
+        }
+    }
+
+    void absolutePathOnCommandLineIsOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radio.zcf"));
+        {
+            CK7TApp writer;
+            QCOMPARE(writer.Start({}, false), CK7TApp::StartResult::Running);
+            QVERIFY(writer.Document()->OnSaveDocument(path.toStdString()));
+            writer.Frame()->close();
+        }
+        ClearSettings();
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({path}, false), CK7TApp::StartResult::Running);
+        QVERIFY(boxes.shown.empty());
+        QCOMPARE(QString::fromStdString(app.Document()->GetPathName()), path);
+        QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("radio.zcf[*] - PR-K7T"));
+        QCOMPARE(app.Frame()->RecentFiles(), QStringList{path});
+        QVERIFY(app.Frame()->Action(cmd::FileMru1)->isEnabled());
+    }
+
+    void badFileOnCommandLineEndsStartUp()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.zcf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("23210001\r\n");
+        file.close();
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({path}, false), CK7TApp::StartResult::Failed);
+        QCOMPARE(boxes.shown, std::vector<std::string>{"Unexpected file format."});
+        QVERIFY(!app.Frame() || !app.Frame()->isVisible());
+
+        CK7TApp missing;
+        ScriptedBoxes missingBoxes;
+        missingBoxes.Attach(missing);
+        QCOMPARE(missing.Start({dir.filePath(QStringLiteral("gone.zcf"))}, false), CK7TApp::StartResult::Failed);
+        QCOMPARE(missingBoxes.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(missingBoxes.shown[0]).contains(QStringLiteral("Cannot find this file.")));
+    }
+
+    void aboutBoxTyping()
+    {
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+
+        // A wrong letter in the middle does not reset the count; Escape still closes.
+        QTimer::singleShot(0, this, [] {
+            QWidget* about = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<CAboutDialog*>(about));
+            QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : about, QStringLiteral("kesXtrel"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_Escape);
+        });
+        QVERIFY(app.Frame()->ExecuteCommand(cmd::AppAbout));
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        QCOMPARE(app.Frame()->ColorStatusBar()->PaneText(CColorStatusBar::ModePane),
+                 QStringLiteral("****** Maker reserve ******"));
+
+        // Already on: typing the code again asks nothing; Enter closes the box.
+        QTimer::singleShot(0, this, [] {
+            QWidget* about = QApplication::activeModalWidget();
+            QVERIFY(about);
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : about;
+            QTest::keyClicks(target, QStringLiteral("KESTREL"));
+            QTest::keyClick(target, Qt::Key_Return);
+        });
+        QVERIFY(app.Frame()->ExecuteCommand(cmd::AppAbout));
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+    }
+
+    void everyCommandInItsMenuAndRouted()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        for (const k7t::CommandInfo& info : k7t::AllCommands()) {
+            const bool inMenu = !info.menuText.empty() && info.owner != k7t::CommandOwner::List &&
+                                !(info.id > cmd::FileMru1 && info.id <= cmd::FileMru4);
+            if (inMenu || info.id == cmd::EditMemory)
+                QVERIFY2(MenuAction(frame, info.id), qPrintable(QString::number(info.id)));
+            QVERIFY2(frame.Action(info.id), qPrintable(QString::number(info.id)));
+        }
+        // Menu texts and order as the menus have always had them.
+        QStringList menus;
+        for (QAction* top : frame.menuBar()->actions())
+            menus << top->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "COM &Port", "&Clone", "&Model", "&Help"}));
+        QCOMPARE(MenuAction(frame, cmd::EditMemory)->text(), QStringLiteral("&Edit Memory...\tEnter"));
+        QCOMPARE(frame.Action(cmd::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(frame.Action(cmd::CloneRead)->statusTip(), QStringLiteral("Read From Transceiver"));
+        QCOMPARE(frame.Action(cmd::CloneRead)->toolTip(), QStringLiteral("Clone read"));
+
+        struct Route {
+            int id;
+            const char* link;
+        };
+        const Route routes[] = {
+            {cmd::FileNew, "document"},     {cmd::FileOpen, "document"},      {cmd::FileSave, "document"},
+            {cmd::FileSaveAs, "document"},  {cmd::CloneRead, "document"},     {cmd::CloneWrite, "document"},
+            {cmd::CloneInformation, "document"}, {cmd::Com1, "document"},     {cmd::Com4, "document"},
+            {cmd::ModelUsa, "document"},    {cmd::ModelHolland, "document"},  {cmd::CommonSetting, "frame"},
+            {cmd::HelpContents, "frame"},   {cmd::ViewToolbar, "frame"},      {cmd::ViewStatusBar, "frame"},
+            {cmd::NextPane, "frame"},       {cmd::AppAbout, "app"},           {cmd::AppExit, "app"},
+            {cmd::FileMru1, "app"},         {cmd::EditUndo, ""},              {cmd::FilePrint, ""},
+        };
+        for (const Route& r : routes)
+            QCOMPARE(frame.RouteOf(r.id), QString::fromLatin1(r.link));
+        QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
+
+        // A visible list is asked first, even for a command the document handles.
+        ClaimingList list;
+        frame.RegisterVisibleList(&list);
+        QCOMPARE(frame.RouteOf(cmd::CloneInformation), QStringLiteral("list"));
+        QCOMPARE(frame.RouteOf(cmd::EditMemory), QStringLiteral("list"));
+        QCOMPARE(frame.RouteOf(cmd::CloneRead), QStringLiteral("document"));
+        frame.Action(cmd::CloneInformation)->trigger();
+        frame.Action(cmd::EditMemory)->trigger();
+        QCOMPARE(list.ran, (std::vector<int>{cmd::CloneInformation, cmd::EditMemory}));
+        frame.RegisterVisibleList(nullptr);
+
+        // The frame's own toggles.
+        QVERIFY(frame.Action(cmd::ViewToolbar)->isChecked());
+        frame.Action(cmd::ViewToolbar)->trigger();
+        QVERIFY(frame.ToolBar()->isHidden());
+        QVERIFY(!frame.Action(cmd::ViewToolbar)->isChecked());
+        frame.Action(cmd::ViewStatusBar)->trigger();
+        QVERIFY(frame.ColorStatusBar()->isHidden());
+        QVERIFY(!frame.Action(cmd::ViewStatusBar)->isChecked());
+
+        // COM ports are checked as the document says.
+        frame.Action(cmd::Com1 + 2)->trigger();
+        QVERIFY(frame.Action(cmd::Com1 + 2)->isChecked());
+        QVERIFY(!frame.Action(cmd::Com1)->isChecked());
+
+        // The toolbar in its order.
+        QList<int> toolbar;
+        for (QAction* a : frame.ToolBar()->actions())
+            toolbar << (a->isSeparator() ? 0 : a->data().toInt());
+        QCOMPARE(toolbar, (QList<int>{cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1,
+                                      cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite,
+                                      cmd::CloneInformation}));
+    }
+
+    void nextPaneMovesTheFocus()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QApplication::setActiveWindow(&frame);
+        frame.TreePane()->setFocus();
+        QTRY_VERIFY(frame.TreePane()->hasFocus() || frame.TreePane()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(frame.ExecuteCommand(cmd::NextPane));
+        QVERIFY(frame.ListPane() == QApplication::focusWidget() || frame.ListPane()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(frame.ExecuteCommand(cmd::PrevPane));
+        QVERIFY(frame.TreePane() == QApplication::focusWidget() || frame.TreePane()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void changeModelQuestion()
+    {
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        boxes.answers = {k7t::answer::No};
+        frame.Action(cmd::ModelHolland)->trigger();
+        QCOMPARE(boxes.shown.back(), std::string("Change model \n\nAll data will be lost.\n\n      OK? \n"));
+        QVERIFY(frame.Action(cmd::ModelUsa)->isChecked());
+        QVERIFY(!frame.Action(cmd::ModelHolland)->isChecked());
+        QVERIFY(!frame.isWindowModified());
+
+        boxes.answers = {k7t::answer::Yes};
+        frame.Action(cmd::ModelHolland)->trigger();
+        QVERIFY(frame.Action(cmd::ModelHolland)->isChecked());
+        QVERIFY(!frame.Action(cmd::ModelUsa)->isChecked());
+        QVERIFY(frame.isWindowModified());
+
+        // New asks about the modified data; Cancel keeps everything.
+        boxes.answers = {k7t::answer::Cancel};
+        frame.Action(cmd::FileNew)->trigger();
+        QCOMPARE(boxes.shown.back(), std::string("Save changes to Untitled?"));
+        QVERIFY(frame.isWindowModified());
+        boxes.answers = {k7t::answer::No};
+        frame.Action(cmd::FileNew)->trigger();
+        QVERIFY(!frame.isWindowModified());
+        QVERIFY(frame.Action(cmd::ModelHolland)->isChecked());
+    }
+
+    void recentFileThatIsGoneIsRemoved()
+    {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath(QStringLiteral("kept.zcf"));
+        const QString gone = dir.filePath(QStringLiteral("gone.zcf"));
+        SetIni(QStringLiteral("Recent File List/File1"), gone);
+        SetIni(QStringLiteral("Recent File List/File2"), kept);
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QVERIFY(app.Document()->OnSaveDocument(kept.toStdString()));
+        CMainFrame& frame = *app.Frame();
+        QCOMPARE(frame.RecentFiles(), (QStringList{gone, kept}));
+        frame.Action(cmd::FileMru1)->trigger();
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        QCOMPARE(frame.RecentFiles(), QStringList{kept});
+        QVERIFY(!frame.Action(cmd::FileMru1 + 1)->isVisible());
+        frame.Action(cmd::FileMru1)->trigger();
+        QCOMPARE(QString::fromStdString(app.Document()->GetPathName()), kept);
+    }
+
+    void bannerGoesAtTheFirstKeyWhichStillArrives()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, true), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QPointer<CSplashDialog> splash = frame.Splash();
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->windowTitle(), QStringLiteral("Cloning Software For OZ-K7T"));
+        QCOMPARE(splash->Interval(), 5000);
+        // Centred over the main window.
+        QVERIFY((splash->frameGeometry().center() - frame.frameGeometry().center()).manhattanLength() <= 2);
+
+        // F6 pressed in the main window: the banner goes, and the key still moves the focus.
+        QApplication::setActiveWindow(&frame);
+        frame.TreePane()->setFocus();
+        QTest::keyClick(frame.TreePane(), Qt::Key_F6);
+        QTRY_VERIFY(!splash || !splash->isVisible());
+        QVERIFY(frame.ListPane() == QApplication::focusWidget() ||
+                frame.ListPane()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void helpContentsOpensTheGuide()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QVERIFY(app.Frame()->ExecuteCommand(cmd::HelpContents));
+        HelpWindow* help = app.Frame()->Help();
+        QVERIFY(help && help->isVisible());
+        const QString text = help->Browser()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Reading the radio")), qPrintable(text.left(200)));
+        QVERIFY(text.contains(QStringLiteral("dialout")));
+    }
+
+    void progressWindowDisablesTheFrameAndCancels()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        k7t::QtUiServices& ui = app.Ui();
+        ui.ProgressBegin("Cloning");
+        CCloneProgressDialog* progress = ui.Progress();
+        QVERIFY(progress && progress->isVisible());
+        QCOMPARE(progress->windowTitle(), QStringLiteral("Cloning"));
+        QVERIFY(!app.Frame()->isEnabled());
+        ui.ProgressSetPos(30);
+        QCOMPARE(progress->Pos(), 30);
+        QVERIFY(!ui.ProgressTakeCancel());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QVERIFY(progress->isVisible());
+        QVERIFY(ui.ProgressTakeCancel());
+        QVERIFY(!ui.ProgressTakeCancel());
+        progress->close();
+        QVERIFY(progress->isVisible());
+        QVERIFY(ui.ProgressTakeCancel());
+        ui.ProgressEnd();
+        QVERIFY(app.Frame()->isEnabled());
+        QVERIFY(!ui.Progress());
+    }
+
+#ifdef K7T_HAVE_EMULATOR
+    void cloneReadThroughTheMenu()
+    {
+        k7t::emu::PtyTransceiver radio;
+        std::string error;
+        QVERIFY2(radio.Start(&error), error.c_str());
+        SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        frame.Action(cmd::Com1 + 1)->trigger();
+        QVERIFY(frame.Action(cmd::Com1 + 1)->text().contains(QString::fromStdString(radio.DevicePath())));
+
+        // Watch the progress window while the exchange runs on this thread.
+        int highest = -1;
+        bool frameDisabled = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (CCloneProgressDialog* p = app.Ui().Progress(); p && p->isVisible()) {
+                highest = std::max(highest, p->Pos());
+                frameDisabled = frameDisabled || !frame.isEnabled();
+            }
+        });
+        watch.start(1);
+        frame.Action(cmd::CloneRead)->trigger();
+        watch.stop();
+
+        QCOMPARE(frame.ColorStatusBar()->MessageText(), QStringLiteral(" Cloning completed."));
+        QVERIFY(frameDisabled);
+        // The bar moved while the frames came in (its last step may close with the window).
+        QVERIFY2(highest >= 50, qPrintable(QString::number(highest)));
+        QVERIFY(!app.Ui().Progress());
+        QVERIFY(frame.isEnabled());
+        QVERIFY(app.Document()->IsModified());
+        QVERIFY(frame.isWindowModified());
+        // The only question is the read's confirmation (the data was not edited).
+        for (const std::string& box : boxes.shown)
+            QVERIFY2(box.find("Err") == std::string::npos, box.c_str());
+    }
+#endif
+};
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"
