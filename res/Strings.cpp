@@ -119,6 +119,21 @@ const std::map<int, std::string>& Table()
         {26219, "RX Lock Sense"},
         {26220, "RX Auto CP control"},
 
+        {IDS_EDITCH_INHIBIT, "CH &Inhibit"},
+        {IDS_EDITCH_TAG, "&TAG"},
+        {IDS_EDITCH_TX_INHIBIT, "T&X Inhibit"},
+        {IDS_EDITCH_POC, "P&OC"},
+        {IDS_EDITCH_DUPLEX, "&Duplex"},
+        {IDS_EDITCH_PRIO, "&Prio"},
+        {IDS_EDITCH_CALL, "&Call"},
+        {IDS_EDITCH_COMMENT, "C&H Comment"},
+        {IDS_EDITCH_ATTRIBUTES, "Attributes"},
+        {IDS_EDITFREECH_RX, "&RX Frequency"},
+        {IDS_EDITFREECH_TX, "&Tx Frequency"},
+        {IDS_EDITFREECH_NAME, "Channel &Name"},
+        {IDS_EDITWXCH_APPEAR, "&Appear"},
+        {IDS_EDITWXCH_COMMENT, "&Comment"},
+
         // Command prompts: "status-bar prompt\ntool tip", under the command's id.
         {32771, "Edit Memory\nEdit Memory"},
         {32774, "Read From Transceiver\nClone read"},

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CNode;
+
+namespace k7t {
+
+// The edits of the channel lists and their dialogs, without any window: the letter keys
+// and context-menu toggles, their enabling, and what the three edit dialogs read when
+// they open and write on OK. The desktop lists and dialogs call these; tests and the
+// command-line tool can too.
+
+// A memory channel list's toggles, by what they change.
+enum class ChannelToggle { Inhibit, Priority, Call, ScanTag, TxInhibit, Poc, Duplex };
+
+// Whether `toggle` may run on row `row` (0..255) of group `group` (0 INT, 1 USA, 2 CAN).
+// `channelsInUse` is the list's count of rows whose channel is not inhibited; a list can
+// never be left without a channel in use, nor lose its priority or call channel. A row
+// of -1 (no selection) enables nothing.
+bool IsToggleEnabled(const CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle);
+// Runs the toggle when it is enabled: only node values change (the nodes mark
+// themselves modified). False, and nothing changed, when it is not enabled.
+bool ApplyToggle(CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle);
+
+// Weather channel w's "Appear ON/OFF": inverts its "ATR". False without such a channel.
+bool ToggleWeatherAppear(CNode* root, int w);
+
+// The "Edit CH" dialog of memory channel `channel` of a group.
+class MemoryChannelEditor {
+public:
+    struct Values {
+        bool inhibit = false;
+        bool tag = false;
+        bool txInhibit = false;
+        bool poc = false;
+        bool duplex = false;
+        bool priority = false;
+        bool call = false;
+        std::string comment;  // trailing blanks removed
+    };
+    struct Enabling {
+        bool inhibit = false;
+        bool tag = false;
+        bool txInhibit = false;
+        bool poc = false;
+        bool duplex = false;
+        bool priority = false;
+        bool call = false;
+        bool comment = false;
+    };
+
+    static constexpr int kCommentLength = 10;
+
+    // Reads the channel's values and remembers the group's priority and call channels and
+    // the number of channels in use, as stored when the dialog opens.
+    MemoryChannelEditor(CNode* root, int group, int channel);
+
+    bool IsValid() const { return !m_channels.empty() && m_group != nullptr; }
+    const Values& Initial() const { return m_initial; }
+    int ChannelsInUse() const { return m_channelsInUse; }
+    // Which controls the person can change while the boxes show `values`.
+    Enabling EnablingFor(const Values& values) const;
+    // Writes the flags to every channel node being edited, hands the priority and call
+    // channel on where this channel gives them up, and stores the comment (shared by the
+    // three groups). True when the priority or the call channel was set.
+    bool Apply(const Values& values);
+
+private:
+    int FirstChannelInUse() const;
+
+    CNode* m_root;
+    CNode* m_group = nullptr;
+    std::vector<CNode*> m_channels;  // the channel nodes the dialog edits
+    int m_channel;
+    int m_priorityAtOpening = -1;
+    int m_callAtOpening = -1;
+    int m_channelsInUse = 0;
+    Values m_initial;
+};
+
+// The "Edit FreeCH" dialog of free channel f.
+class FreeChannelEditor {
+public:
+    struct Values {
+        std::string rxFrequency;  // the frequency nodes' text form
+        std::string txFrequency;
+        std::string name;  // trailing blanks removed
+    };
+    static constexpr int kFrequencyLength = 10;
+    static constexpr int kNameLength = 3;
+
+    FreeChannelEditor(CNode* root, int f);
+    bool IsValid() const { return m_channel != nullptr; }
+    const Values& Initial() const { return m_initial; }
+    // The frequency nodes parse and bound the texts; the name node applies its
+    // character rule to the name padded to ten characters.
+    void Apply(const Values& values);
+
+private:
+    CNode* m_channel;
+    Values m_initial;
+};
+
+// The "Edit WXCH" dialog of weather channel w.
+class WeatherChannelEditor {
+public:
+    struct Values {
+        bool appear = false;
+        std::string comment;  // trailing blanks removed
+    };
+    static constexpr int kCommentLength = 10;
+
+    WeatherChannelEditor(CNode* root, int w);
+    bool IsValid() const { return m_channel != nullptr; }
+    const Values& Initial() const { return m_initial; }
+    void Apply(const Values& values);
+
+private:
+    CNode* m_channel;
+    Values m_initial;
+};
+
+// `text` followed by spaces, cut to exactly `length` characters.
+std::string PaddedTo(std::string text, std::size_t length);
+
+}  // namespace k7t

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "model/CNode.h"
+
+namespace k7t::test {
+
+// The offscreen platform warns about every window feature it lacks (raise, grabbing the
+// keyboard, size hints); those warnings say nothing about the code under test.
+inline void QuietOffscreenWarnings()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        previous(type, context, text);
+    });
+}
+
+// Runs `answer` on the next modal window as soon as it shows (a dialog's exec() or a
+// menu's popup), so that a test can fill it in and close it.
+inline void WhenModal(std::function<void(QWidget*)> answer)
+{
+    auto attempt = std::make_shared<std::function<void(int)>>();
+    *attempt = [answer, attempt](int tries) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            modal = QApplication::activePopupWidget();
+        if (modal) {
+            answer(modal);
+        } else if (tries < 200) {
+            QTimer::singleShot(5, [attempt, tries] { (*attempt)(tries + 1); });
+        }
+    };
+    QTimer::singleShot(0, [attempt] { (*attempt)(0); });
+}
+
+inline CNode* Node(CNode* root, std::initializer_list<std::string_view> path)
+{
+    return root->GetPath(path);
+}
+
+inline void SetValue(CNode* root, std::initializer_list<std::string_view> path, int value)
+{
+    if (CNode* node = root->GetPath(path))
+        node->SetValue(value);
+}
+
+inline int Value(CNode* root, std::initializer_list<std::string_view> path)
+{
+    const CNode* node = root->GetPath(path);
+    return node ? node->GetValue() : -999;
+}
+
+}  // namespace k7t::test

@@ -1,0 +1,113 @@
+#include "views/CEditChDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "views/DialogText.h"
+
+namespace {
+
+QCheckBox* CheckBox(int textId, const char* name, bool checked, QWidget* parent)
+{
+    auto* box = new QCheckBox(k7t::StringText(textId), parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(checked);
+    return box;
+}
+
+}  // namespace
+
+CEditChDialog::CEditChDialog(CNode* root, int group, int channel, QWidget* parent)
+    : QDialog(parent), m_editor(root, group, channel)
+{
+    setWindowTitle(QStringLiteral("Edit CH"));
+    const k7t::MemoryChannelEditor::Values& initial = m_editor.Initial();
+
+    m_inhibit = CheckBox(k7t::IDS_EDITCH_INHIBIT, "inhibit", initial.inhibit, this);
+
+    // The channel's own flags, in a frame without a title.
+    auto* flags = new QGroupBox(this);
+    flags->setObjectName(QStringLiteral("flags"));
+    m_tag = CheckBox(k7t::IDS_EDITCH_TAG, "tag", initial.tag, flags);
+    m_txInhibit = CheckBox(k7t::IDS_EDITCH_TX_INHIBIT, "txInhibit", initial.txInhibit, flags);
+    m_poc = CheckBox(k7t::IDS_EDITCH_POC, "poc", initial.poc, flags);
+    m_duplex = CheckBox(k7t::IDS_EDITCH_DUPLEX, "duplex", initial.duplex, flags);
+    auto* flagGrid = new QGridLayout(flags);
+    flagGrid->addWidget(m_tag, 0, 0);
+    flagGrid->addWidget(m_txInhibit, 0, 1);
+    flagGrid->addWidget(m_poc, 1, 0);
+    flagGrid->addWidget(m_duplex, 1, 1);
+
+    auto* commentBox = new QGroupBox(k7t::StringText(k7t::IDS_EDITCH_COMMENT), this);
+    commentBox->setObjectName(QStringLiteral("commentBox"));
+    m_comment = new QLineEdit(k7t::FromCore(initial.comment), commentBox);
+    m_comment->setObjectName(QStringLiteral("comment"));
+    m_comment->setMaxLength(k7t::MemoryChannelEditor::kCommentLength);
+    // Room for the ten characters in any font.
+    m_comment->setMinimumWidth(m_comment->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('W'))));
+    auto* commentLayout = new QVBoxLayout(commentBox);
+    commentLayout->addWidget(m_comment);
+
+    // The channel's roles in the group, as the list's "CH ATR" column shows them.
+    auto* attributes = new QGroupBox(k7t::StringText(k7t::IDS_EDITCH_ATTRIBUTES), this);
+    attributes->setObjectName(QStringLiteral("attributes"));
+    m_priority = CheckBox(k7t::IDS_EDITCH_PRIO, "priority", initial.priority, attributes);
+    m_call = CheckBox(k7t::IDS_EDITCH_CALL, "call", initial.call, attributes);
+    auto* roles = new QHBoxLayout(attributes);
+    roles->addWidget(m_priority);
+    roles->addWidget(m_call);
+    roles->addStretch();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_inhibit);
+    layout->addWidget(flags);
+    layout->addWidget(commentBox);
+    layout->addWidget(attributes);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QCheckBox* box : {m_inhibit, m_priority, m_call})
+        connect(box, &QCheckBox::toggled, this, &CEditChDialog::UpdateEnabling);
+    UpdateEnabling();
+}
+
+k7t::MemoryChannelEditor::Values CEditChDialog::Values() const
+{
+    k7t::MemoryChannelEditor::Values v;
+    v.inhibit = m_inhibit->isChecked();
+    v.tag = m_tag->isChecked();
+    v.txInhibit = m_txInhibit->isChecked();
+    v.poc = m_poc->isChecked();
+    v.duplex = m_duplex->isChecked();
+    v.priority = m_priority->isChecked();
+    v.call = m_call->isChecked();
+    v.comment = k7t::ToCore(m_comment->text());
+    return v;
+}
+
+void CEditChDialog::UpdateEnabling()
+{
+    const k7t::MemoryChannelEditor::Enabling e = m_editor.EnablingFor(Values());
+    m_inhibit->setEnabled(e.inhibit);
+    m_tag->setEnabled(e.tag);
+    m_txInhibit->setEnabled(e.txInhibit);
+    m_poc->setEnabled(e.poc);
+    m_duplex->setEnabled(e.duplex);
+    m_priority->setEnabled(e.priority);
+    m_call->setEnabled(e.call);
+    m_comment->setEnabled(e.comment);
+}
+
+void CEditChDialog::accept()
+{
+    m_priorityCallChanged = m_editor.Apply(Values());
+    QDialog::accept();
+}

@@ -1,0 +1,198 @@
+#include "views/CK7TListView.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <array>
+
+#include "app/CK7TDoc.h"
+#include "app/DocumentCommands.h"
+#include "model/K7TChannelEdits.h"
+#include "platform/Settings.h"
+#include "views/CEditChDialog.h"
+#include "views/K7TLists.h"
+#include "views/ListRowsModel.h"
+
+namespace {
+
+namespace cmd = k7t::cmd;
+using k7t::ChannelToggle;
+
+struct ToggleCommand {
+    int id;
+    ChannelToggle toggle;
+    Qt::Key key;
+};
+
+// The toggles with their keys, in context-menu order.
+constexpr std::array kToggles = {
+    ToggleCommand{cmd::ChInhibit, ChannelToggle::Inhibit, Qt::Key_Space},
+    ToggleCommand{cmd::ChPriority, ChannelToggle::Priority, Qt::Key_P},
+    ToggleCommand{cmd::ChCall, ChannelToggle::Call, Qt::Key_C},
+    ToggleCommand{cmd::ChScanTag, ChannelToggle::ScanTag, Qt::Key_T},
+    ToggleCommand{cmd::ChTxInhibit, ChannelToggle::TxInhibit, Qt::Key_X},
+    ToggleCommand{cmd::ChPoc, ChannelToggle::Poc, Qt::Key_H},
+    ToggleCommand{cmd::ChDuplex, ChannelToggle::Duplex, Qt::Key_D},
+};
+
+const ToggleCommand* FindToggle(int id)
+{
+    for (const ToggleCommand& t : kToggles)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+CK7TListView::CK7TListView(k7t::ViewHost& host, int group, QWidget* parent)
+    : CListViewExs(parent), m_host(host), m_profile(host.Settings()), m_group(group)
+{
+    setObjectName(QStringLiteral("list%1").arg(group));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    SetShowSelectionAlways(true);
+    // Each group keeps its own widths: the section is the group's.
+    CreateColumns(k7t::kMemoryChannelColumns,
+                  k7t::ReadColumnWidths(m_profile, k7t::settings::kMchColumnWidth, std::max(group, 0),
+                                        k7t::kMemoryChannelColumns));
+    Rows().SetRowCount(k7t::kMemoryChannelRows);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { m_host.UpdateCommandStates(); });
+}
+
+CK7TListView::~CK7TListView()
+{
+    // No more command-state requests from a list on its way out.
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    if (m_group >= 0)
+        k7t::WriteColumnWidths(m_profile, k7t::settings::kMchColumnWidth, m_group, ColumnWidths());
+}
+
+CNode* CK7TListView::Root() const
+{
+    return m_host.Document().GetRoot();
+}
+
+bool CK7TListView::RefreshRow(int n)
+{
+    if (m_group < 0 || n < 0 || n >= k7t::kMemoryChannelRows)
+        return false;
+    const CNode* root = Root();
+    Rows().SetRow(n, k7t::MemoryChannelRow(root, m_group, n));
+    return k7t::IsChannelInUse(root, m_group, n);
+}
+
+void CK7TListView::RefreshAll()
+{
+    if (m_group < 0)
+        return;
+    const CNode* root = Root();
+    Rows().SetRows(k7t::MemoryChannelRows(root, m_group));
+    m_channelsInUse = k7t::ChannelsInUse(root, m_group);
+    viewport()->update();
+}
+
+void CK7TListView::OnUpdate(QObject* sender, int hint)
+{
+    if (!sender || hint == m_group)
+        RefreshAll();
+}
+
+void CK7TListView::EditSelected()
+{
+    const int row = SelectedRow();
+    if (row < 0 || m_group < 0)
+        return;
+    CEditChDialog dialog(Root(), m_group, row, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        if (dialog.PriorityCallChanged())
+            RefreshAll();
+        // The dialog may have inhibited or released the channel: keep the count true,
+        // or the toggles could leave the group without a channel in use.
+        m_channelsInUse = k7t::ChannelsInUse(Root(), m_group);
+        m_host.Document().SetModifiedFlag(true);
+    }
+    RefreshRow(row);
+    SelectRow(row);
+    setFocus(Qt::OtherFocusReason);
+    m_host.UpdateCommandStates();
+}
+
+bool CK7TListView::HandlesCommand(int id) const
+{
+    return id == cmd::EditMemory || FindToggle(id) != nullptr;
+}
+
+k7t::CommandState CK7TListView::GetCommandState(int id) const
+{
+    if (id == cmd::EditMemory)
+        return {true, false};
+    const ToggleCommand* toggle = FindToggle(id);
+    if (!toggle || m_group < 0)
+        return {false, false};
+    return {k7t::IsToggleEnabled(Root(), m_group, SelectedRow(), m_channelsInUse, toggle->toggle), false};
+}
+
+void CK7TListView::OnCommand(int id)
+{
+    if (id == cmd::EditMemory) {
+        EditSelected();
+        return;
+    }
+    const ToggleCommand* toggle = FindToggle(id);
+    if (!toggle || m_group < 0)
+        return;
+    if (k7t::ApplyToggle(Root(), m_group, SelectedRow(), m_channelsInUse, toggle->toggle)) {
+        RefreshAll();
+        m_host.UpdateCommandStates();
+    }
+}
+
+void CK7TListView::keyPressEvent(QKeyEvent* event)
+{
+    if (k7t::IsEnterKey(*event)) {
+        OnCommand(cmd::EditMemory);
+        event->accept();
+        return;
+    }
+    if (k7t::IsPlainKey(*event)) {
+        for (const ToggleCommand& toggle : kToggles) {
+            if (event->key() != toggle.key)
+                continue;
+            // The key is used up whether or not the command may run.
+            if (GetCommandState(toggle.id).enabled)
+                OnCommand(toggle.id);
+            event->accept();
+            return;
+        }
+    }
+    CListViewExs::keyPressEvent(event);
+}
+
+void CK7TListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse && SelectedRow() >= 0)
+        at = viewport()->mapToGlobal(visualRect(Rows().index(SelectedRow(), 0)).center());
+    k7t::ShowListContextMenu(m_host, this, at,
+                             {cmd::EditMemory, cmd::ChInhibit, cmd::ChPriority, cmd::ChCall, cmd::ChScanTag,
+                              cmd::ChTxInhibit, cmd::ChPoc, cmd::ChDuplex});
+}
+
+void CK7TListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CListViewExs::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        OnCommand(cmd::EditMemory);
+}
+
+void CK7TListView::showEvent(QShowEvent* event)
+{
+    CListViewExs::showEvent(event);
+    if (!m_initialUpdateDone) {
+        m_initialUpdateDone = true;
+        SelectRow(0);
+        RefreshAll();
+    }
+    if (const int row = SelectedRow(); row >= 0)
+        scrollTo(Rows().index(row, 0));
+}

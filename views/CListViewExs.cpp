@@ -1,0 +1,191 @@
+#include "views/CListViewExs.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+#include "views/ListCellDelegate.h"
+#include "views/ListRowsModel.h"
+
+namespace k7t {
+
+int ColumnWidthFromSetting(int stored, int builtIn)
+{
+    if (stored == 0)
+        return builtIn;
+    return std::clamp(stored, kMinColumnWidth, kMaxColumnWidth);
+}
+
+}  // namespace k7t
+
+CListViewExs::CListViewExs(QWidget* parent)
+    : QTreeView(parent), m_rows(new k7t::ListRowsModel(this)), m_delegate(new k7t::ListCellDelegate(this))
+{
+    setModel(m_rows);
+    setItemDelegate(m_delegate);
+    // Report style: no tree decoration, one fixed row height, whole rows selected.
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setFrameShape(QFrame::StyledPanel);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setMinimumSectionSize(k7t::kMinColumnWidth);
+    header()->setDefaultSectionSize(k7t::kMaxColumnWidth);
+}
+
+CListViewExs::~CListViewExs() = default;
+
+void CListViewExs::CreateColumns(std::span<const k7t::ListColumn> columns, std::span<const int> widths)
+{
+    m_rows->SetColumns(columns);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        header()->resizeSection(static_cast<int>(c), c < widths.size() ? widths[c] : columns[c].width);
+}
+
+std::vector<int> CListViewExs::ColumnWidths() const
+{
+    std::vector<int> widths;
+    for (int c = 0; c < m_rows->columnCount(); ++c)
+        widths.push_back(header()->sectionSize(c));
+    return widths;
+}
+
+QString CListViewExs::CellText(int row, int column) const
+{
+    return m_rows->Text(row, column);
+}
+
+int CListViewExs::SelectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void CListViewExs::SelectRow(int row)
+{
+    if (row < 0 || row >= m_rows->rowCount())
+        return;
+    const QModelIndex index = m_rows->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+void CListViewExs::SetShowSelectionAlways(bool on)
+{
+    m_showSelectionAlways = on;
+    viewport()->update();
+}
+
+void CListViewExs::SetSelectionToClientWidth(bool on)
+{
+    m_selectionToClientWidth = on;
+    viewport()->update();
+}
+
+QColor CListViewExs::TextColor() const
+{
+    return m_textColor.value_or(palette().color(QPalette::Text));
+}
+
+void CListViewExs::SetTextColor(const QColor& color)
+{
+    m_textColor = color;
+    viewport()->update();
+}
+
+QColor CListViewExs::TextBkColor() const
+{
+    return m_textBkColor.value_or(palette().color(QPalette::Base));
+}
+
+void CListViewExs::SetTextBkColor(const QColor& color)
+{
+    m_textBkColor = color;
+    viewport()->update();
+}
+
+void CListViewExs::OnUpdate(QObject* /*sender*/, int /*hint*/) {}
+
+void CListViewExs::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QHeaderView* head = header();
+    const int row = index.row();
+    const int columns = m_rows->columnCount();
+    if (columns == 0)
+        return;
+    const QModelIndex first = m_rows->index(row, 0);
+    const bool selected = selectionModel()->isSelected(first);
+    const bool highlighted = selected && (hasFocus() || m_showSelectionAlways);
+
+    // The labels run from column 0's left edge to the last column's right edge, and
+    // out to the list's right edge so that a narrow set of columns still shows a full bar.
+    int right = head->sectionViewportPosition(0);
+    for (int c = 0; c < columns; ++c)
+        if (!head->isSectionHidden(c))
+            right = std::max(right, head->sectionViewportPosition(c) + head->sectionSize(c));
+    if (m_selectionToClientWidth)
+        right = std::max(right, viewport()->width());
+    const QRect labels(QPoint(head->sectionViewportPosition(0), option.rect.top()),
+                       QPoint(right - 1, option.rect.bottom()));
+
+    QColor text = TextColor();
+    QColor fill = TextBkColor();
+    if (highlighted) {
+        text = option.palette.color(QPalette::Active, QPalette::HighlightedText);
+        fill = option.palette.color(QPalette::Active, QPalette::Highlight);
+    }
+    painter->fillRect(labels, fill);
+
+    QStyleOptionViewItem cell = option;
+    cell.palette.setColor(QPalette::Text, text);
+    cell.state.setFlag(QStyle::State_Selected, highlighted);
+    for (int v = 0; v < columns; ++v) {
+        const int c = head->logicalIndex(v);
+        if (head->isSectionHidden(c))
+            continue;
+        cell.rect = QRect(head->sectionViewportPosition(c), option.rect.top(), head->sectionSize(c), option.rect.height());
+        const QModelIndex at = m_rows->index(row, c);
+        itemDelegateForIndex(at)->paint(painter, cell, at);
+    }
+
+    if (hasFocus() && currentIndex().row() == row) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = labels;
+        focus.backgroundColor = fill;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
+    }
+}
+
+// The highlight follows the focus (unless the selection always shows) and covers the
+// strip right of the columns: both need more repainting than the item view does.
+void CListViewExs::focusInEvent(QFocusEvent* event)
+{
+    QTreeView::focusInEvent(event);
+    viewport()->update();
+}
+
+void CListViewExs::focusOutEvent(QFocusEvent* event)
+{
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CListViewExs::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    viewport()->update();
+}
+
+void CListViewExs::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeView::currentChanged(current, previous);
+    viewport()->update();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "res/Strings.h"
+#include "views/ListRowsModel.h"
+
+namespace k7t {
+
+// A string-table text for a label or a caption.
+inline QString StringText(int id)
+{
+    return FromCore(LoadString(id));
+}
+
+}  // namespace k7t

@@ -1,0 +1,66 @@
+#include "views/K7TLists.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/ViewHost.h"
+#include "platform/Settings.h"
+#include "views/CListViewExs.h"
+
+namespace k7t {
+
+std::vector<int> ReadColumnWidths(const Profile& profile, const settings::IntFamily& family, int section,
+                                  std::span<const ListColumn> columns)
+{
+    std::vector<int> widths;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const unsigned column = static_cast<unsigned>(c);
+        const int stored = section < 0 ? family.Read(profile, column)
+                                       : family.Read(profile, static_cast<unsigned>(section), column);
+        widths.push_back(ColumnWidthFromSetting(stored, columns[c].width));
+    }
+    return widths;
+}
+
+void WriteColumnWidths(Profile& profile, const settings::IntFamily& family, int section,
+                       const std::vector<int>& widths)
+{
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const unsigned column = static_cast<unsigned>(c);
+        if (section < 0)
+            family.Write(profile, column, widths[c]);
+        else
+            family.Write(profile, static_cast<unsigned>(section), column, widths[c]);
+    }
+}
+
+void ShowListContextMenu(ViewHost& host, QWidget* list, QPoint globalPos, std::initializer_list<int> ids)
+{
+    list->activateWindow();
+    list->setFocus(Qt::PopupFocusReason);
+    QMenu menu(list);
+    for (int id : ids) {
+        if (id == 0)
+            menu.addSeparator();
+        else if (QAction* action = host.Action(id))
+            menu.addAction(action);
+    }
+    host.UpdateCommandStates();
+    if (!menu.isEmpty())
+        menu.exec(globalPos);
+}
+
+bool IsEnterKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+bool IsPlainKey(const QKeyEvent& event)
+{
+    return (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+}  // namespace k7t
