@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +30,7 @@
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
 #include "app/PlanPrinter.h"
+#include "app/PortSettingsDialog.h"
 #include "app/X11Indicators.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
@@ -50,6 +53,15 @@ namespace settings = k7t::settings;
 namespace {
 
 constexpr int kTreePaneWidth = 180;
+// The toolbar's buttons in their order; 0 is a separator.
+constexpr int kToolBarIds[] = {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1,
+                               cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite,
+                               cmd::CloneInformation};
+
+bool IsOnToolBar(int id)
+{
+    return std::find(std::begin(kToolBarIds), std::end(kToolBarIds), id) != std::end(kToolBarIds);
+}
 constexpr int kModePane = CColorStatusBar::ModePane;
 constexpr int kMinimumWidth = 400;
 constexpr int kMinimumHeight = 200;
@@ -236,8 +248,14 @@ void CMainFrame::CreateActions()
         const QString tip = ToQString(k7t::CommandTip(info.id));
         if (!tip.isEmpty())
             action->setToolTip(tip);
-        if (!info.icon.empty())
-            action->setIcon(k7t::AppIcon(ToQString(info.icon)));
+        // Looking an icon up in the desktop theme costs; only the toolbar's are needed
+        // for the first paint, the menus' wait until a menu first opens.
+        if (!info.icon.empty()) {
+            if (IsOnToolBar(info.id))
+                action->setIcon(k7t::AppIcon(ToQString(info.icon)));
+            else
+                m_deferredIcons.push_back(info.id);
+        }
         // Keys of commands without a menu item still work anywhere in the window.
         if (info.bindKey)
             addAction(action);
@@ -263,6 +281,7 @@ void CMainFrame::CreateMenus()
             else
                 menu->addAction(Action(id));
         }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::LoadDeferredIcons);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         return menu;
     };
@@ -272,18 +291,26 @@ void CMainFrame::CreateMenus()
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addMenu(tr("&View"), {cmd::CommonSetting, 0, cmd::ViewToolbar, cmd::ViewStatusBar});
-    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4});
+    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::PortSettings});
     addMenu(tr("&Clone"), {cmd::CloneRead, cmd::CloneWrite, 0, cmd::CloneInformation});
     addMenu(tr("&Model"), {cmd::ModelUsa, cmd::ModelUk, cmd::ModelFrance, cmd::ModelHolland});
     addMenu(tr("&Help"), {cmd::HelpContents, 0, cmd::AppAbout});
+}
+
+void CMainFrame::LoadDeferredIcons()
+{
+    for (int id : m_deferredIcons) {
+        if (const k7t::CommandInfo* info = k7t::FindCommand(id))
+            Action(id)->setIcon(k7t::AppIcon(ToQString(info->icon)));
+    }
+    m_deferredIcons.clear();
 }
 
 void CMainFrame::CreateToolBar()
 {
     m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1, cmd::Com1 + 1,
-                   cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite, cmd::CloneInformation}) {
+    for (int id : kToolBarIds) {
         if (id == 0)
             m_toolBar->addSeparator();
         else
@@ -518,6 +545,7 @@ bool CMainFrame::HandlesCommand(int id) const
     switch (id) {
     case cmd::EditUndo:
     case cmd::EditRedo:
+    case cmd::PortSettings:
     case cmd::FilePrint:
     case cmd::FilePrintPreview:
     case cmd::FileExportPdf:
@@ -555,6 +583,11 @@ void CMainFrame::OnCommand(int id)
     case cmd::FilePrint:
         k7t::PrintChannelPlan(m_document, this);
         break;
+    case cmd::PortSettings: {
+        PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
+        dialog.exec();
+        break;
+    }
     case cmd::FilePrintPreview:
         k7t::PreviewChannelPlan(m_document, this);
         break;

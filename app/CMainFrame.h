@@ -111,6 +111,7 @@ private:
     void UpdatePortTexts();
     void MovePaneFocus(bool forward);
     void ExportPdf();
+    void LoadDeferredIcons();
     std::vector<k7t::CommandTarget*> Chain() const;
     QString UndoTextOf(int id) const;
     void SettleModifiedAfterUndo();
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<k7t::CommandTarget> m_documentLink;
     QStringList m_recent;
     QUndoStack* m_undo = nullptr;
+    std::vector<int> m_deferredIcons;
     bool m_settlePending = false;
     QRect m_normalGeometry;
     int m_settingsPage = 0;

@@ -47,6 +47,7 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::Com1 + 1, "COM2", "", false, "k7t-com2", O::Document, true},
     CommandInfo{cmd::Com1 + 2, "COM3", "", false, "k7t-com3", O::Document, true},
     CommandInfo{cmd::Com4, "COM4", "", false, "k7t-com4", O::Document, true},
+    CommandInfo{cmd::PortSettings, "Port &Settings...", "", false, "", O::Frame, false},
     // Clone
     CommandInfo{cmd::CloneRead, "&Read <- TR", "", false, "k7t-clone-read", O::Document, false},
     CommandInfo{cmd::CloneWrite, "&Write -> TR", "", false, "k7t-clone-write", O::Document, false},

@@ -144,6 +144,7 @@ const std::map<int, std::string>& Table()
         {32791, "Use COM2\nCOM2"},
         {32792, "Use COM3\nCOM3"},
         {32793, "Use COM4\nCOM4"},
+        {33003, "Choose the serial device of each COM port\nPort Settings"},
         {32800, "Change the model to USA\nUSA"},
         {32801, "Change the model to UK\nUK"},
         {32802, "Change the model to FRANCE\nFRANCE"},

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUndoStack>
@@ -39,6 +40,7 @@
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
 #include "app/PlanPrinter.h"
+#include "app/PortSettingsDialog.h"
 #include "app/DocumentCommands.h"
 #include "app/QtUiServices.h"
 #include "model/CK7TCloneManager.h"
@@ -632,6 +634,28 @@ private slots:
                 QVERIFY2(plain.contains(comment), qPrintable(comment));
         }
         QVERIFY(plain.contains(QStringLiteral("INT CH (%1 in use)").arg(inUse)));
+    }
+
+    void portSettingsAssignDevices()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        std::vector<PortSettingsDialog::Port> ports = {
+            {"/dev/ttyUSB0", "CP2102 USB to UART", "Silicon Labs", "0001", "/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00", 0x10c4, 0xea60},
+            {"/dev/ttyS0", "", "", "", "", -1, -1},
+        };
+        PortSettingsDialog dialog(app.Profile(), ports, app.Frame());
+        QCOMPARE(dialog.PortTable()->rowCount(), 2);
+        QCOMPARE(dialog.PortTable()->item(0, 4)->text(), QStringLiteral("10c4:ea60"));
+        QCOMPARE(dialog.DeviceFor(1), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(dialog.DeviceFor(3), QStringLiteral("/dev/ttyS0"));
+        dialog.SetDeviceFor(2, QStringLiteral("/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00"));
+        dialog.SetDeviceFor(4, QString());
+        dialog.accept();
+        app.Frame()->UpdateCommandStates();
+        QCOMPARE(app.Frame()->Action(cmd::Com1 + 1)->text(),
+                 QStringLiteral("COM2 (/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00)"));
+        QCOMPARE(app.Frame()->Action(cmd::Com4)->text(), QStringLiteral("COM4 (/dev/ttyS1)"));
     }
 
     void recentFileThatIsGoneIsRemoved()
