@@ -6,6 +6,7 @@
 
 #include "app/CK7TDoc.h"
 #include "app/DocumentCommands.h"
+#include "model/K7TNodePath.h"
 #include "platform/Settings.h"
 #include "platform/UiServices.h"
 #include "views/CEditFreeChDialog.h"
@@ -77,6 +78,12 @@ bool CK7TFreechView::HandlesCommand(int id) const
     return id == cmd::EditMemory;
 }
 
+std::string CK7TFreechView::DescribeSelection() const
+{
+    const int row = SelectedRow();
+    return row < 0 ? std::string() : "FREE " + k7t::FreeChannelAddress(row);
+}
+
 void CK7TFreechView::OnCommand(int id)
 {
     if (id == cmd::EditMemory)
@@ -86,7 +93,7 @@ void CK7TFreechView::OnCommand(int id)
 void CK7TFreechView::keyPressEvent(QKeyEvent* event)
 {
     if (k7t::IsEnterKey(*event)) {
-        OnCommand(cmd::EditMemory);
+        k7t::RunListCommand(m_host, *this, cmd::EditMemory);
         event->accept();
         return;
     }
@@ -105,7 +112,7 @@ void CK7TFreechView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     CListViewExs::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        OnCommand(cmd::EditMemory);
+        k7t::RunListCommand(m_host, *this, cmd::EditMemory);
 }
 
 void CK7TFreechView::showEvent(QShowEvent* event)

@@ -22,6 +22,7 @@ public:
     // k7t::CommandTarget: Edit Memory.
     bool HandlesCommand(int id) const override;
     void OnCommand(int id) override;
+    std::string DescribeSelection() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

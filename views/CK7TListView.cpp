@@ -7,6 +7,8 @@
 
 #include "app/CK7TDoc.h"
 #include "app/DocumentCommands.h"
+#include "model/K7TListRows.h"
+#include "model/K7TNodePath.h"
 #include "model/K7TChannelEdits.h"
 #include "platform/Settings.h"
 #include "views/CEditChDialog.h"
@@ -132,6 +134,15 @@ k7t::CommandState CK7TListView::GetCommandState(int id) const
     return {k7t::IsToggleEnabled(Root(), m_group, SelectedRow(), m_channelsInUse, toggle->toggle), false};
 }
 
+std::string CK7TListView::DescribeSelection() const
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return {};
+    const std::string address = k7t::MemoryRowAddress(row);
+    return std::string(k7t::ChannelGroupName(m_group)) + " " + address;
+}
+
 void CK7TListView::OnCommand(int id)
 {
     if (id == cmd::EditMemory) {
@@ -150,7 +161,7 @@ void CK7TListView::OnCommand(int id)
 void CK7TListView::keyPressEvent(QKeyEvent* event)
 {
     if (k7t::IsEnterKey(*event)) {
-        OnCommand(cmd::EditMemory);
+        k7t::RunListCommand(m_host, *this, cmd::EditMemory);
         event->accept();
         return;
     }
@@ -160,7 +171,7 @@ void CK7TListView::keyPressEvent(QKeyEvent* event)
                 continue;
             // The key is used up whether or not the command may run.
             if (GetCommandState(toggle.id).enabled)
-                OnCommand(toggle.id);
+                k7t::RunListCommand(m_host, *this, toggle.id);
             event->accept();
             return;
         }
@@ -182,7 +193,7 @@ void CK7TListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     CListViewExs::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        OnCommand(cmd::EditMemory);
+        k7t::RunListCommand(m_host, *this, cmd::EditMemory);
 }
 
 void CK7TListView::showEvent(QShowEvent* event)

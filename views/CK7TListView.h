@@ -32,6 +32,7 @@ public:
     bool HandlesCommand(int id) const override;
     k7t::CommandState GetCommandState(int id) const override;
     void OnCommand(int id) override;
+    std::string DescribeSelection() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,6 +6,7 @@
 
 #include "app/CK7TDoc.h"
 #include "app/DocumentCommands.h"
+#include "model/K7TNodePath.h"
 #include "model/K7TChannelEdits.h"
 #include "platform/Settings.h"
 #include "platform/UiServices.h"
@@ -78,6 +79,12 @@ bool CK7TWxchView::HandlesCommand(int id) const
     return id == cmd::EditMemory || id == cmd::WxAppear;
 }
 
+std::string CK7TWxchView::DescribeSelection() const
+{
+    const int row = SelectedRow();
+    return row < 0 ? std::string() : k7t::WeatherChannelAddress(row);
+}
+
 void CK7TWxchView::OnCommand(int id)
 {
     if (id == cmd::EditMemory) {
@@ -95,7 +102,7 @@ void CK7TWxchView::OnCommand(int id)
 void CK7TWxchView::keyPressEvent(QKeyEvent* event)
 {
     if (k7t::IsEnterKey(*event)) {
-        OnCommand(cmd::EditMemory);
+        k7t::RunListCommand(m_host, *this, cmd::EditMemory);
         event->accept();
         return;
     }
@@ -114,7 +121,7 @@ void CK7TWxchView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     CListViewExs::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        OnCommand(cmd::EditMemory);
+        k7t::RunListCommand(m_host, *this, cmd::EditMemory);
 }
 
 void CK7TWxchView::showEvent(QShowEvent* event)

@@ -23,6 +23,7 @@ public:
     // k7t::CommandTarget: Edit Memory and Appear ON/OFF.
     bool HandlesCommand(int id) const override;
     void OnCommand(int id) override;
+    std::string DescribeSelection() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

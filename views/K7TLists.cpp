@@ -63,4 +63,12 @@ bool IsPlainKey(const QKeyEvent& event)
     return (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
 
+void RunListCommand(ViewHost& host, CommandTarget& list, int id)
+{
+    if (QAction* action = host.Action(id))
+        action->trigger();
+    else
+        list.OnCommand(id);
+}
+
 }  // namespace k7t

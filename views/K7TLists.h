@@ -14,6 +14,7 @@ namespace k7t {
 
 class Profile;
 class ViewHost;
+class CommandTarget;
 namespace settings {
 struct IntFamily;
 }
@@ -36,6 +37,10 @@ void WriteColumnWidths(Profile& profile, const settings::IntFamily& family, int 
 // separator), their states fresh from the routing, so that a choice goes the way the
 // menus' commands go.
 void ShowListContextMenu(ViewHost& host, QWidget* list, QPoint globalPos, std::initializer_list<int> ids);
+
+// A list's key or double-click runs its command the way the menus do, through the
+// frame's action (so that Edit > Undo sees it); straight at the list without a frame.
+void RunListCommand(ViewHost& host, CommandTarget& list, int id);
 
 // Enter on either keyboard block, without Ctrl or Alt.
 bool IsEnterKey(const QKeyEvent& event);
