@@ -19,8 +19,10 @@
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
+#include "platform/FileLock.h"
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
+#include "platform/TempFile.h"
 #include "platform/qt/QtProfile.h"
 #include "res/FactoryImages.h"
 
@@ -245,6 +247,13 @@ int CmdSet(const ParsedArgs& args)
             assignments.push_back({arg.substr(0, eq), arg.substr(eq + 1), std::nullopt});
         }
     }
+    // Held from the read to the save: two commands changing one file never lose an edit.
+    std::string lockError;
+    const auto lock = FileLock::Acquire(args.positional[0], FileLock::kDefaultWaitMs, &lockError);
+    if (!lock) {
+        Error(lockError);
+        return status::CannotWrite;
+    }
     Session session(args);
     CliDocument& document = session.Document();
     if (!OpenFile(document, args.positional[0]))
@@ -417,6 +426,8 @@ int Dispatch(const std::vector<std::string>& argv)
 
 int RunCli(const std::vector<std::string>& argv)
 {
+    // Whatever the command, a signal that ends it takes our temporary files with it.
+    RemoveTemporaryFilesOnSignals();
     const int exitStatus = Dispatch(argv);
     // Lost output (a full disk, a closed pipe) is no success, whatever the command did.
     errno = 0;

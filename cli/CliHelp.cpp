@@ -147,12 +147,17 @@ DESCRIPTION
     Nodes correct what they cannot hold, as in the program; read the result
     back with get.
 
+    Commands that change FILE take turns: a set waits for another one on the
+    same file (an advisory lock), so that no edit is lost. After five seconds
+    it gives up, names the file and changes nothing.
+
 OPTIONS
     -o, --output OUT    the file to write instead of FILE
 
 EXIT STATUS
     0 saved; 64 usage error; 65 the file was rejected; 66 no such node (nothing
-    is saved); 73 the file cannot be written.
+    is saved); 73 the file cannot be written, or another command held it too
+    long.
 )"},
         {"dump", R"(NAME
     pr-k7t-cli dump - print a channel list of a clone data file

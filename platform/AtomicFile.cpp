@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/TempFile.h"
+
 namespace k7t {
 
 namespace {
@@ -150,8 +152,10 @@ bool AtomicFile::Commit()
     if (fd < 0)
         return Fail(errno);
     const std::string temp(name.data());
+    RegisterTemporaryFile(temp);
     auto abandon = [&](int errnum) {
         ::unlink(temp.c_str());
+        UnregisterTemporaryFile(temp);
         return Fail(errnum);
     };
 
@@ -186,6 +190,7 @@ bool AtomicFile::Commit()
         return abandon(injected);
     if (::rename(temp.c_str(), target.c_str()) != 0)
         return abandon(errno);
+    UnregisterTemporaryFile(temp);
 
     // Make the rename itself durable. The new file is already in place, so a failure
     // here is not reported as a failed save.
