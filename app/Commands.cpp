@@ -24,12 +24,15 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::FileMru1 + 2, "", "", false, "", O::App, false},
     CommandInfo{cmd::FileMru4, "", "", false, "", O::App, false},
     CommandInfo{cmd::AppExit, "E&xit", "", false, "application-exit", O::App, false},
-    // Print belongs to a view that this frame does not show; the key stays reserved.
-    CommandInfo{cmd::FilePrint, "", "Ctrl+P", true, "", O::List, false},
+    // The channel plan on paper or as a PDF.
+    CommandInfo{cmd::FilePrint, "&Print...", "Ctrl+P", true, "document-print", O::Frame, false},
+    CommandInfo{cmd::FilePrintPreview, "Print Pre&view...", "", false, "document-print-preview", O::Frame, false},
+    CommandInfo{cmd::FileExportPdf, "Export as P&DF...", "", false, "", O::Frame, false},
     CommandInfo{cmd::FilePrintSetup, "", "", false, "", O::App, false},
     // Edit
     CommandInfo{cmd::EditMemory, "&Edit Memory...", "Enter", false, "", O::List, false},
-    CommandInfo{cmd::EditUndo, "", "Ctrl+Z", true, "", O::List, false},
+    CommandInfo{cmd::EditUndo, "&Undo", "Ctrl+Z", true, "edit-undo", O::Frame, false},
+    CommandInfo{cmd::EditRedo, "&Redo", "Ctrl+Y", true, "edit-redo", O::Frame, false},
     CommandInfo{cmd::EditCut, "", "Ctrl+X", true, "", O::List, false},
     CommandInfo{cmd::EditCopy, "", "Ctrl+C", true, "", O::List, false},
     CommandInfo{cmd::EditPaste, "", "Ctrl+V", true, "", O::List, false},

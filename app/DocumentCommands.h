@@ -12,6 +12,8 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
+inline constexpr int FilePrintPreview = 57609;
+inline constexpr int FileExportPdf = 33002;
 inline constexpr int FileMru1 = 57616;  // FileMru1 + k opens recent file k + 1, k = 0..3
 inline constexpr int FileMru4 = 57619;
 inline constexpr int AppExit = 57665;
@@ -23,6 +25,7 @@ inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
 inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 33001;  // ours: the ids from 33000 on are not the radio's
 inline constexpr int EditMemory = 32771;
 
 // View and window
