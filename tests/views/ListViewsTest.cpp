@@ -168,11 +168,11 @@ private slots:
             {k7t::kFreeList,
              {"CH", "RX Freq", "TX Freq", ""},
              {40, 80, 80, 500},
-             {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}},
+             {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}},
             {k7t::kWxList,
              {" WX ", "CH ATR", "Comment", ""},
              {40, 120, 500, 500},
-             {Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight}},
+             {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight}},
         };
         for (const auto& c : cases) {
             CListViewExs* list = frame->List(c.list);
