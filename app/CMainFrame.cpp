@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QWindow>
 
 #include "app/AppIcons.h"
@@ -19,6 +23,7 @@
 #include "app/CK7TDoc.h"
 #include "app/CSplashDialog.h"
 #include "app/Commands.h"
+#include "app/DocumentChange.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
 #include "app/X11Indicators.h"
@@ -88,6 +93,44 @@ private:
     CK7TApp& m_app;
 };
 
+// One step of Edit > Undo: the document's change made by one command or dialog.
+class DocumentChangeCommand final : public QUndoCommand {
+public:
+    DocumentChangeCommand(const QString& text, k7t::DocumentChange change, CK7TDoc& document,
+                          std::function<void()> after)
+        : QUndoCommand(text), m_change(std::move(change)), m_document(document), m_after(std::move(after))
+    {
+    }
+
+    void undo() override
+    {
+        m_change.ApplyBefore(m_document);
+        m_after();
+    }
+
+    void redo() override
+    {
+        // The edit has already happened when the step is pushed, with its own modified state.
+        if (!m_pushed) {
+            m_pushed = true;
+            return;
+        }
+        m_change.ApplyAfter(m_document);
+        m_after();
+    }
+
+private:
+    k7t::DocumentChange m_change;
+    CK7TDoc& m_document;
+    std::function<void()> m_after;
+    bool m_pushed = false;
+};
+
+bool ClearsUndo(int id)
+{
+    return id == cmd::FileNew || id == cmd::FileOpen || (id >= cmd::FileMru1 && id <= cmd::FileMru4);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CK7TApp& app, CK7TDoc& document, k7t::Profile& profile, k7t::UiServices& ui)
@@ -97,6 +140,14 @@ CMainFrame::CMainFrame(CK7TApp& app, CK7TDoc& document, k7t::Profile& profile, k
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(k7t::ProgramIcon());
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setAcceptDrops(true);
+    m_undo = new QUndoStack(this);
+    // The stack moves its index after a step is undone or redone; only then does it know
+    // whether the document is back at its saved state.
+    connect(m_undo, &QUndoStack::indexChanged, this, [this] {
+        if (std::exchange(m_settlePending, false))
+            SettleModifiedAfterUndo();
+    });
     RestorePlacement();
     CreateActions();
     CreateMenus();
@@ -214,7 +265,8 @@ void CMainFrame::CreateMenus()
     };
     addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FileMru1,
                           cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
-    addMenu(tr("&Edit"), {cmd::EditMemory});
+    addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
+    Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addMenu(tr("&View"), {cmd::CommonSetting, 0, cmd::ViewToolbar, cmd::ViewStatusBar});
     addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4});
     addMenu(tr("&Clone"), {cmd::CloneRead, cmd::CloneWrite, 0, cmd::CloneInformation});
@@ -388,7 +440,26 @@ bool CMainFrame::ExecuteCommand(int id)
             UpdateCommandStates();
             return false;
         }
-        link->OnCommand(id);
+        if (id == cmd::EditUndo || id == cmd::EditRedo || id == cmd::AppExit) {
+            link->OnCommand(id);
+        } else {
+            const std::string pathBefore = m_document.GetPathName();
+            const auto before = k7t::DocumentChange::Take(m_document);
+            link->OnCommand(id);
+            if (!m_created)
+                return true;
+            k7t::DocumentChange change = k7t::DocumentChange::Between(before, k7t::DocumentChange::Take(m_document));
+            if (ClearsUndo(id)) {
+                // A new or another file starts a history of its own.
+                if (!change.IsEmpty() || m_document.GetPathName() != pathBefore)
+                    m_undo->clear();
+            } else if ((id == cmd::FileSave || id == cmd::FileSaveAs) && !m_document.IsModified()) {
+                m_undo->setClean();
+            } else if (!change.IsEmpty() && id != cmd::FileSave && id != cmd::FileSaveAs) {
+                m_undo->push(new DocumentChangeCommand(UndoTextOf(id), std::move(change), m_document,
+                                                       [this] { m_settlePending = true; }));
+            }
+        }
         // The frame may be closing (Exit); its state no longer matters then.
         if (m_created)
             UpdateCommandStates();
@@ -397,9 +468,52 @@ bool CMainFrame::ExecuteCommand(int id)
     return false;
 }
 
+QString CMainFrame::UndoTextOf(int id) const
+{
+    const k7t::CommandInfo* info = k7t::FindCommand(id);
+    QString text = info ? ToQString(info->menuText) : QString();
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    if (id >= cmd::Com1 && id <= cmd::Com4)
+        text = QStringLiteral("COM%1").arg(id - cmd::Com1 + 1);
+    if (id >= cmd::ModelUsa && id <= cmd::ModelJapan)
+        text = tr("Model %1").arg(text);
+    if (m_visibleList && m_visibleList->HandlesCommand(id)) {
+        const std::string where = m_visibleList->DescribeSelection();
+        if (!where.empty())
+            text += QStringLiteral(", ") + QString::fromStdString(where);
+    }
+    return text;
+}
+
+void CMainFrame::RunUndoable(const QString& text, const std::function<void()>& edit)
+{
+    const auto before = k7t::DocumentChange::Take(m_document);
+    edit();
+    k7t::DocumentChange change = k7t::DocumentChange::Between(before, k7t::DocumentChange::Take(m_document));
+    if (!change.IsEmpty())
+        m_undo->push(new DocumentChangeCommand(text, std::move(change), m_document, [this] { m_settlePending = true; }));
+    UpdateCommandStates();
+}
+
+void CMainFrame::SettleModifiedAfterUndo()
+{
+    // Back at the saved state the document is unmodified; anywhere else it is modified,
+    // whatever flags the restored nodes carry.
+    if (m_undo->isClean())
+        m_document.SetModifiedFlag(false);
+    else if (!m_document.IsModified())
+        m_document.SetModifiedFlag(true);
+    UpdateAllViews();
+    RebuildTree(-1);
+}
+
 bool CMainFrame::HandlesCommand(int id) const
 {
     switch (id) {
+    case cmd::EditUndo:
+    case cmd::EditRedo:
     case cmd::CommonSetting:
     case cmd::HelpContents:
     case cmd::ViewToolbar:
@@ -414,6 +528,10 @@ bool CMainFrame::HandlesCommand(int id) const
 
 k7t::CommandState CMainFrame::GetCommandState(int id) const
 {
+    if (id == cmd::EditUndo)
+        return {m_undo->canUndo(), false};
+    if (id == cmd::EditRedo)
+        return {m_undo->canRedo(), false};
     if (id == cmd::ViewToolbar)
         return {true, m_toolBar && !m_toolBar->isHidden()};
     if (id == cmd::ViewStatusBar)
@@ -424,6 +542,12 @@ k7t::CommandState CMainFrame::GetCommandState(int id) const
 void CMainFrame::OnCommand(int id)
 {
     switch (id) {
+    case cmd::EditUndo:
+        m_undo->undo();
+        break;
+    case cmd::EditRedo:
+        m_undo->redo();
+        break;
     case cmd::CommonSetting:
         OpenCommonSetting();
         break;
@@ -479,6 +603,8 @@ void CMainFrame::UpdateCommandStates()
         if (action->isCheckable())
             action->setChecked(state.checked);
     }
+    Action(cmd::EditUndo)->setText(m_undo->canUndo() ? tr("&Undo %1").arg(m_undo->undoText()) : tr("&Undo"));
+    Action(cmd::EditRedo)->setText(m_undo->canRedo() ? tr("&Redo %1").arg(m_undo->redoText()) : tr("&Redo"));
     UpdateTitle();
 }
 
@@ -581,18 +707,59 @@ void CMainFrame::OpenRecent(int index)
     if (index < 0 || index >= m_recent.size())
         return;
     const QString path = m_recent.at(index);
-    if (!m_document.SaveModified())
+    if (OpenFile(path))
         return;
-    if (m_document.OnOpenDocument(path.toStdString())) {
-        AddRecentFile(path);
-        return;
-    }
     // A file that is gone leaves the list once the open has said so.
     if (!QFileInfo::exists(path)) {
         m_recent.removeAll(path);
         SaveRecentFiles();
         UpdateRecentMenu();
     }
+}
+
+bool CMainFrame::OpenFile(const QString& path)
+{
+    if (!m_document.SaveModified())
+        return false;
+    const bool opened = m_document.OnOpenDocument(path.toStdString());
+    // Whatever the document shows now, the old history does not apply to it.
+    m_undo->clear();
+    if (opened)
+        AddRecentFile(path);
+    UpdateCommandStates();
+    return opened;
+}
+
+namespace {
+
+// The one local clone data file among dropped URLs; "" when there is none.
+QString DroppedFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    const QUrl url = mime->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).suffix().compare(QLatin1String("zcf"), Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+}  // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty() && isEnabled())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop returns to the file manager first; the questions come afterwards.
+    QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

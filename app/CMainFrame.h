@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -16,6 +17,7 @@ class CSplashDialog;
 class HelpWindow;
 class QSplitter;
 class QToolBar;
+class QUndoStack;
 
 // The one top-level window: menus, toolbar and the colour status bar around a splitter
 // with the navigation tree on the left and the channel lists on the right. Commands go
@@ -66,18 +68,28 @@ public:
     // File > recent file k (0..3): the save question, then the open; an entry whose
     // file is gone is removed after the open has failed.
     void OpenRecent(int index);
+    // Opens a file as File > Open does after its dialog (the save question first); used
+    // by recent files and by a file dropped on the window.
+    bool OpenFile(const QString& path);
+    // Runs an edit that did not come as a command (a dialog, a drop) so that it can be
+    // undone under `text`.
+    void RunUndoable(const QString& text, const std::function<void()>& edit);
 
     QSplitter* Splitter() const { return m_splitter; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QWidget* TreePane() const;
     QWidget* ListPane() const;
     HelpWindow* Help() const;
+    // Every edit made through a command, for Edit > Undo and Redo.
+    QUndoStack* UndoStack() const { return m_undo; }
 
     // Saves placement and toolbar state to the profile (also done on close).
     void SavePlacement();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // k7t::CommandTarget: the frame's own commands.
@@ -99,6 +111,8 @@ private:
     void UpdatePortTexts();
     void MovePaneFocus(bool forward);
     std::vector<k7t::CommandTarget*> Chain() const;
+    QString UndoTextOf(int id) const;
+    void SettleModifiedAfterUndo();
 
     CK7TApp& m_app;
     CK7TDoc& m_document;
@@ -115,6 +129,8 @@ private:
     k7t::CommandTarget* m_visibleList = nullptr;
     std::unique_ptr<k7t::CommandTarget> m_documentLink;
     QStringList m_recent;
+    QUndoStack* m_undo = nullptr;
+    bool m_settlePending = false;
     QRect m_normalGeometry;
     int m_settingsPage = 0;
     bool m_startedMaximised = false;

@@ -29,7 +29,8 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::FilePrintSetup, "", "", false, "", O::App, false},
     // Edit
     CommandInfo{cmd::EditMemory, "&Edit Memory...", "Enter", false, "", O::List, false},
-    CommandInfo{cmd::EditUndo, "", "Ctrl+Z", true, "", O::List, false},
+    CommandInfo{cmd::EditUndo, "&Undo", "Ctrl+Z", true, "edit-undo", O::Frame, false},
+    CommandInfo{cmd::EditRedo, "&Redo", "Ctrl+Y", true, "edit-redo", O::Frame, false},
     CommandInfo{cmd::EditCut, "", "Ctrl+X", true, "", O::List, false},
     CommandInfo{cmd::EditCopy, "", "Ctrl+C", true, "", O::List, false},
     CommandInfo{cmd::EditPaste, "", "Ctrl+V", true, "", O::List, false},

@@ -23,6 +23,7 @@ inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
 inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 33001;  // ours: the ids from 33000 on are not the radio's
 inline constexpr int EditMemory = 32771;
 
 // View and window

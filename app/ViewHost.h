@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CK7TDoc;
 class CK7TTreeView;
 class QAction;
@@ -23,6 +25,9 @@ public:
     virtual bool HandlesCommand(int id) const = 0;
     virtual CommandState GetCommandState(int /*id*/) const { return {}; }
     virtual void OnCommand(int id) = 0;
+    // Where a command of this link acts, in the lists' own terms ("USA 16A"); names the
+    // step in Edit > Undo.
+    virtual std::string DescribeSelection() const { return {}; }
 };
 
 // What the main frame offers the views, the tree and the settings sheet.

@@ -12,13 +12,14 @@
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
 #include "cli/CliHelp.h"
-#include "cli/Csv.h"
+#include "cli/CliTables.h"
 #include "cli/Emulate.h"
 #include "cli/TerminalUi.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
+#include "platform/Csv.h"
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
 #include "platform/qt/QtProfile.h"
@@ -155,6 +156,8 @@ public:
 
     CliDocument& Document() { return m_document; }
     const Profile& Settings() const { return m_profile; }
+    UiServices& Ui() { return m_ui; }
+    Profile& WritableSettings() { return m_profile; }
 
 private:
     TerminalUi m_ui;
@@ -269,61 +272,73 @@ int CmdSet(const ParsedArgs& args)
     return document.Save(target) ? status::Ok : status::CannotWrite;
 }
 
+// --list NAME as one of the five lists; false (usage error) for anything else.
+bool ListOption(const ParsedArgs& args, std::optional<ListId>& list, int& exitStatus)
+{
+    const auto name = args.Value("--list");
+    if (!name)
+        return true;
+    list = FindList(*name);
+    if (!list)
+        exitStatus = UsageError("unknown list '" + *name + "' (INT, USA, CAN, FREE or WX)");
+    return list.has_value();
+}
+
 int CmdDump(const ParsedArgs& args)
 {
     int exitStatus = 0;
     if (!ExpectPositional(args, 1, 1, exitStatus))
         return exitStatus;
-    auto list = args.Value("--list");
-    if (!list)
-        return UsageError("'dump' needs --list INT|USA|CAN|FREE|WX");
-    for (char& c : *list)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    int group = -1;
-    for (int g = 0; g < 3; ++g)
-        if (*list == ChannelGroupName(g))
-            group = g;
-    const bool free = *list == "FREE";
-    const bool weather = *list == "WX";
-    if (group < 0 && !free && !weather)
-        return UsageError("unknown list '" + *list + "' (INT, USA, CAN, FREE or WX)");
+    std::optional<ListId> list;
+    if (!ListOption(args, list, exitStatus))
+        return exitStatus;
+    const bool all = args.Has("--all");
+    if (all == list.has_value())
+        return UsageError("'dump' needs --list INT|USA|CAN|FREE|WX or --all");
+    if (args.Has("--csv") && args.Has("--json"))
+        return UsageError("'dump' takes --csv or --json, not both");
+    if (args.Has("--json") && !all)
+        return UsageError("--json is for 'dump --all'; a single list is --csv");
 
     Session session(args);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
     const CNode* root = session.Document().Root();
-    std::vector<ListRow> rows;
-    ListRow header;
-    auto takeTitles = [&header](const auto& columns) {
-        for (const ListColumn& column : columns)
-            header.emplace_back(column.title);
-    };
-    if (group >= 0) {
-        takeTitles(kMemoryChannelColumns);
-        rows = MemoryChannelRows(root, group);
-    } else if (free) {
-        takeTitles(kFreeChannelColumns);
-        rows = FreeChannelRows(root);
-    } else {
-        takeTitles(kWeatherChannelColumns);
-        rows = WeatherChannelRows(root);
-    }
-    // The last column of every list is the empty filler.
-    rows.insert(rows.begin(), header);
-    const bool csv = args.Has("--csv");
-    std::string out;
-    for (ListRow& row : rows) {
-        row.pop_back();
-        if (csv) {
-            out += CsvRecord(row);
-            continue;
-        }
-        for (std::size_t c = 0; c < row.size(); ++c)
-            out += (c ? "\t" : "") + row[c];
-        out += '\n';
-    }
+    const std::string out = !all                ? FormatList(root, *list, args.Has("--csv"))
+                            : args.Has("--json") ? FormatAllJson(root)
+                                                 : FormatAllCsv(root);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
+}
+
+int CmdImport(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 2, 2, exitStatus))
+        return exitStatus;
+    std::optional<ListId> list;
+    if (!ListOption(args, list, exitStatus))
+        return exitStatus;
+    if (args.Has("--all") == list.has_value())
+        return UsageError("'import' needs --list INT|USA|CAN|FREE|WX or --all");
+    Session session(args);
+    const std::string& file = args.positional[0];
+    if (!OpenFile(session.Document(), file))
+        return status::FileRejected;
+    ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections")};
+    return ImportTables(session.Document(), file, request);
+}
+
+int CmdDiff(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 2, 2, exitStatus))
+        return exitStatus;
+    Session session(args);
+    CliDocument other(session.Ui(), session.WritableSettings());
+    if (!OpenFile(session.Document(), args.positional[0]) || !OpenFile(other, args.positional[1]))
+        return status::FileRejected;
+    return DiffDocuments(session.Document(), other, args.Has("--bytes"));
 }
 
 int CmdInfo(const ParsedArgs& args)
@@ -402,6 +417,10 @@ int Dispatch(const std::vector<std::string>& argv)
         return CmdSet(*args);
     if (c == "dump")
         return CmdDump(*args);
+    if (c == "import")
+        return CmdImport(*args);
+    if (c == "diff")
+        return CmdDiff(*args);
     if (c == "info")
         return CmdInfo(*args);
     if (c == "read")

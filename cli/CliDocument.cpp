@@ -5,6 +5,7 @@
 #include "app/CK7TDoc.h"
 #include "app/DocumentCommands.h"
 #include "clone/CCloneFileIoManager.h"
+#include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
@@ -60,6 +61,21 @@ void CliDocument::New(int variant)
 bool CliDocument::Save(const std::string& path)
 {
     return m_impl->document.OnSaveDocument(path);
+}
+
+bool CliDocument::SaveImage(const std::string& path)
+{
+    CK7TCloneManager& manager = *m_impl->document.GetCloneManager();
+    CCloneFileIoManager* file = manager.GetCloneFileIoManager();
+    if (file->WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, *manager.GetImage()) == FileResult::Ok)
+        return true;
+    manager.Ui().MessageBox(file->GetLastError(), mb::Ok | mb::IconExclamation);
+    return false;
+}
+
+CCloneManager& CliDocument::Manager() const
+{
+    return *m_impl->document.GetCloneManager();
 }
 
 CNode* CliDocument::Root() const

@@ -7,6 +7,7 @@
 #include "clone/CloneExchange.h"
 
 class CNode;
+class CCloneManager;
 class CCloneRsIoManager;
 
 namespace k7t {
@@ -35,7 +36,13 @@ public:
     // interface, naming the file and the reason.
     bool Save(const std::string& path);
 
+    // Writes the image as it is, without encoding the nodes into it first (an import
+    // has put exactly its changes there), replacing `path` atomically; a failure is
+    // reported as for Save.
+    bool SaveImage(const std::string& path);
+
     CNode* Root() const;
+    CCloneManager& Manager() const;
     CCloneRsIoManager* CloneCommands() const;
     // Switches maker-reserve mode on after the caution; false when declined.
     bool ActivateMakerReserve();

@@ -9,7 +9,7 @@ namespace k7t::cli {
 std::string UsageText()
 {
     return "usage: pr-k7t-cli COMMAND [OPTIONS] [ARGS]\n"
-           "commands: new, check, get, set, dump, info, read, write, emulate\n"
+           "commands: new, check, get, set, dump, import, diff, info, read, write, emulate\n"
            "Try 'pr-k7t-cli --help' or 'pr-k7t-cli COMMAND --help'.\n";
 }
 
@@ -38,6 +38,11 @@ COMMANDS
     get FILE PATH... [--value]         print node texts (or values)
     set FILE ASSIGNMENT... [-o OUT]    change nodes and save
     dump FILE --list LIST [--csv]      print a channel list
+    dump FILE --all [--csv|--json]     every list and setting in one document
+    import FILE --list LIST CSV [-o OUT] [--accept-corrections]
+    import FILE --all DOC [-o OUT] [--accept-corrections]
+                                       take lists (and settings) back from tables
+    diff A B [--bytes]                 the differences of two files
     info [--port P]                    show the transceiver's information
     read [--port P] -o FILE [--yes]    read the transceiver's memory into FILE
     write [--port P] FILE [--yes] [--maker-reserve CODE]
@@ -159,6 +164,7 @@ EXIT STATUS
 
 SYNOPSIS
     pr-k7t-cli dump FILE --list INT|USA|CAN|FREE|WX [--csv]
+    pr-k7t-cli dump FILE --all [--csv|--json]
 
 DESCRIPTION
     Prints the rows of a list exactly as the desktop program's list shows them,
@@ -167,12 +173,97 @@ DESCRIPTION
     channels (10 rows). Without --csv the cells are separated by tabs and keep
     their blanks.
 
+    --all prints every list and every setting that the file holds in one
+    document, which 'import --all' takes back: for keeping a radio's setup in
+    version control. As CSV (the default) the tables follow one another; each
+    begins with a header row whose first cell is "Table", and each row's first
+    cell names its table (INT, USA, CAN, FREE, WX, Settings). List rows carry
+    their address in a "Row" column (16A, F3, WX2); settings rows hold a node
+    path and its text. As JSON it is one object: each list an array of rows by
+    column title, "Settings" an object of paths and texts.
+
 OPTIONS
     --list LIST    the list to print
+    --all          every list and setting
     --csv          RFC 4180 CSV (CR LF line ends, quotes where needed)
+    --json         JSON (with --all)
 
 EXIT STATUS
     0 success; 64 usage error; 65 the file was rejected.
+)"},
+        {"import", R"(NAME
+    pr-k7t-cli import - take channel lists and settings back from tables
+
+SYNOPSIS
+    pr-k7t-cli import FILE --list INT|USA|CAN|FREE|WX CSV [-o OUT] [--accept-corrections]
+    pr-k7t-cli import FILE --all DOC [-o OUT] [--accept-corrections]
+
+DESCRIPTION
+    Opens FILE, takes the rows of CSV into the list (or of DOC, written by
+    'dump --all' as CSV or JSON, into every list and the settings) and saves
+    to OUT, or else back to FILE. Only the image bits that changed cells change
+    are written; every other byte of FILE stays as it was.
+
+    The CSV is the form 'dump --list LIST --csv' writes: a header row with the
+    column titles is required (columns may come in any order or be left out);
+    cells may be padded as the list shows them or trimmed. Rows are found by
+    their CH column (in the weather list the WX number), or by a Row column of
+    addresses (16A, F3, WX2) when there is one; rows may come in any order and
+    may be left out. In the FREE list the CH column is the channel's name and
+    finds the row: rename free channels in a table with a Row column.
+
+    Each cell goes through the rule of the desktop program's edit dialog or
+    toggle: TAG, TXINH, POC and DUP are their word or empty; CH ATR holds P
+    and C (a group keeps exactly one of each; move them by marking another
+    channel in use); "---" in every flag column inhibits a channel; comments
+    are padded to 10 and converted by the radio's character rule; free names,
+    frequencies and weather texts go through their nodes. Cells that no dialog
+    edits (CH, the DUP of A channels and free channel rows) must keep their
+    value.
+
+    Every refused cell, and every cell that would be stored otherwise than
+    given, is listed as: line, column, value, reason and what would be stored.
+    Then nothing is written, unless every listed cell is a correction and
+    --accept-corrections is given.
+
+OPTIONS
+    --list LIST              the list the CSV holds
+    --all                    DOC holds every list and the settings
+    -o, --output OUT         the file to write instead of FILE
+    --accept-corrections     store the corrected values
+
+EXIT STATUS
+    0 saved; 64 usage error; 65 the file or the table was refused (nothing
+    written); 73 the file cannot be written.
+)"},
+        {"diff", R"(NAME
+    pr-k7t-cli diff - show the differences of two clone data files
+
+SYNOPSIS
+    pr-k7t-cli diff A B [--bytes]
+
+DESCRIPTION
+    Lists every difference in the terms the lists and settings use: first the
+    channels by list and address, such as
+        USA 16A  TAG: TAG -> (none)
+        USA 20  CH Inhibit: OFF -> ON
+        INT/USA/CAN 16  COMMENT: CALLING -> HAIL
+        F3  RX Freq: 156.80000 -> 157.00000
+        WX2  CH ATR: Appear -> Disappear
+    (a comment belongs to the channel number in all three groups, so it is
+    listed once), then the settings by node path, such as
+        COMMON.NORMAL.Beep: OFF -> ON
+    With --bytes, last the image bytes that differ where no node shows it: the
+    bytes no node covers (a write sends the factory values there) and bytes a
+    transceiver stored otherwise for the same values, as
+        0x0F00-0x0F03: 01 02 03 04 -> 01 02 03 05
+
+OPTIONS
+    --bytes    also the bytes that no node shows
+
+EXIT STATUS
+    0 no difference; 1 differences listed; 64 usage error; 65 a file was
+    rejected.
 )"},
         {"info", R"(NAME
     pr-k7t-cli info - show the transceiver's information

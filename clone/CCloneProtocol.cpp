@@ -1,7 +1,9 @@
 #include "clone/CCloneProtocol.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "platform/SerialPorts.h"
@@ -56,10 +58,15 @@ CloneResult CCloneProtocol::ReadInformation()
 CloneResult CCloneProtocol::ReadClone()
 {
     m_ui.SetStatusText(k7t::LoadString(k7t::IDS_NOW_READING));
+    m_stagingFailed = false;
+    m_stagingError.clear();
     m_staging = std::fopen(m_stagingPath.c_str(), "wb");
-    if (!m_staging)
+    if (!m_staging) {
+        StagingFailed(errno);
         return CloneResult::Failed;
-    m_stagingFailed = std::fprintf(m_staging, "%04X%04X%s#%s", m_modelCode, m_revision, kLineEnd, kLineEnd) < 0;
+    }
+    if (std::fprintf(m_staging, "%04X%04X%s#%s", m_modelCode, m_revision, kLineEnd, kLineEnd) < 0)
+        StagingFailed(errno);
 
     k7t::CloneExchange::Setup setup;
     setup.mode = k7t::CloneMode::Read;
@@ -70,7 +77,7 @@ CloneResult CCloneProtocol::ReadClone()
 
     // A staging file that did not take all lines is no copy of the transceiver's memory.
     if (std::fclose(m_staging) != 0)
-        m_stagingFailed = true;
+        StagingFailed(errno);
     m_staging = nullptr;
     if (m_stagingFailed && result == CloneResult::Ok)
         result = CloneResult::Failed;
@@ -169,10 +176,18 @@ void CCloneProtocol::Perform(std::vector<k7t::CloneAction> actions)
         case k7t::CloneAction::Kind::StagingLine:
             if (!m_staging || std::fputs(action.line.c_str(), m_staging) < 0 ||
                 std::fputs(kLineEnd, m_staging) < 0) {
-                m_stagingFailed = true;
+                StagingFailed(errno);
                 m_exchange.OnLocalFailure();
             }
             break;
         }
     }
+}
+
+void CCloneProtocol::StagingFailed(int errnum)
+{
+    // The first failure is the one that tells why.
+    if (!m_stagingFailed)
+        m_stagingError = "Cannot write \"" + m_stagingPath + "\": " + std::strerror(errnum != 0 ? errnum : EIO);
+    m_stagingFailed = true;
 }

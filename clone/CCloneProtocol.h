@@ -44,6 +44,9 @@ public:
     int GetRevision() const { return m_revision; }
     void SetStagingPath(std::string path) { m_stagingPath = std::move(path); }
     const std::string& GetStagingPath() const { return m_stagingPath; }
+    // Why the last read could not write its staging file (the file and the reason);
+    // empty when it could.
+    const std::string& GetStagingError() const { return m_stagingError; }
     // Data lines of a whole image, the progress total of a read.
     void SetReadTotal(int lines) { m_readTotal = lines; }
     int GetReadTotal() const { return m_readTotal; }
@@ -63,6 +66,7 @@ public:
 private:
     k7t::CloneResult RunExchange(k7t::CloneExchange::Setup setup);
     void Perform(std::vector<k7t::CloneAction> actions);
+    void StagingFailed(int errnum);
 
     k7t::UiServices& m_ui;
     k7t::Clock& m_clock;
@@ -77,4 +81,5 @@ private:
     // The staging file of the running read exchange, if any.
     std::FILE* m_staging = nullptr;
     bool m_stagingFailed = false;
+    std::string m_stagingError;
 };

@@ -66,15 +66,19 @@ constexpr std::array<Report, 3> kInformationReports = {{
     {std::nullopt, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
 }};
 
+// `detail`: what failed on our side (a file and the reason), shown after the box's text.
 template <std::size_t N>
-void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneResult result)
+void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneResult result,
+                const std::string& detail = {})
 {
     for (const Report& report : table) {
         if (report.result && *report.result != result)
             continue;
         ui.SetStatusText(k7t::LoadString(report.statusId));
         if (report.boxId != 0)
-            ui.MessageBox(k7t::LoadString(report.boxId), report.style);
+            ui.MessageBox(detail.empty() ? k7t::LoadString(report.boxId)
+                                         : k7t::LoadString(report.boxId) + "\n\n" + detail,
+                          report.style);
         return;
     }
 }
@@ -92,9 +96,7 @@ CCloneRsIoManager::~CCloneRsIoManager()
 
 void CCloneRsIoManager::Initialize()
 {
-    if (auto staging = k7t::TempFile::Create("cl"))
-        m_pStaging = std::make_unique<k7t::TempFile>(std::move(*staging));
-    m_pProtocol = std::make_unique<CCloneProtocol>(Ui(), m_pClock ? *m_pClock : k7t::SteadyClock::Instance());
+    m_pProtocol = CreateProtocol(Ui(), m_pClock ? *m_pClock : k7t::SteadyClock::Instance());
     m_pProtocol->SetReadTotal(256);
     if (m_pCloneManager) {
         m_pProfile = &m_pCloneManager->GetProfile();
@@ -119,6 +121,23 @@ std::string CCloneRsIoManager::GetStagingPath() const
     return m_pStaging ? m_pStaging->Path() : std::string();
 }
 
+bool CCloneRsIoManager::PrepareStaging()
+{
+    // Created at the first exchange that needs one, so that commands that never talk
+    // to the transceiver leave nothing in the temporary directory.
+    if (!m_pStaging) {
+        std::string error;
+        auto staging = k7t::TempFile::Create("cl", &error);
+        if (!staging) {
+            m_strLocalError = error;
+            return false;
+        }
+        m_pStaging = std::make_unique<k7t::TempFile>(std::move(*staging));
+    }
+    m_pProtocol->SetStagingPath(GetStagingPath());
+    return true;
+}
+
 k7t::UiServices& CCloneRsIoManager::Ui() const
 {
     return m_pCloneManager ? m_pCloneManager->Ui() : k7t::NullUi::Instance();
@@ -141,7 +160,10 @@ FileResult CCloneRsIoManager::LoadStaging(const std::string& path)
     CEepromImage* image = Image();
     if (!files || !image)
         return FileResult::CannotOpenFile;
-    return files->ReadCloneFile(path, *image);
+    const FileResult result = files->ReadCloneFile(path, *image);
+    if (result == FileResult::CannotOpenFile)
+        m_strLocalError = files->GetLastError();
+    return result;
 }
 
 FileResult CCloneRsIoManager::SaveStaging(const std::string&)
@@ -151,6 +173,11 @@ FileResult CCloneRsIoManager::SaveStaging(const std::string&)
 }
 
 void CCloneRsIoManager::ShowInformationWindow() {}
+
+std::unique_ptr<CCloneProtocol> CCloneRsIoManager::CreateProtocol(k7t::UiServices& ui, k7t::Clock& clock)
+{
+    return std::make_unique<CCloneProtocol>(ui, clock);
+}
 
 void CCloneRsIoManager::BeginWait()
 {
@@ -180,7 +207,6 @@ void CCloneRsIoManager::PreparePort()
 {
     m_pProtocol->SetPortNumber(m_nPortNumber);
     m_pProtocol->SetPortName(GetDevicePath());
-    m_pProtocol->SetStagingPath(GetStagingPath());
 }
 
 void CCloneRsIoManager::TakeInformation()
@@ -254,19 +280,25 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
             return CloneResult::Cancelled;
     }
 
+    m_strLocalError.clear();
     CloneResult result = IdentifyTransceiver();
     if (result == CloneResult::Ok) {
         BeginWait();
-        result = m_pProtocol->ReadClone();
-        // Data that the file reader rejects never reaches the image; reporting
-        // success would leave the user believing the old image is the radio's.
-        if (result == CloneResult::Ok && LoadStaging(GetStagingPath()) != FileResult::Ok)
+        if (!PrepareStaging()) {
             result = CloneResult::Failed;
+        } else {
+            result = m_pProtocol->ReadClone();
+            m_strLocalError = m_pProtocol->GetStagingError();
+            // Data that the file reader rejects never reaches the image; reporting
+            // success would leave the user believing the old image is the radio's.
+            if (result == CloneResult::Ok && LoadStaging(GetStagingPath()) != FileResult::Ok)
+                result = CloneResult::Failed;
+        }
         EndWait();
     }
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
-    ShowReport(ui, kReadReports, result);
+    ShowReport(ui, kReadReports, result, m_strLocalError);
 
     if (result == CloneResult::Ok) {
         if (CModelManager* model = m_pCloneManager->GetModelManager())
@@ -303,22 +335,21 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
     if (ui.MessageBox(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER), k7t::mb::OkCancel) != k7t::answer::Ok)
         return CloneResult::Cancelled;
 
+    m_strLocalError.clear();
     CloneResult result = IdentifyTransceiver();
     if (result == CloneResult::Ok) {
         BeginWait();
         // A staging file that could not be written still holds the last exchange's
         // lines (a whole read, say): sending them would program the wrong memory.
-        if (SaveStaging(GetStagingPath()) == FileResult::Ok) {
-            m_pProtocol->SetStagingPath(GetStagingPath());
+        if (PrepareStaging() && SaveStaging(GetStagingPath()) == FileResult::Ok)
             result = m_pProtocol->WriteClone();
-        } else {
+        else
             result = CloneResult::Failed;
-        }
         EndWait();
     }
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
-    ShowReport(ui, kWriteReports, result);
+    ShowReport(ui, kWriteReports, result, m_strLocalError);
     return result;
 }
 

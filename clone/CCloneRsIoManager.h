@@ -42,7 +42,7 @@ public:
     void SetDevicePath(std::string path) { m_strDevicePath = std::move(path); }
     // The device the next exchange opens.
     std::string GetDevicePath() const;
-    // Where the staging file lives; "" when none could be created.
+    // Where the staging file lives; "" until a read or write has needed one.
     std::string GetStagingPath() const;
     // Tests drive the exchanges' time-outs with their own clock. Takes effect at
     // Initialize().
@@ -67,6 +67,9 @@ protected:
     virtual void ShowInformationWindow();
     virtual void BeginWait();
     virtual void EndWait();
+    // The protocol object of the exchanges, made at Initialize(); a scripted port can
+    // stand in for the serial device here.
+    virtual std::unique_ptr<CCloneProtocol> CreateProtocol(k7t::UiServices& ui, k7t::Clock& clock);
 
     enum class Signal { Success, Failure };
     void PlaySignal(Signal signal) const;
@@ -76,6 +79,9 @@ protected:
     void TakeInformation();
     // Points the protocol at the device of the moment.
     void PreparePort();
+    // Creates the staging file if there is none yet and lends it to the protocol; false,
+    // with the reason in m_strLocalError, when the temporary directory cannot take it.
+    bool PrepareStaging();
     // The information exchange that opens every command: the reply goes into the
     // transceiver record; the exchange's result.
     k7t::CloneResult AskInformation();
@@ -88,6 +94,9 @@ protected:
     std::unique_ptr<k7t::TempFile> m_pStaging;
     int m_nPortNumber = 1;
     std::string m_strDevicePath;
+    // What failed on our side in the running command (a file and the reason), shown
+    // after the described text of its failure box.
+    std::string m_strLocalError;
     k7t::Profile* m_pProfile = nullptr;  // kept for the destructor, when the owner is going
     k7t::Clock* m_pClock = nullptr;
 };

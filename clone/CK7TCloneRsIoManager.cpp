@@ -55,10 +55,14 @@ k7t::FileResult CK7TCloneRsIoManager::SaveStaging(const std::string& path)
         return k7t::FileResult::CannotOpenFile;
     CModelManager* model = m_pCloneManager->GetModelManager();
     const bool makerReserve = model && model->IsMakerReserve();
-    return files->WriteCloneFile(path,
-                                 makerReserve ? CK7TCloneFileIoManager::FullImageRanges
-                                              : CK7TCloneFileIoManager::UserAreaRanges,
-                                 *image);
+    const k7t::FileResult result =
+        files->WriteCloneFile(path,
+                              makerReserve ? CK7TCloneFileIoManager::FullImageRanges
+                                           : CK7TCloneFileIoManager::UserAreaRanges,
+                              *image);
+    if (result != k7t::FileResult::Ok)
+        m_strLocalError = files->GetLastError();
+    return result;
 }
 
 void CK7TCloneRsIoManager::ShowInformationWindow()

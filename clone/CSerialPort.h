@@ -53,7 +53,7 @@ public:
 
     // Waits at most `milliseconds` for input or a hang-up of the open port; true when
     // something is there for Read to find (bytes or the failure).
-    bool WaitForInput(int milliseconds) const;
+    virtual bool WaitForInput(int milliseconds) const;
 
 private:
     void ReportIfHungUp();

@@ -314,6 +314,19 @@ constexpr MapSection kSettingsMap[] = {
     {{"MakerReserved", ""}, kMakerMap},
 };
 
+// The tree's settings tables beside their image map, section by section.
+struct SettingsSection {
+    std::span<const Setting> settings;
+    const MapSection& map;
+};
+const SettingsSection kSettingsSections[] = {
+    {kNormalSettings, kSettingsMap[0]},
+    {kExpertSettings, kSettingsMap[1]},
+    {kSetModeSettings, kSettingsMap[2]},
+    {kAtisSettings, kSettingsMap[3]},
+    {kMakerSettings, kSettingsMap[4]},
+};
+
 CNode* SectionNode(CNode* root, const MapSection& section)
 {
     CNode* node = root->GetChild(section.path[0]);
@@ -744,4 +757,19 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
     if (const CModelManager* model = ModelManager(*this))
         image.SetByte(kVariant, static_cast<unsigned>(model->GetVariant()) & 0xFFu);
     return 1;
+}
+
+std::vector<std::string> CK7TRadioDataManager::StoredSettingPaths()
+{
+    std::vector<std::string> paths;
+    for (const SettingsSection& section : kSettingsSections) {
+        std::string prefix(section.map.path[0]);
+        if (!section.map.path[1].empty())
+            prefix += "." + std::string(section.map.path[1]);
+        for (const Setting& setting : section.settings)
+            for (const MapRow& row : section.map.rows)
+                if (row.name == setting.name)
+                    paths.push_back(prefix + "." + std::string(setting.name));
+    }
+    return paths;
 }

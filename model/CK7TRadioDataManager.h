@@ -19,6 +19,10 @@ public:
     // Sets every stored node, and the variant when a model manager is reachable; returns 1.
     int Decode(CNode* root, const CEepromImage& image) override;
 
+    // The settings that the image holds ("COMMON.NORMAL.Beep", ...), in tree order: the
+    // nodes under COMMON, ATIS and MakerReserved less the scratch and unstored ones.
+    static std::vector<std::string> StoredSettingPaths();
+
     // Every node this manager created, in creation order. The attribute children of the
     // channel nodes belong to those nodes and are not listed.
     const std::vector<std::unique_ptr<CNode>>& Register() const { return m_register; }

@@ -1,8 +1,10 @@
 #include "model/K7TListRows.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "model/CNode.h"
+#include "model/K7TNodePath.h"
 
 namespace k7t {
 
@@ -168,6 +170,100 @@ std::vector<ListRow> WeatherChannelRows(const CNode* root)
     for (int w = 0; w < kWeatherChannelRows; ++w)
         rows.push_back(WeatherChannelRow(root, w));
     return rows;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kListNames = {"INT", "USA", "CAN", "FREE", "WX"};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string_view ListName(ListId list)
+{
+    return kListNames[static_cast<std::size_t>(list)];
+}
+
+std::optional<ListId> FindList(std::string_view name)
+{
+    for (ListId list : kLists)
+        if (SameIgnoringCase(name, ListName(list)))
+            return list;
+    return std::nullopt;
+}
+
+int ListGroup(ListId list)
+{
+    return list == ListId::Free || list == ListId::Weather ? -1 : static_cast<int>(list);
+}
+
+std::span<const ListColumn> ListColumns(ListId list)
+{
+    switch (list) {
+    case ListId::Free:
+        return kFreeChannelColumns;
+    case ListId::Weather:
+        return kWeatherChannelColumns;
+    default:
+        return kMemoryChannelColumns;
+    }
+}
+
+int ListRowCount(ListId list)
+{
+    switch (list) {
+    case ListId::Free:
+        return kFreeChannelRows;
+    case ListId::Weather:
+        return kWeatherChannelRows;
+    default:
+        return kMemoryChannelRows;
+    }
+}
+
+std::vector<ListRow> ListRows(const CNode* root, ListId list)
+{
+    switch (list) {
+    case ListId::Free:
+        return FreeChannelRows(root);
+    case ListId::Weather:
+        return WeatherChannelRows(root);
+    default:
+        return MemoryChannelRows(root, ListGroup(list));
+    }
+}
+
+std::string RowAddress(ListId list, int row)
+{
+    switch (list) {
+    case ListId::Free:
+        return FreeChannelAddress(row);
+    case ListId::Weather:
+        return WeatherChannelAddress(row);
+    default:
+        return MemoryRowAddress(row);
+    }
+}
+
+std::optional<int> RowFromAddress(ListId list, std::string_view address)
+{
+    switch (list) {
+    case ListId::Free:
+        return FreeChannelFromAddress(address);
+    case ListId::Weather:
+        return WeatherChannelFromAddress(address);
+    default:
+        return MemoryRowFromAddress(address);
+    }
 }
 
 }  // namespace k7t

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,5 +82,27 @@ ListRow WeatherChannelRow(const CNode* root, int w);
 std::vector<ListRow> MemoryChannelRows(const CNode* root, int group);
 std::vector<ListRow> FreeChannelRows(const CNode* root);
 std::vector<ListRow> WeatherChannelRows(const CNode* root);
+
+// The five lists by one number: the three channel groups keep their list numbering.
+enum class ListId { Int = 0, Usa = 1, Can = 2, Free = 3, Weather = 4 };
+inline constexpr std::array<ListId, 5> kLists = {ListId::Int, ListId::Usa, ListId::Can, ListId::Free,
+                                                  ListId::Weather};
+// "INT", "USA", "CAN", "FREE", "WX".
+std::string_view ListName(ListId list);
+// By name in any letter case.
+std::optional<ListId> FindList(std::string_view name);
+// The channel group of a memory channel list; -1 for the free and weather lists.
+int ListGroup(ListId list);
+// Titles, widths and alignment; the last column is the empty filler.
+std::span<const ListColumn> ListColumns(ListId list);
+int ListRowCount(ListId list);
+std::vector<ListRow> ListRows(const CNode* root, ListId list);
+
+// A row's channel address in its list (K7TNodePath.h): "16", "16A", "F3" (the free
+// channel rows of a group list), the free list's "F3", the weather list's "WX2"; ""
+// outside the list.
+std::string RowAddress(ListId list, int row);
+// The row that an address names in `list`; nullopt for anything else.
+std::optional<int> RowFromAddress(ListId list, std::string_view address);
 
 }  // namespace k7t

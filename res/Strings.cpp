@@ -89,6 +89,8 @@ const std::map<int, std::string>& Table()
         {57617, "Open this document"},
         {57618, "Open this document"},
         {57619, "Open this document"},
+        {57643, "Undo the last edit\nUndo"},
+        {33001, "Redo the edit that was undone\nRedo"},
         {57664, "Display program information, version number and copyright\nAbout"},
         {57665, "Quit the application; prompts to save documents\nExit"},
         {57667, "List Help topics\nHelp Topics"},

@@ -1,22 +1,52 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
-# Usage: scripts/fuzz.sh [seconds-per-target]   Fails on any crash or sanitizer report.
+# Usage: scripts/fuzz.sh [seconds-per-target] [target...]
+# Fails on any crash and on any sanitizer report, fatal or not. Per target, fuzz/NAME.dict
+# is its dictionary and fuzz/NAME.options holds extra libFuzzer flags (one a line).
+# FUZZ_BUILD_DIR moves the build; FUZZ_JOBS sets the build's parallelism.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+shift || true
 build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
 CXX=clang++-14 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DK7T_FUZZ=ON -DK7T_BUILD_QT=OFF -DK7T_BUILD_TESTS=OFF -DK7T_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}"
+
+# Every finding ends the run with a report, whatever the code was compiled with.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:halt_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:print_stacktrace=1}
+
 shopt -s nullglob
-for source in "$here"/fuzz/*.cpp; do
-  name=$(basename "$source" .cpp)
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in "$here"/fuzz/*.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+  done
+fi
+for name in "${targets[@]}"; do
   corpus="$build/fuzz/corpus-$name"
   mkdir -p "$corpus"
+  args=(-max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048)
+  [ -f "$here/fuzz/$name.dict" ] && args+=(-dict="$here/fuzz/$name.dict")
+  if [ -f "$here/fuzz/$name.options" ]; then
+    while read -r flag; do
+      [ -n "$flag" ] && [ "${flag:0:1}" != "#" ] && args+=("$flag")
+    done <"$here/fuzz/$name.options"
+  fi
   seeds=()
   [ -d "$here/fuzz/seeds/$name" ] && seeds=("$here/fuzz/seeds/$name")
+  log="$build/fuzz/$name.log"
   echo "fuzz: $name for ${seconds}s"
-  "$build/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
-    "$corpus" "${seeds[@]}" 2>"$build/fuzz/$name.log" || { tail -n 60 "$build/fuzz/$name.log"; exit 1; }
-  grep -E "^stat::number_of_executed_units|^Done" "$build/fuzz/$name.log" || true
+  # New inputs go to the first directory, the build's corpus; the seeds stay as they are.
+  (cd "$build/fuzz" && "./$name" "${args[@]}" "$corpus" "${seeds[@]}") 2>"$log" || {
+    tail -n 60 "$log"
+    exit 1
+  }
+  if grep -qE "runtime error:|ERROR: [A-Za-z]+Sanitizer|WARNING: [A-Za-z]+Sanitizer" "$log"; then
+    grep -E -A20 "runtime error:|Sanitizer" "$log" | head -n 60
+    echo "fuzz: $name: sanitizer report" >&2
+    exit 1
+  fi
+  grep -E "^stat::number_of_executed_units|^Done|cov: " "$log" | tail -n 2 || true
 done

@@ -13,7 +13,7 @@ for arg in "$@"; do
   esac
 done
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev)
 # The desktop program: SVG icons, the serial port list, sound for the signal tones, the
 # X11 keyboard indicators, and the platform plugins (xcb, offscreen).
 packages+=(qt6-svg-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev qt6-qpa-plugins)

@@ -40,7 +40,8 @@ TEST_F(CliTest, HelpForTheToolAndEveryCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("SYNOPSIS"), std::string::npos);
     EXPECT_NE(tool.out.find("EXIT STATUS"), std::string::npos);
-    for (const char* command : {"new", "check", "get", "set", "dump", "info", "read", "write", "emulate"}) {
+    for (const char* command :
+         {"new", "check", "get", "set", "dump", "import", "diff", "info", "read", "write", "emulate"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{command, "--help"}, std::vector<std::string>{"help", command}}) {
             const CliRun run = box.Run(args);

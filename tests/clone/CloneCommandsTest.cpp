@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sys/resource.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -519,14 +523,63 @@ TEST_F(CloneCommandsTest, StagingFileThatCannotBeWrittenSendsNothing)
     EXPECT_EQ(result, 77);
     ASSERT_FALSE(ui.statusTexts.empty());
     EXPECT_EQ(ui.statusTexts.back(), Text(5028));
-    EXPECT_EQ(ui.boxes.back().text, Text(5061));
+    // The described text, then what really failed: the staging file and the reason.
+    EXPECT_EQ(ui.boxes.back().text,
+              Text(5061) + "\n\nCannot write \"" + rs->GetStagingPath() + "\": " + std::strerror(ENOSPC));
     EXPECT_EQ(ui.beeps, kFailureBeeps);
     EXPECT_EQ(radio->GetMemory(), before);
+}
+
+TEST_F(CloneCommandsTest, FullTemporaryDirectoryDuringReadNamesTheStagingFile)
+{
+    Assemble();
+    const Memory before = ImageBytes();
+    // A file size limit stands for a full disk: the staging file takes the first few
+    // lines and then no more.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = k7t::ResultCode(rs->ReadFromTransceiver());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result, 77);
+    EXPECT_EQ(ui.statusTexts.back(), Text(5027));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text,
+              Text(5061) + "\n\nCannot write \"" + rs->GetStagingPath() + "\": " + std::strerror(EFBIG));
+    EXPECT_EQ(ImageBytes(), before);
+}
+
+TEST_F(CloneCommandsTest, MissingTemporaryDirectorySaysSo)
+{
+    Assemble();
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", "/nonexistent-dir-for-test", 1);
+    const int result = k7t::ResultCode(rs->ReadFromTransceiver());
+    if (old)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+
+    EXPECT_EQ(result, 77);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, Text(5061) + "\n\nCannot create a temporary file in /nonexistent-dir-for-test: " +
+                                    std::strerror(ENOENT));
 }
 
 TEST_F(CloneCommandsTest, PortNumberPersistsAndStagingFileGoesWithTheManager)
 {
     Assemble();
+    // Only an exchange that carries memory needs a staging file.
+    EXPECT_EQ(rs->GetStagingPath(), "");
+    ASSERT_EQ(k7t::ResultCode(rs->ShowTransceiverInformation()), 0);
+    EXPECT_EQ(rs->GetStagingPath(), "");
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
     const std::string staging = rs->GetStagingPath();
     ASSERT_FALSE(staging.empty());
     EXPECT_EQ(staging.substr(staging.rfind('/') + 1, 2), "cl");

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +40,9 @@
 #include "app/DocumentCommands.h"
 #include "app/QtUiServices.h"
 #include "model/CK7TCloneManager.h"
+#include "model/CEepromImage.h"
 #include "model/CModelManager.h"
+#include "model/CNode.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtProfile.h"
 
@@ -106,6 +110,29 @@ QAction* MenuAction(CMainFrame& frame, int id)
         }
     }
     return nullptr;
+}
+
+// A list whose one command tags USA channel row 12 for scanning.
+class TaggingList final : public k7t::CommandTarget {
+public:
+    explicit TaggingList(CNode* root) : m_root(root) {}
+    bool HandlesCommand(int id) const override { return id == cmd::ChScanTag; }
+    void OnCommand(int) override
+    {
+        CNode* skip = m_root->GetPath({"CH", "USA", "CH12", "SKIP"});
+        skip->SetValue(skip->GetValue() ? 0 : 1);
+    }
+    std::string DescribeSelection() const override { return "USA 12"; }
+
+private:
+    CNode* m_root;
+};
+
+std::vector<std::uint8_t> EncodedImage(CK7TDoc& document)
+{
+    document.GetCloneManager()->EncodeNodes();
+    const CEepromImage& image = *document.GetCloneManager()->GetImage();
+    return {image.Data(), image.Data() + image.GetSize()};
 }
 
 // A list that claims Edit Memory and one document command, to show who is asked first.
@@ -388,11 +415,13 @@ private slots:
             {cmd::ModelUsa, "document"},    {cmd::ModelHolland, "document"},  {cmd::CommonSetting, "frame"},
             {cmd::HelpContents, "frame"},   {cmd::ViewToolbar, "frame"},      {cmd::ViewStatusBar, "frame"},
             {cmd::NextPane, "frame"},       {cmd::AppAbout, "app"},           {cmd::AppExit, "app"},
-            {cmd::FileMru1, "app"},         {cmd::EditUndo, ""},              {cmd::FilePrint, ""},
+            {cmd::FileMru1, "app"},         {cmd::EditUndo, "frame"},         {cmd::FilePrint, ""},
+            {cmd::EditRedo, "frame"},       {cmd::EditCopy, ""},
         };
         for (const Route& r : routes)
             QCOMPARE(frame.RouteOf(r.id), QString::fromLatin1(r.link));
         QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
+        QVERIFY(!frame.Action(cmd::EditCopy)->isEnabled());
 
         // A visible list is asked first, even for a command the document handles.
         ClaimingList list;
@@ -471,6 +500,96 @@ private slots:
         frame.Action(cmd::FileNew)->trigger();
         QVERIFY(!frame.isWindowModified());
         QVERIFY(frame.Action(cmd::ModelHolland)->isChecked());
+    }
+
+    void undoAndRedo()
+    {
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        CK7TDoc& doc = *app.Document();
+        QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
+        const auto factory = EncodedImage(doc);
+
+        TaggingList list(doc.GetRoot());
+        frame.RegisterVisibleList(&list);
+        frame.Action(cmd::ChScanTag)->trigger();
+        const auto tagged = EncodedImage(doc);
+        QVERIFY(tagged != factory);
+        QVERIFY(frame.isWindowModified());
+        QCOMPARE(frame.Action(cmd::EditUndo)->text(), QStringLiteral("&Undo Scan TAG, USA 12"));
+
+        frame.Action(cmd::ModelHolland)->trigger();  // answered Yes
+        const auto holland = EncodedImage(doc);
+        QCOMPARE(frame.Action(cmd::EditUndo)->text(), QStringLiteral("&Undo Model HOLLAND"));
+
+        // Back step by step: the bytes as they were, and unmodified at the start.
+        QVERIFY(frame.ExecuteCommand(cmd::EditUndo));
+        QVERIFY(EncodedImage(doc) == tagged);
+        QVERIFY(frame.Action(cmd::ModelUsa)->isChecked());
+        QVERIFY(frame.isWindowModified());
+        QVERIFY(frame.ExecuteCommand(cmd::EditUndo));
+        QVERIFY(EncodedImage(doc) == factory);
+        QVERIFY(!doc.IsModified());
+        QVERIFY(!frame.isWindowModified());
+        QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
+
+        // And forward again.
+        QVERIFY(frame.ExecuteCommand(cmd::EditRedo));
+        QVERIFY(EncodedImage(doc) == tagged);
+        QVERIFY(doc.IsModified());
+        QVERIFY(frame.ExecuteCommand(cmd::EditRedo));
+        QVERIFY(EncodedImage(doc) == holland);
+        QVERIFY(frame.Action(cmd::ModelHolland)->isChecked());
+
+        // A save is the new clean point; undoing past it makes the document modified.
+        QTemporaryDir dir;
+        QVERIFY(doc.OnSaveDocument(dir.filePath(QStringLiteral("a.zcf")).toStdString()));
+        frame.UndoStack()->setClean();
+        QVERIFY(frame.ExecuteCommand(cmd::EditUndo));
+        QVERIFY(doc.IsModified());
+        QVERIFY(frame.ExecuteCommand(cmd::EditRedo));
+        QVERIFY(!doc.IsModified());
+
+        // New starts a history of its own.
+        boxes.answers = {k7t::answer::No};
+        frame.Action(cmd::FileNew)->trigger();
+        QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
+        frame.RegisterVisibleList(nullptr);
+    }
+
+    void droppedFileIsOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dropped.ZCF"));
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QVERIFY(app.Document()->OnSaveDocument(path.toStdString()));
+        QVERIFY(app.Frame()->ExecuteCommand(cmd::FileNew));
+        app.Frame()->Action(cmd::ModelUk)->trigger();  // modified: the drop asks first
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app.Frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        boxes.answers = {k7t::answer::No};
+        QApplication::sendEvent(app.Frame(), &drop);
+        QTRY_COMPARE(QString::fromStdString(app.Document()->GetPathName()), path);
+        QCOMPARE(boxes.shown.back(), std::string("Save changes to Untitled?"));
+        QVERIFY(!app.Frame()->isWindowModified());
+
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt")))});
+        QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+        refused.setAccepted(false);
+        QApplication::sendEvent(app.Frame(), &refused);
+        QVERIFY(!refused.isAccepted());
     }
 
     void recentFileThatIsGoneIsRemoved()

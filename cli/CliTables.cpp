@@ -1,0 +1,321 @@
+#include "cli/CliTables.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "cli/CliArgs.h"
+#include "cli/CliDocument.h"
+#include "model/K7TCompare.h"
+#include "model/K7TListImport.h"
+#include "model/NodeEdit.h"
+#include "platform/Csv.h"
+
+namespace k7t::cli {
+
+namespace {
+
+constexpr std::string_view kTableColumn = "Table";
+
+void Error(const std::string& message)
+{
+    std::fprintf(stderr, "pr-k7t-cli: %s\n", message.c_str());
+}
+
+// The rows as the list shows them, the empty filler column left out.
+std::vector<ListRow> Rows(const CNode* root, ListId list, bool withTitles)
+{
+    std::vector<ListRow> rows = ListRows(root, list);
+    if (withTitles) {
+        ListRow titles;
+        for (const ListColumn& column : ListColumns(list))
+            titles.emplace_back(column.title);
+        rows.insert(rows.begin(), titles);
+    }
+    for (ListRow& row : rows)
+        row.pop_back();
+    return rows;
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Where a JSON parse error sits, as a line number.
+int LineAt(const std::string& text, int offset)
+{
+    int line = 1;
+    for (int i = 0; i < offset && i < static_cast<int>(text.size()); ++i)
+        line += text[static_cast<std::size_t>(i)] == '\n' ? 1 : 0;
+    return line;
+}
+
+struct Table {
+    std::string name;
+    std::vector<TableRecord> records;  // the header first
+};
+
+// The tables of an all-document in CSV: each header starts with "Table", each row
+// with the name of the table it belongs to.
+bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<Table>& tables, CsvError& error)
+{
+    for (const TableRecord& record : records) {
+        const std::string& first = record.fields.front();
+        if (first == kTableColumn) {
+            tables.push_back({{}, {{record.line, {record.fields.begin() + 1, record.fields.end()}}}});
+            continue;
+        }
+        if (tables.empty()) {
+            error = {record.line, 1, "no header row: the first row must begin with \"Table\" and name the columns"};
+            return false;
+        }
+        Table& table = tables.back();
+        if (table.name.empty())
+            table.name = first;
+        if (first != table.name) {
+            error = {record.line, 1, "a row of \"" + first + "\" under the header of \"" + table.name + "\""};
+            return false;
+        }
+        table.records.push_back({record.line, {record.fields.begin() + 1, record.fields.end()}});
+    }
+    return true;
+}
+
+// The same from JSON; row numbers stand in for lines.
+bool JsonTables(const std::string& text, std::vector<Table>& tables, CsvError& error)
+{
+    QJsonParseError parse{};
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(text), &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        error = {LineAt(text, parse.offset), 0, "not JSON: " + parse.errorString().toStdString()};
+        return false;
+    }
+    if (!json.isObject()) {
+        error = {0, 0, "not a JSON object of tables"};
+        return false;
+    }
+    const QJsonObject object = json.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string name = it.key().toStdString();
+        Table table{name, {}};
+        if (name == kSettingsTableName) {
+            if (!it->isObject()) {
+                error = {0, 0, "\"Settings\" must be an object of node paths and texts"};
+                return false;
+            }
+            table.records.push_back({1, {std::string(kSettingsColumns[0]), std::string(kSettingsColumns[1])}});
+            const QJsonObject settings = it->toObject();
+            int row = 0;
+            for (auto s = settings.begin(); s != settings.end(); ++s) {
+                ++row;
+                if (!s->isString()) {
+                    error = {row, 2, "the text of " + s.key().toStdString() + " is not a string"};
+                    return false;
+                }
+                table.records.push_back({row, {s.key().toStdString(), s->toString().toStdString()}});
+            }
+        } else {
+            if (!it->isArray()) {
+                error = {0, 0, "\"" + name + "\" must be an array of rows"};
+                return false;
+            }
+            const QJsonArray rows = it->toArray();
+            QStringList titles;
+            int row = 0;
+            for (const QJsonValue& value : rows) {
+                ++row;
+                if (!value.isObject()) {
+                    error = {row, 0, "a row of \"" + name + "\" is not an object of cells"};
+                    return false;
+                }
+                const QJsonObject cells = value.toObject();
+                if (titles.isEmpty()) {
+                    titles = cells.keys();
+                    TableRecord header{row, {}};
+                    for (const QString& title : titles)
+                        header.fields.push_back(title.toStdString());
+                    table.records.push_back(std::move(header));
+                }
+                if (cells.keys() != titles) {
+                    error = {row, 0, "a row of \"" + name + "\" with other columns than its first row"};
+                    return false;
+                }
+                TableRecord record{row, {}};
+                for (const QString& title : titles) {
+                    if (!cells.value(title).isString()) {
+                        error = {row, 0, "the cell \"" + title.toStdString() + "\" is not a string"};
+                        return false;
+                    }
+                    record.fields.push_back(cells.value(title).toString().toStdString());
+                }
+                table.records.push_back(std::move(record));
+            }
+        }
+        tables.push_back(std::move(table));
+    }
+    return true;
+}
+
+std::string Where(const std::string& path, const CsvError& error, std::string_view lineWord)
+{
+    std::string where = path;
+    if (error.line > 0)
+        where += ": " + std::string(lineWord) + " " + std::to_string(error.line);
+    if (error.column > 0)
+        where += ", column " + std::to_string(error.column);
+    return where + ": " + error.message;
+}
+
+}  // namespace
+
+std::string FormatList(const CNode* root, ListId list, bool csv)
+{
+    std::string out;
+    for (const ListRow& row : Rows(root, list, true)) {
+        if (csv) {
+            out += CsvRecord(row);
+            continue;
+        }
+        for (std::size_t c = 0; c < row.size(); ++c)
+            out += (c ? "\t" : "") + row[c];
+        out += '\n';
+    }
+    return out;
+}
+
+std::string FormatAllCsv(const CNode* root)
+{
+    std::string out;
+    for (ListId list : kLists) {
+        const std::vector<ListRow> rows = Rows(root, list, true);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ListRow record = rows[r];
+            record.insert(record.begin(), r == 0 ? std::string(kRowColumn) : RowAddress(list, static_cast<int>(r) - 1));
+            record.insert(record.begin(), r == 0 ? std::string(kTableColumn) : std::string(ListName(list)));
+            out += CsvRecord(record);
+        }
+    }
+    out += CsvRecord({std::string(kTableColumn), std::string(kSettingsColumns[0]), std::string(kSettingsColumns[1])});
+    for (ListRow row : SettingRows(root)) {
+        row.insert(row.begin(), std::string(kSettingsTableName));
+        out += CsvRecord(row);
+    }
+    return out;
+}
+
+std::string FormatAllJson(const CNode* root)
+{
+    QJsonObject all;
+    for (ListId list : kLists) {
+        const std::vector<ListRow> rows = Rows(root, list, true);
+        QJsonArray array;
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            QJsonObject cells;
+            cells.insert(Q(std::string(kRowColumn)), Q(RowAddress(list, static_cast<int>(r) - 1)));
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                cells.insert(Q(rows[0][c]), Q(rows[r][c]));
+            array.append(cells);
+        }
+        all.insert(Q(std::string(ListName(list))), array);
+    }
+    QJsonObject settings;
+    for (const ListRow& row : SettingRows(root))
+        settings.insert(Q(row[0]), Q(row[1]));
+    all.insert(Q(std::string(kSettingsTableName)), settings);
+    return QJsonDocument(all).toJson(QJsonDocument::Indented).toStdString();
+}
+
+int ImportTables(CliDocument& document, const std::string& documentPath, const ImportRequest& request)
+{
+    std::vector<Table> tables;
+    std::string lineWord = "line";
+    CsvError error;
+    std::string text;
+    bool read = ReadTableFile(request.tables, text, error);
+    if (read && request.list) {
+        tables.push_back({std::string(ListName(*request.list)), {}});
+        read = ParseCsv(text, tables.back().records, error);
+    } else if (read) {
+        const auto first = text.find_first_not_of(" \t\r\n");
+        if (first != std::string::npos && text[first] == '{') {
+            lineWord = "row";
+            read = JsonTables(text, tables, error);
+        } else {
+            std::vector<TableRecord> records;
+            read = ParseCsv(text, records, error) && SplitCsvTables(records, tables, error);
+        }
+    }
+    if (!read) {
+        Error(Where(request.tables, error, lineWord) + "; nothing written");
+        return status::FileRejected;
+    }
+
+    // The group lists' last rows show the free channels as the free list leaves them.
+    std::stable_partition(tables.begin(), tables.end(),
+                          [](const Table& t) { return t.name == ListName(ListId::Free); });
+    NodeEdit edit(document.Manager());
+    ListImport import(document.Root());
+    for (const Table& table : tables) {
+        if (table.name.empty())
+            continue;  // a header without rows
+        if (table.name == kSettingsTableName) {
+            import.AddSettings(table.records);
+        } else if (const auto list = FindList(table.name); list && ListName(*list) == table.name) {
+            import.AddList(*list, table.records);
+        } else {
+            error = {table.records.empty() ? 0 : table.records.front().line, 0,
+                     "no table \"" + table.name + "\" (INT, USA, CAN, FREE, WX, Settings)"};
+            Error(Where(request.tables, error, lineWord) + "; nothing written");
+            return status::FileRejected;
+        }
+    }
+    import.Apply();
+    // For a whole document the table is named; its leading "Table" column counts.
+    const bool all = !request.list;
+    const bool keep = !import.HasRefusals() && (!import.HasCorrections() || request.acceptCorrections);
+    for (ImportIssue issue : import.Issues()) {
+        if (all && lineWord == "line" && issue.column > 0)
+            ++issue.column;
+        std::string where = request.tables + ": ";
+        if (all)
+            where += issue.table + " ";
+        Error(where + FormatImportIssue(issue, lineWord));
+    }
+    if (!keep) {
+        if (!import.HasRefusals())
+            Error("nothing written: the cells above would be stored otherwise than given "
+                  "(--accept-corrections stores them so)");
+        else
+            Error("nothing written");
+        return status::FileRejected;
+    }
+    if (import.ChangedCells() == 0 && request.output == documentPath)
+        return status::Ok;
+    edit.Commit();
+    return document.SaveImage(request.output) ? status::Ok : status::CannotWrite;
+}
+
+int DiffDocuments(CliDocument& a, CliDocument& b, bool bytes)
+{
+    std::vector<Difference> differences = CompareLists(a.Root(), b.Root());
+    const std::vector<Difference> settings = CompareSettings(a.Root(), b.Root());
+    differences.insert(differences.end(), settings.begin(), settings.end());
+    if (bytes) {
+        const std::vector<Difference> image = CompareBytes(a.Manager(), b.Manager());
+        differences.insert(differences.end(), image.begin(), image.end());
+    }
+    std::string out;
+    for (const Difference& d : differences)
+        out += FormatDifference(d) + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return differences.empty() ? 0 : 1;
+}
+
+}  // namespace k7t::cli

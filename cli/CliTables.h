@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/K7TListRows.h"
+
+class CNode;
+
+namespace k7t::cli {
+
+class CliDocument;
+
+// The channel lists and settings as tables: printed, exported whole, imported back and
+// compared. The rules live in the core (model/K7TListImport.h, model/K7TCompare.h);
+// these present them on the terminal.
+
+// One list as dump prints it: tab-separated, or RFC 4180 CSV.
+std::string FormatList(const CNode* root, ListId list, bool csv);
+
+// Every list and every setting in one document that ImportTables takes back.
+// CSV: the tables one after another, each starting with a header record whose first
+// cell is "Table", every record's first cell naming its table (INT, USA, CAN, FREE,
+// WX, Settings); list rows carry their address in a "Row" column.
+// JSON: an object of the same tables, each list an array of row objects by column
+// title, "Settings" an object of path and text.
+std::string FormatAllCsv(const CNode* root);
+std::string FormatAllJson(const CNode* root);
+
+struct ImportRequest {
+    std::string tables;                // the CSV (or, for all, CSV or JSON) file
+    std::optional<ListId> list;        // one list; nullopt: the whole document
+    std::string output;                // where the result goes
+    bool acceptCorrections = false;
+};
+
+// Takes the tables into the open document and saves it to `output`, changing only the
+// image bits that the changed cells change. Every refused or corrected cell is listed
+// on standard error. Exit status: 0 saved (or nothing to change), 65 refused (nothing
+// written), 73 the output cannot be written.
+int ImportTables(CliDocument& document, const std::string& documentPath, const ImportRequest& request);
+
+// The differences of two open documents on standard output; with `bytes` also the
+// image bytes that no node shows. 0 equal, 1 different.
+int DiffDocuments(CliDocument& a, CliDocument& b, bool bytes);
+
+}  // namespace k7t::cli

@@ -1,0 +1,749 @@
+#include "model/K7TListImport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "model/CK7TRadioDataManager.h"
+#include "model/CNode.h"
+#include "model/K7TNodeCheck.h"
+
+namespace k7t {
+
+namespace {
+
+constexpr std::string_view kInhibited = "---";
+constexpr std::string_view kSameAsRx = "<---";
+
+std::string_view TrimRight(std::string_view text)
+{
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view Trim(std::string_view text)
+{
+    text = TrimRight(text);
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// A node's text up to its first zero byte, as the lists show it.
+std::string TextOf(const CNode* node)
+{
+    std::string text = node ? node->GetText() : std::string();
+    if (const auto end = text.find('\0'); end != std::string::npos)
+        text.resize(end);
+    return text;
+}
+
+CNode* FindPath(CNode* root, std::string_view path)
+{
+    CNode* node = root;
+    while (node) {
+        const auto dot = path.find('.');
+        node = node->GetChild(path.substr(0, dot));
+        if (dot == std::string_view::npos)
+            return node;
+        path.remove_prefix(dot + 1);
+    }
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string JoinTitles(std::span<const std::string_view> titles)
+{
+    std::string joined;
+    for (std::string_view title : titles)
+        joined += (joined.empty() ? "" : ", ") + std::string(Trim(title));
+    return joined;
+}
+
+struct Cell {
+    int line = 0;
+    int column = 0;
+    std::string title;
+    std::string value;
+};
+
+// A change of one node: a value the import worked out (flags, the priority and call
+// channels), or a cell checked by the node's own rule.
+struct Edit {
+    CNode* node;
+    std::optional<int> value;
+    std::optional<AssignmentCheck> check;
+    Cell cell;
+    std::string table = {};
+};
+
+// One table's header: where each of the list's columns is, -1 when absent.
+struct Header {
+    std::vector<int> at;   // by list column
+    int rowColumn = -1;    // the "Row" column
+    std::size_t width = 0;  // cells per record
+};
+
+}  // namespace
+
+std::vector<ListRow> SettingRows(const CNode* root)
+{
+    std::vector<ListRow> rows;
+    for (const std::string& path : CK7TRadioDataManager::StoredSettingPaths())
+        if (const CNode* node = FindPath(const_cast<CNode*>(root), path))
+            rows.push_back({path, NodeValueText(node)});
+    return rows;
+}
+
+std::string FormatImportIssue(const ImportIssue& issue, std::string_view lineWord)
+{
+    std::string text;
+    if (issue.line > 0)
+        text += std::string(lineWord) + " " + std::to_string(issue.line);
+    if (issue.column > 0)
+        text += ", column " + std::to_string(issue.column) + " (" + std::string(Trim(issue.title)) + ")";
+    if (issue.column > 0)
+        text += ", " + Quoted(issue.value);
+    text += (text.empty() ? "" : ": ") + issue.reason;
+    if (!issue.refused)
+        text += "; stored as " + Quoted(issue.stored);
+    return text;
+}
+
+struct ListImport::Impl {
+    explicit Impl(CNode* r) : root(r) {}
+
+    CNode* root;
+    std::string table;  // the one being checked, for its issues
+    std::vector<ImportIssue> issues;
+    std::vector<Edit> edits;
+    std::array<bool, kLists.size()> listSeen{};
+    bool settingsSeen = false;
+    // What the free list's table makes of free channel f, for the group lists' rows
+    // that show it.
+    std::map<int, std::string> plannedFreeNames;
+    std::map<int, std::pair<int, int>> plannedFrequencies;  // RX, TX in Hz
+    // Channel n's comment belongs to all three groups: the lists must not disagree.
+    std::map<int, std::pair<std::string, Cell>> commentWishes;
+
+    void AddEdit(Edit edit)
+    {
+        edit.table = table;
+        edits.push_back(std::move(edit));
+    }
+    void Refuse(const Cell& cell, std::string reason)
+    {
+        issues.push_back({table, cell.line, cell.column, cell.title, cell.value, std::move(reason), {}, true});
+    }
+    void RefuseRow(int line, std::string reason)
+    {
+        issues.push_back({table, line, 0, {}, {}, std::move(reason), {}, true});
+    }
+    void Correct(const Cell& cell, std::string reason, std::string stored)
+    {
+        issues.push_back(
+            {table, cell.line, cell.column, cell.title, cell.value, std::move(reason), std::move(stored), false});
+    }
+
+    // A cell that goes to `node` through the node's own rule: refused, or corrected and
+    // reported; an edit when the node would then hold another value.
+    std::optional<AssignmentCheck> CheckCell(CNode* node, const Cell& cell, std::string_view given);
+    void EditIfChanged(CNode* node, const Cell& cell, const AssignmentCheck& check)
+    {
+        const bool changed = check.value ? *check.value != node->GetValue() : check.result != node->GetText();
+        if (changed)
+            AddEdit({node, {}, check, cell});
+    }
+
+    bool ReadHeader(std::string_view tableName, std::span<const std::string_view> titles,
+                    const std::vector<TableRecord>& records, Header& header, bool rowColumn);
+    // The cell of list column `c` in `record`, if the table has that column.
+    static std::optional<Cell> CellOf(const Header& header, std::span<const std::string_view> titles,
+                                      const TableRecord& record, std::size_t c);
+
+    void AddMemoryList(ListId list, const std::vector<TableRecord>& records);
+    void AddFreeList(const std::vector<TableRecord>& records);
+    void AddWeatherList(const std::vector<TableRecord>& records);
+    // The row that a record names, refusing unknown and repeated ones.
+    std::optional<int> FindRow(ListId list, const Header& header, std::span<const std::string_view> titles,
+                               const TableRecord& record, const std::vector<ListRow>& shown,
+                               std::map<int, int>& seenOnLine);
+    bool CheckWidth(const Header& header, const TableRecord& record);
+    std::string FixedDuplexText(const CNode* channel, int row) const;
+
+    void ApplyEdit(const Edit& edit);
+};
+
+std::optional<AssignmentCheck> ListImport::Impl::CheckCell(CNode* node, const Cell& cell, std::string_view given)
+{
+    AssignmentCheck check = CheckText(node, given);
+    if (check.verdict == AssignmentCheck::Verdict::Refused) {
+        Refuse(cell, check.reason);
+        return std::nullopt;
+    }
+    if (check.verdict == AssignmentCheck::Verdict::Corrected)
+        Correct(cell, check.reason, std::string(TrimRight(check.result)));
+    return check;
+}
+
+bool ListImport::Impl::ReadHeader(std::string_view tableName, std::span<const std::string_view> titles,
+                                  const std::vector<TableRecord>& records, Header& header, bool rowColumn)
+{
+    const std::string expected = JoinTitles(titles);
+    if (records.empty()) {
+        RefuseRow(0, "the " + std::string(tableName) + " table is empty: a header row naming its columns (" +
+                         expected + ") is required");
+        return false;
+    }
+    const TableRecord& first = records.front();
+    header.at.assign(titles.size(), -1);
+    header.width = first.fields.size();
+    bool ok = true;
+    bool anyKnown = false;
+    for (std::size_t i = 0; i < first.fields.size(); ++i) {
+        const std::string_view name = Trim(first.fields[i]);
+        const Cell cell{first.line, static_cast<int>(i) + 1, first.fields[i], first.fields[i]};
+        int* slot = nullptr;
+        for (std::size_t c = 0; c < titles.size(); ++c)
+            if (SameIgnoringCase(name, Trim(titles[c])))
+                slot = &header.at[c];
+        if (!slot && rowColumn && SameIgnoringCase(name, kRowColumn))
+            slot = &header.rowColumn;
+        if (!slot) {
+            Refuse(cell, "no such column in the " + std::string(tableName) + " list (" + expected +
+                             (rowColumn ? ", " + std::string(kRowColumn) : "") + ")");
+            ok = false;
+        } else if (*slot >= 0) {
+            Refuse(cell, "a second column of this title (the first is column " + std::to_string(*slot + 1) + ")");
+            ok = false;
+        } else {
+            *slot = static_cast<int>(i);
+            anyKnown = true;
+        }
+    }
+    if (!anyKnown) {
+        // Probably data where the titles belong: one message says more than one per cell.
+        issues.erase(std::remove_if(issues.begin(), issues.end(),
+                                    [&](const ImportIssue& i) { return i.line == first.line && i.column > 0; }),
+                     issues.end());
+        RefuseRow(first.line, "no header row: the first row must name the columns (" + expected + ")");
+    }
+    return ok;
+}
+
+std::optional<Cell> ListImport::Impl::CellOf(const Header& header, std::span<const std::string_view> titles,
+                                             const TableRecord& record, std::size_t c)
+{
+    const int at = header.at[c];
+    if (at < 0 || static_cast<std::size_t>(at) >= record.fields.size())
+        return std::nullopt;
+    return Cell{record.line, at + 1, std::string(Trim(titles[c])), record.fields[static_cast<std::size_t>(at)]};
+}
+
+bool ListImport::Impl::CheckWidth(const Header& header, const TableRecord& record)
+{
+    if (record.fields.size() == header.width)
+        return true;
+    RefuseRow(record.line, std::to_string(record.fields.size()) + " cells where the header names " +
+                               std::to_string(header.width));
+    return false;
+}
+
+std::optional<int> ListImport::Impl::FindRow(ListId list, const Header& header,
+                                             std::span<const std::string_view> titles, const TableRecord& record,
+                                             const std::vector<ListRow>& shown, std::map<int, int>& seenOnLine)
+{
+    std::optional<int> row;
+    Cell key;
+    if (header.rowColumn >= 0) {
+        key = {record.line, header.rowColumn + 1, std::string(kRowColumn),
+               record.fields[static_cast<std::size_t>(header.rowColumn)]};
+        row = RowFromAddress(list, Trim(key.value));
+        if (!row && list == ListId::Weather)
+            row = RowFromAddress(list, "WX" + std::string(Trim(key.value)));
+    } else {
+        key = *CellOf(header, titles, record, 0);
+        // Exact first: a free channel may be named like a trimmed channel label ("16A").
+        for (int pass = 0; pass < 2 && !row; ++pass) {
+            for (std::size_t r = 0; r < shown.size() && !row; ++r) {
+                const std::string_view cell = shown[r][0];
+                const bool match = pass == 0 ? key.value == cell : Trim(key.value) == Trim(cell);
+                // Free channels may share a name: each record takes the next one.
+                if (match && !seenOnLine.count(static_cast<int>(r)))
+                    row = static_cast<int>(r);
+            }
+        }
+        if (!row) {
+            for (std::size_t r = 0; r < shown.size() && !row; ++r)
+                if (Trim(key.value) == Trim(shown[r][0]))
+                    row = static_cast<int>(r);
+        }
+        // "1a" for " 01A": the channel as people write it.
+        if (!row && ListGroup(list) >= 0)
+            row = RowFromAddress(list, Trim(key.value));
+    }
+    if (!row) {
+        Refuse(key, "no such channel in the " + std::string(ListName(list)) + " list");
+        return std::nullopt;
+    }
+    if (const auto seen = seenOnLine.find(*row); seen != seenOnLine.end()) {
+        Refuse(key, "a second row for channel " + RowAddress(list, *row) + " (the first is on line " +
+                        std::to_string(seen->second) + ")");
+        return std::nullopt;
+    }
+    seenOnLine[*row] = record.line;
+    return row;
+}
+
+namespace {
+
+// The flag columns of the memory channel lists: title index, attribute, the text that
+// stands for "on" and whether the attribute is on when the text is shown.
+struct FlagColumn {
+    std::size_t column;
+    std::string_view attribute;
+    std::string_view text;
+    bool shownWhenSet;
+};
+constexpr FlagColumn kFlagColumns[] = {
+    {2, "SKIP", "TAG", false},
+    {3, "TXNG", "INH", true},
+    {4, "PIC", "POC", true},
+    {5, "SMP", "DUP", false},
+};
+constexpr std::size_t kChColumn = 0;
+constexpr std::size_t kAtrColumn = 1;
+constexpr std::size_t kDupColumn = 5;
+constexpr std::size_t kCommentColumn = 6;
+
+int ValueOf(const CNode* node)
+{
+    return node ? node->GetValue() : 0;
+}
+
+const CNode* Child(const CNode* node, std::string_view name)
+{
+    return node ? node->GetChild(name) : nullptr;
+}
+
+}  // namespace
+
+// What the DUP cell of an in-use row shows when the row cannot change it: odd rows
+// from their own flag, free channel rows from their frequencies (as the free list's
+// table leaves them).
+std::string ListImport::Impl::FixedDuplexText(const CNode* channel, int row) const
+{
+    bool duplex = ValueOf(channel->GetChild("SMP")) == 0;
+    if (row >= kRegularChannelRows) {
+        const int f = row - kRegularChannelRows;
+        const CNode* free = root->GetPath({"FREECH", ChannelName(f)});
+        std::pair<int, int> frequencies{ValueOf(Child(free, "RXFREQ")), ValueOf(Child(free, "TXFREQ"))};
+        if (const auto planned = plannedFrequencies.find(f); planned != plannedFrequencies.end())
+            frequencies = planned->second;
+        duplex = frequencies.first != frequencies.second;
+    }
+    return duplex ? "DUP" : "";
+}
+
+void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>& records)
+{
+    const auto titles = ListColumns(list).first(ListColumns(list).size() - 1);
+    std::vector<std::string_view> names(titles.size());
+    for (std::size_t c = 0; c < titles.size(); ++c)
+        names[c] = titles[c].title;
+    Header header;
+    if (!ReadHeader(ListName(list), names, records, header, true))
+        return;
+    if (header.rowColumn < 0 && header.at[kChColumn] < 0) {
+        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
+        return;
+    }
+    const int group = ListGroup(list);
+    CNode* groupNode = root->GetPath({"CH", ListName(list)});
+    CNode* comments = root->GetChild("CHCOMMENT");
+    if (!groupNode || !comments)
+        return;
+    const std::vector<ListRow> shown = MemoryChannelRows(root, group);
+
+    std::vector<bool> inhibited(kMemoryChannelRows);
+    for (int r = 0; r < kMemoryChannelRows; ++r)
+        inhibited[static_cast<std::size_t>(r)] = !IsChannelInUse(root, group, r);
+    const int oldPriority = ValueOf(groupNode->GetChild("PRIOCH"));
+    const int oldCall = ValueOf(groupNode->GetChild("CALLCH"));
+    // The rows that carry P or C in the table, and the rows whose CH ATR leaves them out.
+    struct Mark {
+        std::vector<std::pair<int, Cell>> on;
+        std::map<int, Cell> off;
+    } priority, call;
+    std::map<int, Cell> inhibitCells;  // rows whose inhibition the table changes
+
+    std::map<int, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!CheckWidth(header, record))
+            continue;
+        const auto row = FindRow(list, header, names, record, shown, seen);
+        if (!row)
+            continue;
+        const auto r = static_cast<std::size_t>(*row);
+        CNode* channel = groupNode->GetChild(ChannelName(*row));
+        if (!channel)
+            continue;
+        auto cell = [&](std::size_t c) { return CellOf(header, names, record, c); };
+
+        // The CH column names the channel; with a Row column it is checked like any
+        // cell that no dialog edits.
+        if (const auto ch = cell(kChColumn); ch && header.rowColumn >= 0 && ch->value != shown[r][0] &&
+                                             Trim(ch->value) != Trim(shown[r][0])) {
+            const auto renamed = plannedFreeNames.find(*row - kRegularChannelRows);
+            if (renamed == plannedFreeNames.end() || Trim(ch->value) != Trim(renamed->second))
+                Refuse(*ch, "the CH column cannot be changed; this row shows " + Quoted(shown[r][0]));
+        }
+
+        // "---" in the flag columns marks an inhibited channel: all of them or none.
+        int flagColumns = 0;
+        int dashes = 0;
+        for (const FlagColumn& flag : kFlagColumns) {
+            if (const auto c = cell(flag.column)) {
+                ++flagColumns;
+                dashes += Trim(c->value) == kInhibited ? 1 : 0;
+            }
+        }
+        if (dashes > 0 && dashes < flagColumns) {
+            RefuseRow(record.line, "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
+                                   "DUP) or in none");
+            continue;
+        }
+        const bool wasInhibited = inhibited[r];
+        const bool inhibit = flagColumns > 0 ? dashes == flagColumns : wasInhibited;
+        if (inhibit != wasInhibited) {
+            inhibited[r] = inhibit;
+            Cell at{record.line, 0, {}, {}};
+            for (const FlagColumn& flag : kFlagColumns)
+                if (const auto c = cell(flag.column)) {
+                    at = *c;
+                    break;
+                }
+            inhibitCells[*row] = at;
+            AddEdit({channel->GetChild("INH"), inhibit ? 1 : 0, {}, at});
+        }
+
+        if (inhibit) {
+            if (const auto c = cell(kCommentColumn); c && Trim(c->value) != kInhibited)
+                Refuse(*c, "an inhibited channel shows \"---\" here; give its flags to put it in use");
+        } else {
+            for (const FlagColumn& flag : kFlagColumns) {
+                const auto c = cell(flag.column);
+                if (!c)
+                    continue;
+                const std::string_view text = Trim(c->value);
+                const bool shownText = SameIgnoringCase(text, flag.text);
+                if (!shownText && !text.empty()) {
+                    Refuse(*c, "not " + std::string(flag.text) + " or empty");
+                    continue;
+                }
+                if (flag.column == kDupColumn && (*row >= kRegularChannelRows || *row % 2 == 1)) {
+                    // Only even channels below the free channel rows have a duplex toggle.
+                    if ((shownText ? "DUP" : "") != FixedDuplexText(channel, *row))
+                        Refuse(*c, *row >= kRegularChannelRows
+                                       ? "a free channel row is duplex when its two frequencies differ; change "
+                                         "them in the FREE list"
+                                       : "an A channel's duplex setting cannot be changed");
+                    continue;
+                }
+                const int value = shownText == flag.shownWhenSet ? 1 : 0;
+                CNode* node = channel->GetChild(flag.attribute);
+                if (node && node->GetValue() != value)
+                    AddEdit({node, value, {}, *c});
+            }
+            if (const auto c = cell(kCommentColumn)) {
+                CNode* comment = comments->GetChild(ChannelName(*row));
+                const std::string_view given = TrimRight(c->value);
+                if (comment && given != TrimRight(TextOf(comment))) {
+                    auto [wish, fresh] = commentWishes.try_emplace(*row, std::string(given), *c);
+                    if (fresh) {
+                        if (const auto check = CheckCell(comment, *c, given))
+                            EditIfChanged(comment, *c, *check);
+                    } else if (wish->second.first != given) {
+                        Refuse(*c, "channel " + RowAddress(list, *row) +
+                                       "'s comment is shared by INT, USA and CAN, and line " +
+                                       std::to_string(wish->second.second.line) + " gives another");
+                    }
+                }
+            }
+        }
+
+        if (const auto c = cell(kAtrColumn)) {
+            std::string marks;
+            for (char ch : c->value)
+                if (ch != ' ')
+                    marks += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            if (marks != "" && marks != "P" && marks != "C" && marks != "PC") {
+                Refuse(*c, "not P, C, P C or empty");
+            } else {
+                for (auto [letter, mark] : {std::pair{'P', &priority}, std::pair{'C', &call}}) {
+                    if (marks.find(letter) != std::string::npos)
+                        mark->on.emplace_back(*row, *c);
+                    else
+                        mark->off.emplace(*row, *c);
+                }
+            }
+        }
+    }
+
+    // The group's priority and call channels: moved by marking another row, never
+    // removed, never on an inhibited channel.
+    const auto place = [&](Mark& mark, int old, const char* what, const char* node) {
+        int now = old;
+        if (mark.on.size() > 1) {
+            Refuse(mark.on[1].second, std::string("a second ") + what + " channel (line " +
+                                          std::to_string(mark.on[0].second.line) + " has one)");
+            return now;
+        }
+        if (mark.on.size() == 1) {
+            now = mark.on[0].first;
+        } else if (const auto off = mark.off.find(old); off != mark.off.end()) {
+            Refuse(off->second, std::string("a group always has one ") + what +
+                                    " channel: mark another channel to move it there");
+            return now;
+        }
+        // Data that already has the mark on an inhibited channel (some factory data
+        // does) keeps it until the table moves the mark or touches that channel.
+        const bool touched = now != old || inhibitCells.count(now);
+        if (touched && inhibited[static_cast<std::size_t>(now)]) {
+            const Cell& at = inhibitCells.count(now) ? inhibitCells[now] : mark.on[0].second;
+            Refuse(at, std::string("the ") + what + " channel cannot be inhibited");
+        } else if (now != old) {
+            AddEdit({groupNode->GetChild(node), now, {}, mark.on[0].second});
+        }
+        return now;
+    };
+    place(priority, oldPriority, "priority", "PRIOCH");
+    place(call, oldCall, "call", "CALLCH");
+    if (std::find(inhibited.begin(), inhibited.end(), false) == inhibited.end() && !inhibitCells.empty())
+        Refuse(inhibitCells.rbegin()->second, "the last channel in use cannot be inhibited");
+}
+
+void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
+{
+    const auto columns = ListColumns(ListId::Free).first(ListColumns(ListId::Free).size() - 1);
+    std::vector<std::string_view> names(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        names[c] = columns[c].title;
+    Header header;
+    if (!ReadHeader(ListName(ListId::Free), names, records, header, true))
+        return;
+    if (header.rowColumn < 0 && header.at[0] < 0) {
+        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
+        return;
+    }
+    const std::vector<ListRow> shown = FreeChannelRows(root);
+    std::map<int, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!CheckWidth(header, record))
+            continue;
+        const auto row = FindRow(ListId::Free, header, names, record, shown, seen);
+        if (!row)
+            continue;
+        CNode* channel = root->GetPath({"FREECH", ChannelName(*row)});
+        if (!channel)
+            continue;
+        if (const auto name = CellOf(header, names, record, 0); name && header.rowColumn >= 0) {
+            CNode* node = channel->GetChild("NAME");
+            const std::string_view given = TrimRight(name->value);
+            if (node && given != TrimRight(TextOf(node))) {
+                if (const auto check = CheckCell(node, *name, given)) {
+                    EditIfChanged(node, *name, *check);
+                    plannedFreeNames[*row] = check->result;
+                }
+            }
+        }
+        // The frequencies: the TX cell may say "same as RX", which follows a new RX as
+        // its node stores it.
+        std::optional<std::string> rx;
+        std::pair<int, int> planned{ValueOf(channel->GetChild("RXFREQ")), ValueOf(channel->GetChild("TXFREQ"))};
+        for (std::size_t c : {std::size_t{1}, std::size_t{2}}) {
+            const auto cell = CellOf(header, names, record, c);
+            if (!cell)
+                continue;
+            CNode* node = channel->GetChild(c == 1 ? "RXFREQ" : "TXFREQ");
+            std::string text(Trim(cell->value));
+            if (c == 2 && text == kSameAsRx)
+                text = rx ? *rx : TextOf(channel->GetChild("RXFREQ"));
+            const auto check = CheckCell(node, *cell, text);
+            if (!check || !check->value)
+                continue;
+            if (c == 1)
+                rx = check->result;
+            (c == 1 ? planned.first : planned.second) = *check->value;
+            EditIfChanged(node, *cell, *check);
+        }
+        plannedFrequencies[*row] = planned;
+    }
+}
+
+void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
+{
+    const auto columns = ListColumns(ListId::Weather).first(ListColumns(ListId::Weather).size() - 1);
+    std::vector<std::string_view> names(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        names[c] = columns[c].title;
+    Header header;
+    if (!ReadHeader(ListName(ListId::Weather), names, records, header, true))
+        return;
+    if (header.rowColumn < 0 && header.at[0] < 0) {
+        RefuseRow(records.front().line, "no WX column: rows are found by it (or by a Row column)");
+        return;
+    }
+    const std::vector<ListRow> shown = WeatherChannelRows(root);
+    std::map<int, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!CheckWidth(header, record))
+            continue;
+        const auto row = FindRow(ListId::Weather, header, names, record, shown, seen);
+        if (!row)
+            continue;
+        CNode* channel = root->GetPath({"WXCH", ChannelName(*row)});
+        if (!channel)
+            continue;
+        if (const auto wx = CellOf(header, names, record, 0);
+            wx && header.rowColumn >= 0 && Trim(wx->value) != shown[static_cast<std::size_t>(*row)][0])
+            Refuse(*wx, "the WX column cannot be changed; this row shows " +
+                            Quoted(shown[static_cast<std::size_t>(*row)][0]));
+        if (const auto atr = CellOf(header, names, record, 1)) {
+            CNode* node = channel->GetChild("ATR");
+            if (const auto check = CheckCell(node, *atr, Trim(atr->value)))
+                EditIfChanged(node, *atr, *check);
+        }
+        if (const auto comment = CellOf(header, names, record, 2)) {
+            CNode* node = channel->GetChild("COMMENT");
+            const std::string_view given = TrimRight(comment->value);
+            if (node && given != TrimRight(TextOf(node)))
+                if (const auto check = CheckCell(node, *comment, given))
+                    EditIfChanged(node, *comment, *check);
+        }
+    }
+}
+
+void ListImport::Impl::ApplyEdit(const Edit& edit)
+{
+    if (edit.check)
+        k7t::Apply(edit.node, *edit.check);
+    else if (edit.value)
+        edit.node->SetValue(*edit.value);
+}
+
+ListImport::ListImport(CNode* root) : m(std::make_unique<Impl>(root)) {}
+ListImport::~ListImport() = default;
+
+void ListImport::AddList(ListId list, const std::vector<TableRecord>& records)
+{
+    auto& seen = m->listSeen[static_cast<std::size_t>(list)];
+    m->table = ListName(list);
+    if (seen) {
+        m->RefuseRow(records.empty() ? 0 : records.front().line,
+                     "a second " + std::string(ListName(list)) + " table");
+        return;
+    }
+    seen = true;
+    m->table = ListName(list);
+    switch (list) {
+    case ListId::Free:
+        m->AddFreeList(records);
+        break;
+    case ListId::Weather:
+        m->AddWeatherList(records);
+        break;
+    default:
+        m->AddMemoryList(list, records);
+        break;
+    }
+}
+
+void ListImport::AddSettings(const std::vector<TableRecord>& records)
+{
+    m->table = kSettingsTableName;
+    if (m->settingsSeen) {
+        m->RefuseRow(records.empty() ? 0 : records.front().line, "a second Settings table");
+        return;
+    }
+    m->settingsSeen = true;
+    m->table = kSettingsTableName;
+    Header header;
+    if (!m->ReadHeader(kSettingsTableName, kSettingsColumns, records, header, false))
+        return;
+    if (header.at[0] < 0 || header.at[1] < 0) {
+        m->RefuseRow(records.front().line, "the Settings table needs the columns Path and Text");
+        return;
+    }
+    const std::vector<std::string> paths = CK7TRadioDataManager::StoredSettingPaths();
+    std::map<std::string, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!m->CheckWidth(header, record))
+            continue;
+        const Cell path = *Impl::CellOf(header, kSettingsColumns, record, 0);
+        const Cell text = *Impl::CellOf(header, kSettingsColumns, record, 1);
+        const std::string name(Trim(path.value));
+        CNode* node = std::find(paths.begin(), paths.end(), name) != paths.end() ? FindPath(m->root, name) : nullptr;
+        if (!node) {
+            m->Refuse(path, "no setting of this path (see the export for the paths)");
+            continue;
+        }
+        if (const auto first = seen.find(name); first != seen.end()) {
+            m->Refuse(path, "a second row for this setting (the first is on line " + std::to_string(first->second) + ")");
+            continue;
+        }
+        seen[name] = record.line;
+        if (text.value == NodeValueText(node))
+            continue;
+        if (const auto check = m->CheckCell(node, text, text.value))
+            m->EditIfChanged(node, text, *check);
+    }
+}
+
+bool ListImport::Apply()
+{
+    if (HasRefusals())
+        return false;
+    for (const Edit& edit : m->edits)
+        m->ApplyEdit(edit);
+    return true;
+}
+
+const std::vector<ImportIssue>& ListImport::Issues() const
+{
+    return m->issues;
+}
+
+bool ListImport::HasRefusals() const
+{
+    return std::any_of(m->issues.begin(), m->issues.end(), [](const ImportIssue& i) { return i.refused; });
+}
+
+bool ListImport::HasCorrections() const
+{
+    return std::any_of(m->issues.begin(), m->issues.end(), [](const ImportIssue& i) { return !i.refused; });
+}
+
+int ListImport::ChangedCells() const
+{
+    return static_cast<int>(m->edits.size());
+}
+
+}  // namespace k7t

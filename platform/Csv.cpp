@@ -1,0 +1,225 @@
+#include "platform/Csv.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csv.h>
+
+namespace k7t {
+
+std::string CsvRecord(const std::vector<std::string>& fields)
+{
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            record += ',';
+        const std::string& field = fields[i];
+        if (field.find_first_of(",\"\r\n") == std::string::npos) {
+            record += field;
+            continue;
+        }
+        record += '"';
+        for (char c : field) {
+            if (c == '"')
+                record += '"';
+            record += c;
+        }
+        record += '"';
+    }
+    record += "\r\n";
+    return record;
+}
+
+namespace {
+
+// Length of the UTF-8 sequence at `s`, 0 when it is not one (overlong forms, surrogates
+// and code points above U+10FFFF included).
+std::size_t Utf8Sequence(std::string_view s)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b0 = byte(0);
+    if (b0 < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned min = 0;
+    unsigned cp = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2, min = 0x80, cp = b0 & 0x1Fu;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3, min = 0x800, cp = b0 & 0x0Fu;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4, min = 0x10000, cp = b0 & 0x07u;
+    } else {
+        return 0;
+    }
+    if (s.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (byte(i) & 0x3Fu);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+bool IsUtf8(std::string_view s)
+{
+    while (!s.empty()) {
+        const std::size_t n = Utf8Sequence(s);
+        if (n == 0)
+            return false;
+        s.remove_prefix(n);
+    }
+    return true;
+}
+
+// libcsv trims blanks around unquoted fields unless told that nothing is a blank; the
+// lists pad their cells, and a padded cell must come back as it went out.
+int NoSpace(unsigned char)
+{
+    return 0;
+}
+
+struct ParseState {
+    std::vector<TableRecord>* records;
+    CsvError* error;
+    int chunkLine = 1;       // line of the text being fed
+    bool inRecord = false;
+    bool failed = false;
+};
+
+void Fail(ParseState& state, int line, int column, std::string message)
+{
+    if (state.failed)
+        return;
+    state.failed = true;
+    *state.error = {line, column, std::move(message)};
+}
+
+void OnField(void* data, std::size_t length, void* user)
+{
+    auto& state = *static_cast<ParseState*>(user);
+    if (state.failed)
+        return;
+    const std::string_view field(static_cast<const char*>(data), data ? length : 0);
+    if (!state.inRecord) {
+        // The field ends on this line; a quoted field may have begun lines before.
+        int line = state.chunkLine;
+        for (char c : field)
+            line -= c == '\n' ? 1 : 0;
+        state.records->push_back({line, {}});
+        state.inRecord = true;
+    }
+    TableRecord& record = state.records->back();
+    const int column = static_cast<int>(record.fields.size()) + 1;
+    if (field.find_first_of("\r\n") != std::string_view::npos)
+        return Fail(state, record.line, column, "a line break inside a quoted cell");
+    if (field.size() > kCsvMaxField)
+        return Fail(state, record.line, column,
+                    "a cell of " + std::to_string(field.size()) + " bytes (at most " +
+                        std::to_string(kCsvMaxField) + ")");
+    if (!IsUtf8(field))
+        return Fail(state, record.line, column, "bytes that are not UTF-8 text");
+    record.fields.emplace_back(field);
+}
+
+void OnRecordEnd(int, void* user)
+{
+    static_cast<ParseState*>(user)->inRecord = false;
+}
+
+}  // namespace
+
+bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError& error)
+{
+    records.clear();
+    error = {};
+    if (text.size() > kCsvMaxBytes) {
+        error = {0, 0, "larger than " + std::to_string(kCsvMaxBytes / 1024) + " kB; no channel list is"};
+        return false;
+    }
+    csv_parser parser{};
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        error = {0, 0, "out of memory"};
+        return false;
+    }
+    csv_set_space_func(&parser, NoSpace);
+    ParseState state{&records, &error};
+    // Fed a line at a time, so that every callback knows its line.
+    while (!text.empty() && !state.failed) {
+        const std::size_t end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view chunk = text.substr(0, length);
+        if (csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRecordEnd, &state) != chunk.size())
+            Fail(state, state.inRecord ? records.back().line : state.chunkLine,
+                 state.inRecord ? static_cast<int>(records.back().fields.size()) + 1 : 1,
+                 "a quote that does not open or close a quoted cell");
+        text.remove_prefix(length);
+        ++state.chunkLine;
+    }
+    --state.chunkLine;
+    if (!state.failed && csv_fini(&parser, OnField, OnRecordEnd, &state) != 0)
+        Fail(state, state.chunkLine, 0, "a quoted cell that is never closed");
+    csv_free(&parser);
+    if (state.failed)
+        records.clear();
+    return !state.failed;
+}
+
+bool ReadTableFile(const std::string& path, std::string& text, CsvError& error)
+{
+    text.clear();
+    // Non-blocking, so that a FIFO without a writer reads as empty instead of hanging.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = {0, 0, std::strerror(errno)};
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = {0, 0, std::strerror(EISDIR)};
+        return false;
+    }
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > kCsvMaxBytes) {
+        ::close(fd);
+        error = {0, 0, "larger than " + std::to_string(kCsvMaxBytes / 1024) + " kB; no channel list is"};
+        return false;
+    }
+    // A pipe's writer may come a little later; from here on reads wait for it.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    char buffer[65536];
+    while (text.size() <= kCsvMaxBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = {0, 0, std::strerror(errno)};
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (text.size() > kCsvMaxBytes) {
+        error = {0, 0, "larger than " + std::to_string(kCsvMaxBytes / 1024) + " kB; no channel list is"};
+        return false;
+    }
+    return true;
+}
+
+bool ReadCsvFile(const std::string& path, std::vector<TableRecord>& records, CsvError& error)
+{
+    records.clear();
+    std::string text;
+    return ReadTableFile(path, text, error) && ParseCsv(text, records, error);
+}
+
+}  // namespace k7t

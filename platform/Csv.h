@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace k7t {
+
+// RFC 4180 CSV as the channel lists are exchanged: one record per list row, the first
+// one the column titles.
+
+// One record: fields quoted only when they hold a comma, a quote, a CR or an LF (quotes
+// doubled), ended by CR LF.
+std::string CsvRecord(const std::vector<std::string>& fields);
+
+// A record of a table of texts, from CSV or from any other form a caller turns into one.
+struct TableRecord {
+    int line = 0;  // 1-based line on which the record starts
+    std::vector<std::string> fields;
+};
+
+// Where and why a text was refused; column 0 when no single field is to blame.
+struct CsvError {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+// Far larger than any channel list or whole-radio export (about 60 kB), far smaller
+// than what would hurt to hold in memory.
+inline constexpr std::size_t kCsvMaxBytes = 1024 * 1024;
+// No cell of any list comes near this; a longer one is a wrong file, not a long comment.
+inline constexpr std::size_t kCsvMaxField = 256;
+
+// Splits `text` into records. Blank lines are skipped. Refused, with the line and
+// column named: a malformed quote, a line break inside a quoted field (no list cell
+// holds one), a field longer than kCsvMaxField, bytes that are not UTF-8, a text
+// longer than kCsvMaxBytes.
+bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError& error);
+
+// A file (or a pipe) that holds a table, read without waiting for a writer that never
+// comes and without taking more than kCsvMaxBytes + 1 bytes in.
+bool ReadTableFile(const std::string& path, std::string& text, CsvError& error);
+// ReadTableFile, then ParseCsv.
+bool ReadCsvFile(const std::string& path, std::vector<TableRecord>& records, CsvError& error);
+
+}  // namespace k7t

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Csv.h"
+
+namespace {
+
+using k7t::CsvError;
+using k7t::TableRecord;
+
+TEST(CsvTest, QuotesOnlyWhereNeeded)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"CH", " 00 ", ""}, "CH, 00 ,\r\n"},
+        {{"A,B"}, "\"A,B\"\r\n"},
+        {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
+        {{"two\nlines", "cr\r"}, "\"two\nlines\",\"cr\r\"\r\n"},
+        {{}, "\r\n"},
+    };
+    for (const auto& [fields, record] : cases)
+        EXPECT_EQ(k7t::CsvRecord(fields), record);
+}
+
+TEST(CsvTest, ReadsWhatItWritesWithPaddingAndLineNumbers)
+{
+    const std::vector<std::vector<std::string>> table = {
+        {"CH", "CH ATR", "COMMENT"},
+        {" 00 ", " P C  ", "A,B \"C\"   "},
+        {"116A", "", ""},
+    };
+    std::string text;
+    for (const auto& row : table)
+        text += k7t::CsvRecord(row);
+    text += "\r\n\n";  // blank lines at the end are no records
+    text += "last,,\n";
+    std::vector<TableRecord> records;
+    CsvError error;
+    ASSERT_TRUE(k7t::ParseCsv(text, records, error)) << error.message;
+    ASSERT_EQ(records.size(), 4u);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(records[i].fields, table[i]);
+        EXPECT_EQ(records[i].line, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(records[3].line, 6);
+    EXPECT_EQ(records[3].fields, (std::vector<std::string>{"last", "", ""}));
+}
+
+TEST(CsvTest, RefusesWithLineAndColumn)
+{
+    struct Case {
+        std::string text;
+        int line;
+        int column;
+        std::string words;
+    };
+    const std::vector<Case> cases = {
+        {"CH,COMMENT\n 00 ,\"two\nlines\"\n", 2, 2, "line break"},
+        {"CH,COMMENT\n 00 ,\"two\r\nlines\"\n", 2, 2, "line break"},
+        {"CH,COMMENT\n 00 ,\xFF\xFE\n", 2, 2, "UTF-8"},
+        {"CH,COMMENT\n 00 ,\xC0\xAF\n", 2, 2, "UTF-8"},  // overlong "/"
+        {"CH,COMMENT\n 00 ," + std::string(300, 'x') + "\n", 2, 2, "300 bytes"},
+        {"CH,COMMENT\n 00 ,ab\"c\n", 2, 2, "quote"},
+        {"CH,COMMENT\n\n 00 ,\"open\n", 3, 0, "never closed"},
+    };
+    for (const Case& c : cases) {
+        std::vector<TableRecord> records;
+        CsvError error;
+        EXPECT_FALSE(k7t::ParseCsv(c.text, records, error)) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_EQ(error.column, c.column) << c.text;
+        EXPECT_NE(error.message.find(c.words), std::string::npos) << error.message;
+        EXPECT_TRUE(records.empty());
+    }
+}
+
+TEST(CsvTest, KeepsUtf8AndRefusesHugeText)
+{
+    std::vector<TableRecord> records;
+    CsvError error;
+    ASSERT_TRUE(k7t::ParseCsv("CH,COMMENT\n 00 ,H\xC3\xA4" "fen\n", records, error));
+    EXPECT_EQ(records[1].fields[1], "H\xC3\xA4" "fen");
+    EXPECT_FALSE(k7t::ParseCsv(std::string(k7t::kCsvMaxBytes + 1, 'a'), records, error));
+    EXPECT_NE(error.message.find("larger than"), std::string::npos);
+}
+
+}  // namespace
