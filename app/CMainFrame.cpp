@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -26,9 +27,12 @@
 #include "app/DocumentChange.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
+#include "app/PlanPrinter.h"
+#include "app/PortSettingsDialog.h"
 #include "app/X11Indicators.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
+#include "platform/UiServices.h"
 #include "res/Strings.h"
 
 #if __has_include("views/CK7TListFrame.h")
@@ -263,12 +267,13 @@ void CMainFrame::CreateMenus()
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         return menu;
     };
-    addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FileMru1,
+    addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FilePrint,
+                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileMru1,
                           cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addMenu(tr("&View"), {cmd::CommonSetting, 0, cmd::ViewToolbar, cmd::ViewStatusBar});
-    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4});
+    addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::PortSettings});
     addMenu(tr("&Clone"), {cmd::CloneRead, cmd::CloneWrite, 0, cmd::CloneInformation});
     addMenu(tr("&Model"), {cmd::ModelUsa, cmd::ModelUk, cmd::ModelFrance, cmd::ModelHolland});
     addMenu(tr("&Help"), {cmd::HelpContents, 0, cmd::AppAbout});
@@ -514,6 +519,10 @@ bool CMainFrame::HandlesCommand(int id) const
     switch (id) {
     case cmd::EditUndo:
     case cmd::EditRedo:
+    case cmd::PortSettings:
+    case cmd::FilePrint:
+    case cmd::FilePrintPreview:
+    case cmd::FileExportPdf:
     case cmd::CommonSetting:
     case cmd::HelpContents:
     case cmd::ViewToolbar:
@@ -544,6 +553,20 @@ void CMainFrame::OnCommand(int id)
     switch (id) {
     case cmd::EditUndo:
         m_undo->undo();
+        break;
+    case cmd::FilePrint:
+        k7t::PrintChannelPlan(m_document, this);
+        break;
+    case cmd::PortSettings: {
+        PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
+        dialog.exec();
+        break;
+    }
+    case cmd::FilePrintPreview:
+        k7t::PreviewChannelPlan(m_document, this);
+        break;
+    case cmd::FileExportPdf:
+        ExportPdf();
         break;
     case cmd::EditRedo:
         m_undo->redo();
@@ -715,6 +738,20 @@ void CMainFrame::OpenRecent(int index)
         SaveRecentFiles();
         UpdateRecentMenu();
     }
+}
+
+void CMainFrame::ExportPdf()
+{
+    QString suggested = QString::fromStdString(m_document.GetPathName());
+    suggested = suggested.isEmpty() ? QStringLiteral("channel-plan.pdf")
+                                    : QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), suggested, tr("PDF Files (*.pdf *.PDF)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (!k7t::ExportChannelPlanPdf(m_document, path))
+        m_ui.MessageBox((path + tr("\nCannot be written.")).toStdString(), k7t::mb::Ok | k7t::mb::IconExclamation);
 }
 
 bool CMainFrame::OpenFile(const QString& path)

@@ -110,6 +110,7 @@ private:
     void UpdateLockIndicators();
     void UpdatePortTexts();
     void MovePaneFocus(bool forward);
+    void ExportPdf();
     std::vector<k7t::CommandTarget*> Chain() const;
     QString UndoTextOf(int id) const;
     void SettleModifiedAfterUndo();

@@ -24,8 +24,10 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::FileMru1 + 2, "", "", false, "", O::App, false},
     CommandInfo{cmd::FileMru4, "", "", false, "", O::App, false},
     CommandInfo{cmd::AppExit, "E&xit", "", false, "application-exit", O::App, false},
-    // Print belongs to a view that this frame does not show; the key stays reserved.
-    CommandInfo{cmd::FilePrint, "", "Ctrl+P", true, "", O::List, false},
+    // The channel plan on paper or as a PDF.
+    CommandInfo{cmd::FilePrint, "&Print...", "Ctrl+P", true, "document-print", O::Frame, false},
+    CommandInfo{cmd::FilePrintPreview, "Print Pre&view...", "", false, "document-print-preview", O::Frame, false},
+    CommandInfo{cmd::FileExportPdf, "Export as P&DF...", "", false, "", O::Frame, false},
     CommandInfo{cmd::FilePrintSetup, "", "", false, "", O::App, false},
     // Edit
     CommandInfo{cmd::EditMemory, "&Edit Memory...", "Enter", false, "", O::List, false},
@@ -45,6 +47,7 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::Com1 + 1, "COM2", "", false, "k7t-com2", O::Document, true},
     CommandInfo{cmd::Com1 + 2, "COM3", "", false, "k7t-com3", O::Document, true},
     CommandInfo{cmd::Com4, "COM4", "", false, "k7t-com4", O::Document, true},
+    CommandInfo{cmd::PortSettings, "Port &Settings...", "", false, "", O::Frame, false},
     // Clone
     CommandInfo{cmd::CloneRead, "&Read <- TR", "", false, "k7t-clone-read", O::Document, false},
     CommandInfo{cmd::CloneWrite, "&Write -> TR", "", false, "k7t-clone-write", O::Document, false},

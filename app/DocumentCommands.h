@@ -12,6 +12,8 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
+inline constexpr int FilePrintPreview = 57609;
+inline constexpr int FileExportPdf = 33002;
 inline constexpr int FileMru1 = 57616;  // FileMru1 + k opens recent file k + 1, k = 0..3
 inline constexpr int FileMru4 = 57619;
 inline constexpr int AppExit = 57665;
@@ -39,6 +41,7 @@ inline constexpr int CloneWrite = 32775;
 inline constexpr int CloneInformation = 32776;
 inline constexpr int Com1 = 32790;  // Com1 + n - 1 selects COMn, n = 1..4
 inline constexpr int Com4 = 32793;
+inline constexpr int PortSettings = 33003;
 inline constexpr int ModelUsa = 32800;  // ModelUsa + v selects variant v, 0..4
 inline constexpr int ModelUk = 32801;
 inline constexpr int ModelFrance = 32802;

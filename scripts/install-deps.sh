@@ -20,7 +20,7 @@ packages+=(qt6-svg-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev qt6-qpa-
 if [ "$want_test" = 1 ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
   # The desktop program's smoke test on a virtual X server, and the desktop file checks.
-  packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils)
+  packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
 fi
 
 missing=()

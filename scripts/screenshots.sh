@@ -17,6 +17,9 @@ for scale in 1 2; do
     dir=$out/desktop-scale$scale-$palette
     QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime \
       K7T_NO_SOUND=1 "$build/tests/desktop/desktop_screenshots" "$dir" "${flags[@]}" --maker 2>/dev/null
+    if command -v pdftoppm >/dev/null && [ -f "$dir/plan.pdf" ]; then
+      pdftoppm -png -r 60 -f 1 -l 2 "$dir/plan.pdf" "$dir/plan"
+    fi
     echo "$dir"
   done
 done

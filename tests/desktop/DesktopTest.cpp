@@ -10,11 +10,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUndoStack>
@@ -37,12 +39,15 @@
 #include "app/CSplashDialog.h"
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
+#include "app/PlanPrinter.h"
+#include "app/PortSettingsDialog.h"
 #include "app/DocumentCommands.h"
 #include "app/QtUiServices.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CEepromImage.h"
 #include "model/CModelManager.h"
 #include "model/CNode.h"
+#include "model/K7TListRows.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtProfile.h"
 
@@ -415,7 +420,7 @@ private slots:
             {cmd::ModelUsa, "document"},    {cmd::ModelHolland, "document"},  {cmd::CommonSetting, "frame"},
             {cmd::HelpContents, "frame"},   {cmd::ViewToolbar, "frame"},      {cmd::ViewStatusBar, "frame"},
             {cmd::NextPane, "frame"},       {cmd::AppAbout, "app"},           {cmd::AppExit, "app"},
-            {cmd::FileMru1, "app"},         {cmd::EditUndo, "frame"},         {cmd::FilePrint, ""},
+            {cmd::FileMru1, "app"},         {cmd::EditUndo, "frame"},         {cmd::FilePrint, "frame"},
             {cmd::EditRedo, "frame"},       {cmd::EditCopy, ""},
         };
         for (const Route& r : routes)
@@ -590,6 +595,67 @@ private slots:
         refused.setAccepted(false);
         QApplication::sendEvent(app.Frame(), &refused);
         QVERIFY(!refused.isAccepted());
+    }
+
+    void channelPlanAsPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CK7TDoc& doc = *app.Document();
+        CNode* root = doc.GetRoot();
+        // A comment of our own on a channel in use, to find in the text.
+        int row = -1;
+        for (int r = 0; r < k7t::kRegularChannelRows && row < 0; ++r) {
+            if (k7t::IsChannelInUse(root, 0, r))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        root->GetPath({"CHCOMMENT", k7t::ChannelName(row)})->SetText("HARBOURMST");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+        QVERIFY(k7t::ExportChannelPlanPdf(doc, pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString plain = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(plain.contains(QStringLiteral("HARBOURMST")));
+        QVERIFY(plain.contains(QStringLiteral("Destination: USA")));
+        // Every INT channel in use is there with its comment, and no channel that is not.
+        int inUse = 0;
+        for (int r = 0; r < k7t::kMemoryChannelRows; ++r) {
+            if (!k7t::IsChannelInUse(root, 0, r))
+                continue;
+            ++inUse;
+            const k7t::ListRow cells = k7t::MemoryChannelRow(root, 0, r);
+            const QString comment = QString::fromStdString(cells[6]).trimmed();
+            if (!comment.isEmpty())
+                QVERIFY2(plain.contains(comment), qPrintable(comment));
+        }
+        QVERIFY(plain.contains(QStringLiteral("INT CH (%1 in use)").arg(inUse)));
+    }
+
+    void portSettingsAssignDevices()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        std::vector<PortSettingsDialog::Port> ports = {
+            {"/dev/ttyUSB0", "CP2102 USB to UART", "Silicon Labs", "0001", "/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00", 0x10c4, 0xea60},
+            {"/dev/ttyS0", "", "", "", "", -1, -1},
+        };
+        PortSettingsDialog dialog(app.Profile(), ports, app.Frame());
+        QCOMPARE(dialog.PortTable()->rowCount(), 2);
+        QCOMPARE(dialog.PortTable()->item(0, 4)->text(), QStringLiteral("10c4:ea60"));
+        QCOMPARE(dialog.DeviceFor(1), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(dialog.DeviceFor(3), QStringLiteral("/dev/ttyS0"));
+        dialog.SetDeviceFor(2, QStringLiteral("/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00"));
+        dialog.SetDeviceFor(4, QString());
+        dialog.accept();
+        app.Frame()->UpdateCommandStates();
+        QCOMPARE(app.Frame()->Action(cmd::Com1 + 1)->text(),
+                 QStringLiteral("COM2 (/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00)"));
+        QCOMPARE(app.Frame()->Action(cmd::Com4)->text(), QStringLiteral("COM4 (/dev/ttyS1)"));
     }
 
     void recentFileThatIsGoneIsRemoved()

@@ -10,7 +10,9 @@
 #include "app/CCloneProgressDialog.h"
 #include "app/CInformationDialog.h"
 #include "app/CK7TApp.h"
+#include "app/CK7TDoc.h"
 #include "app/CMainFrame.h"
+#include "app/PlanPrinter.h"
 #include "app/CSplashDialog.h"
 #include "app/QtUiServices.h"
 
@@ -101,6 +103,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     Save(&info, out, QStringLiteral("information"));
     info.hide();
+    k7t::ExportChannelPlanPdf(*app.Document(), QDir(out).filePath(QStringLiteral("plan.pdf")));
     frame->close();
     return 0;
 }

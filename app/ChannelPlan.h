@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+class CNode;
+
+namespace k7t {
+
+// What the printed channel plan names in its header.
+struct ChannelPlanHeader {
+    std::string fileName;     // "Untitled" for a new document
+    std::string destination;  // "USA", "UK", ...
+    std::string date;         // as the reader expects it, e.g. "2026-12-13"
+};
+
+// The channel plan of a document as an HTML page for printing: the channels in use of
+// the three channel groups with their flags and comments, in the lists' order and with
+// the lists' texts; the free and weather channels; and every setting with its text.
+std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header);
+
+}  // namespace k7t
