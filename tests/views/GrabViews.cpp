@@ -60,6 +60,8 @@ int main(int argc, char** argv)
     k7t::test::FakeViewHost host;
     CNode* root = host.Root();
     k7t::test::MakeRich(root);
+    for (const char* usable : {"UsableCH-USA", "UsableCH-CAN", "UsableCH-WX"})
+        k7t::test::SetValue(root, {"COMMON", "EXPERT", usable}, 1);
 
     QWidget window;
     window.resize(860, 420);
