@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,9 +29,13 @@
 #include "app/DocumentChange.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
+#include "app/CompareDialog.h"
 #include "app/PlanPrinter.h"
 #include "app/PortSettingsDialog.h"
 #include "app/X11Indicators.h"
+#include "model/K7TListRows.h"
+#include "model/K7TNodePath.h"
+#include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
 #include "platform/UiServices.h"
@@ -37,6 +43,7 @@
 
 #if __has_include("views/CK7TListFrame.h")
 #include "views/CK7TListFrame.h"
+#include "views/CListViewExs.h"
 #include "views/CK7TTreeView.h"
 #define K7T_HAVE_VIEWS 1
 #endif
@@ -51,6 +58,15 @@ namespace settings = k7t::settings;
 namespace {
 
 constexpr int kTreePaneWidth = 180;
+// The toolbar's buttons in their order; 0 is a separator.
+constexpr int kToolBarIds[] = {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1,
+                               cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite,
+                               cmd::CloneInformation};
+
+bool IsOnToolBar(int id)
+{
+    return std::find(std::begin(kToolBarIds), std::end(kToolBarIds), id) != std::end(kToolBarIds);
+}
 constexpr int kModePane = CColorStatusBar::ModePane;
 constexpr int kMinimumWidth = 400;
 constexpr int kMinimumHeight = 200;
@@ -237,8 +253,14 @@ void CMainFrame::CreateActions()
         const QString tip = ToQString(k7t::CommandTip(info.id));
         if (!tip.isEmpty())
             action->setToolTip(tip);
-        if (!info.icon.empty())
-            action->setIcon(k7t::AppIcon(ToQString(info.icon)));
+        // Looking an icon up in the desktop theme costs; only the toolbar's are needed
+        // for the first paint, the menus' wait until a menu first opens.
+        if (!info.icon.empty()) {
+            if (IsOnToolBar(info.id))
+                action->setIcon(k7t::AppIcon(ToQString(info.icon)));
+            else
+                m_deferredIcons.push_back(info.id);
+        }
         // Keys of commands without a menu item still work anywhere in the window.
         if (info.bindKey)
             addAction(action);
@@ -264,11 +286,12 @@ void CMainFrame::CreateMenus()
             else
                 menu->addAction(Action(id));
         }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::LoadDeferredIcons);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         return menu;
     };
     addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FilePrint,
-                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileMru1,
+                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileCompare, 0, cmd::FileMru1,
                           cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -279,12 +302,20 @@ void CMainFrame::CreateMenus()
     addMenu(tr("&Help"), {cmd::HelpContents, 0, cmd::AppAbout});
 }
 
+void CMainFrame::LoadDeferredIcons()
+{
+    for (int id : m_deferredIcons) {
+        if (const k7t::CommandInfo* info = k7t::FindCommand(id))
+            Action(id)->setIcon(k7t::AppIcon(ToQString(info->icon)));
+    }
+    m_deferredIcons.clear();
+}
+
 void CMainFrame::CreateToolBar()
 {
     m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1, cmd::Com1 + 1,
-                   cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite, cmd::CloneInformation}) {
+    for (int id : kToolBarIds) {
         if (id == 0)
             m_toolBar->addSeparator();
         else
@@ -520,6 +551,7 @@ bool CMainFrame::HandlesCommand(int id) const
     case cmd::EditUndo:
     case cmd::EditRedo:
     case cmd::PortSettings:
+    case cmd::FileCompare:
     case cmd::FilePrint:
     case cmd::FilePrintPreview:
     case cmd::FileExportPdf:
@@ -557,6 +589,12 @@ void CMainFrame::OnCommand(int id)
     case cmd::FilePrint:
         k7t::PrintChannelPlan(m_document, this);
         break;
+    case cmd::FileCompare: {
+        const std::string path = m_app.PromptOpenPath();
+        if (!path.empty())
+            CompareWith(QString::fromStdString(path));
+        break;
+    }
     case cmd::PortSettings: {
         PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
         dialog.exec();
@@ -752,6 +790,79 @@ void CMainFrame::ExportPdf()
         path += QStringLiteral(".pdf");
     if (!k7t::ExportChannelPlanPdf(m_document, path))
         m_ui.MessageBox((path + tr("\nCannot be written.")).toStdString(), k7t::mb::Ok | k7t::mb::IconExclamation);
+}
+
+CompareDialog* CMainFrame::CompareWith(const QString& path)
+{
+    // The other file in a document of its own, silent and with settings of its own.
+    k7t::MemoryProfile profile;
+    CK7TDoc other(&k7t::NullUi::Instance(), &profile);
+    if (!other.OnOpenDocument(path.toStdString())) {
+        const std::string& error = other.GetLastFileError();
+        m_ui.MessageBox(error.empty() ? k7t::kUnexpectedFileFormat : error, k7t::mb::Ok | k7t::mb::IconExclamation);
+        return nullptr;
+    }
+    std::vector<k7t::Difference> differences = k7t::CompareLists(m_document.GetRoot(), other.GetRoot());
+    for (auto& d : k7t::CompareSettings(m_document.GetRoot(), other.GetRoot()))
+        differences.push_back(std::move(d));
+    // The image stands for the nodes only until the first edit.
+    if (!m_document.IsModified()) {
+        for (auto& d : k7t::CompareBytes(*m_document.GetCloneManager(), *other.GetCloneManager()))
+            differences.push_back(std::move(d));
+    }
+    auto* dialog = new CompareDialog(std::move(differences), QFileInfo(path).fileName(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CompareDialog::placeActivated, this, &CMainFrame::GoToPlace);
+    dialog->show();
+    return dialog;
+}
+
+void CMainFrame::GoToPlace(const QString& place, const QString& item)
+{
+    const std::string text = place.toStdString();
+    int list = -1;
+    int row = -1;
+    if (auto w = k7t::WeatherChannelFromAddress(text)) {
+        list = 4;
+        row = *w;
+    } else if (auto f = k7t::FreeChannelFromAddress(text)) {
+        list = 3;
+        row = *f;
+    } else if (const auto space = place.indexOf(QLatin1Char(' ')); space > 0) {
+        const QString group = place.left(space);
+        if (auto r = k7t::MemoryRowFromAddress(place.mid(space + 1).toStdString())) {
+            row = *r;
+            for (int g = 0; g < 3; ++g) {
+                if (group == QLatin1String(k7t::kChannelGroupNames[static_cast<std::size_t>(g)].data()))
+                    list = g;
+            }
+            // A comment the three groups share: the INT list shows it.
+            if (list < 0)
+                list = 0;
+        }
+    }
+    if (list >= 0) {
+        if (m_treeView)
+            RebuildTree(list);
+        else
+            ShowList(list);
+#ifdef K7T_HAVE_VIEWS
+        if (m_listFrame && m_listFrame->ActiveIndex() == list && m_listFrame->List(list))
+            m_listFrame->List(list)->SelectRow(row);
+#endif
+        return;
+    }
+    (void)item;
+    // A setting: the sheet opens on the page that holds it.
+    if (place.startsWith(QLatin1String("COMMON"))) {
+        int page = 0;
+        if (place.contains(QLatin1String("ATIS")))
+            page = 1;
+        else if (place.contains(QLatin1String("EXPERT")) || place.contains(QLatin1String("SETMODE")))
+            page = 2;
+        SetSettingsPage(page);
+        ExecuteCommand(cmd::CommonSetting);
+    }
 }
 
 bool CMainFrame::OpenFile(const QString& path)

@@ -11,7 +11,7 @@ target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile Qt6::Widgets Qt6::Svg Q
 set(k7t_gui_app_sources
   CK7TApp CMainFrame CColorStatusBar CSplashDialog CAboutDialog CCloneProgressDialog
   CInformationDialog QtUiServices HelpWindow AppIcons SignalTones X11Indicators CK7TCommandLineInfo
-  PlanPrinter PortSettingsDialog)
+  PlanPrinter PortSettingsDialog CompareDialog)
 foreach(name ${k7t_gui_app_sources})
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
     target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/${name}.h)
@@ -60,3 +60,10 @@ foreach(size ${k7t_icon_sizes})
   install(FILES ${k7t_png_dir}/${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME org.ozra.PRK7T.png)
 endforeach()
+
+# The start-up benchmark's yardstick (bench/gui_start.sh).
+if(K7T_BUILD_BENCH)
+  add_executable(k7t_gui_baseline ${CMAKE_SOURCE_DIR}/bench/baseline/GuiBaseline.cpp)
+  target_link_libraries(k7t_gui_baseline PRIVATE Qt6::Widgets)
+  set_target_properties(k7t_gui_baseline PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endif()

@@ -1,6 +1,10 @@
 #include "cli/CliArgs.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "model/CK7TModelManager.h"
+#include "res/FactoryImages.h"
 
 namespace k7t::cli {
 
@@ -23,13 +27,15 @@ const std::vector<CommandSpec>& Commands()
         {"new", {"--variant", "-o", "--output"}, {}},
         {"check", {}, {}},
         {"get", {}, {"--value"}},
-        {"set", {"-o", "--output"}, {}},
+        {"set", {"-o", "--output", "--from"}, {"--accept-corrections"}},
+        {"paths", {}, {}},
         {"dump", {"--list"}, {"--csv", "--json", "--all"}},
         {"import", {"--list", "-o", "--output"}, {"--all", "--accept-corrections"}},
         {"diff", {}, {"--bytes"}},
+        {"ports", {}, {}},
         {"info", {"--port"}, {"--quiet"}},
         {"read", {"--port", "-o", "--output"}, {"--yes", "--quiet"}},
-        {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet"}},
+        {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet", "--allow-partial"}},
         // The simulated transceiver parses its own options.
         {"emulate", {}, {}, true},
     };
@@ -57,21 +63,35 @@ std::string Canonical(const std::string& option)
 }
 }  // namespace
 
+// The variants by name that have factory data to start from (JAPAN has none).
+std::optional<int> ParseVariant(std::string name)
+{
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto& labels = CK7TModelManager::kVariantLabels;
+    for (std::size_t v = 0; v < labels.size(); ++v)
+        if (name == labels[v] && FactoryImage(static_cast<int>(v)))
+            return static_cast<int>(v);
+    return std::nullopt;
+}
+
 std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::string& error)
 {
     ParsedArgs parsed;
     std::size_t i = 0;
-    // Options before the command: only help.
+    // Options before the command: only help and the version.
     for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             parsed.help = true;
+        } else if (args[i] == "--version") {
+            parsed.version = true;
         } else {
             error = "unknown option '" + args[i] + "'";
             return std::nullopt;
         }
     }
     if (i == args.size()) {
-        if (parsed.help)
+        if (parsed.help || parsed.version)
             return parsed;
         error = "no command given";
         return std::nullopt;
@@ -147,20 +167,6 @@ std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::s
         }
     }
     return parsed;
-}
-
-std::vector<std::string> SplitNodePath(const std::string& path)
-{
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    for (;;) {
-        const auto dot = path.find('.', start);
-        names.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return names;
 }
 
 }  // namespace k7t::cli

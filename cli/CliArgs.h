@@ -30,6 +30,7 @@ struct ParsedArgs {
     std::map<std::string, std::string> values;
     std::vector<std::string> switches;
     bool help = false;
+    bool version = false;
 
     bool Has(const std::string& option) const;
     std::optional<std::string> Value(const std::string& option) const;
@@ -39,11 +40,12 @@ struct ParsedArgs {
 const std::vector<CommandSpec>& Commands();
 const CommandSpec* FindCommand(const std::string& name);
 
+// A model variant by name, in any letter case, among those with factory data
+// (USA, UK, FRANCE, HOLLAND): 0..3.
+std::optional<int> ParseVariant(std::string name);
+
 // Parses argv after the program name. On a usage error returns nullopt with `error`
 // set. "--opt=value" and "--opt value" both work; "--" ends the options.
 std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::string& error);
-
-// "CH.USA.CH12.SKIP" -> {"CH","USA","CH12","SKIP"}; names may hold "/" but never ".".
-std::vector<std::string> SplitNodePath(const std::string& path);
 
 }  // namespace k7t::cli

@@ -14,13 +14,18 @@
 #include "cli/CliHelp.h"
 #include "cli/CliTables.h"
 #include "cli/Emulate.h"
+#include "cli/PortList.h"
 #include "cli/TerminalUi.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TModelManager.h"
+#include "model/CK7TRadioDataManager.h"
 #include "model/CNode.h"
+#include "model/K7TNodeCheck.h"
+#include "model/K7TNodePath.h"
 #include "model/K7TListRows.h"
 #include "platform/Csv.h"
 #include "platform/MakerReserveCode.h"
+#include "platform/PortDiagnosis.h"
 #include "platform/Profile.h"
 #include "platform/qt/QtProfile.h"
 #include "res/FactoryImages.h"
@@ -54,15 +59,48 @@ bool ExpectPositional(const ParsedArgs& args, std::size_t min, std::size_t max, 
     return true;
 }
 
-CNode* FindNode(CNode* root, const std::string& path)
+// A node path as people type it (channels as the lists label them, names in any letter
+// case); null after the message when it names nothing.
+CNode* FindNode(CNode* root, const std::string& path, std::vector<std::string>* names = nullptr)
 {
-    CNode* node = root;
-    for (const std::string& name : SplitNodePath(path)) {
-        if (!node || name.empty())
-            return nullptr;
-        node = node->GetChild(name);
+    ResolvedPath resolved = ResolveNodePath(root, path);
+    if (!resolved.node) {
+        Error("no such node: " + path + " (" + resolved.error + ")");
+        return nullptr;
     }
-    return node;
+    if (names)
+        *names = std::move(resolved.names);
+    return resolved.node;
+}
+
+// The nodes below `node` that hold a value kept in the file, depth-first in child
+// order, with their names from the root.
+void CollectValues(CNode* node, std::vector<std::string>& names,
+                   std::vector<std::pair<CNode*, std::vector<std::string>>>& out)
+{
+    if (DescribeNode(node).kind != ValueKind::None) {
+        if (CK7TRadioDataManager::IsStored(names))
+            out.emplace_back(node, names);
+        return;
+    }
+    for (CNode* child : node->Children()) {
+        names.push_back(child->GetName());
+        CollectValues(child, names, out);
+        names.pop_back();
+    }
+}
+
+// "PATH=TEXT", or "PATH:=VALUE" where a value has no text (a choice without a label
+// for it, or with --value): a line that set takes back as it stands.
+std::string AssignmentLine(const CNode* node, const std::vector<std::string>& names, bool values)
+{
+    const NodeRule rule = DescribeNode(node);
+    const bool numeric = rule.kind == ValueKind::Choice || rule.kind == ValueKind::Number ||
+                         rule.kind == ValueKind::Frequency;
+    const std::string text = NodeValueText(node);
+    if (numeric && (values || text.empty()))
+        return ShownNodePath(names) + ":=" + std::to_string(node->GetValue());
+    return ShownNodePath(names) + "=" + text;
 }
 
 std::optional<int> ParseInt(const std::string& text)
@@ -78,17 +116,6 @@ std::optional<int> ParseInt(const std::string& text)
     return value;
 }
 
-// The variants by name that have factory data to start from (JAPAN has none).
-std::optional<int> ParseVariant(std::string name)
-{
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto& labels = CK7TModelManager::kVariantLabels;
-    for (std::size_t v = 0; v < labels.size(); ++v)
-        if (name == labels[v] && FactoryImage(static_cast<int>(v)))
-            return static_cast<int>(v);
-    return std::nullopt;
-}
 
 // Opens FILE into the document; false (with the message shown) when rejected.
 bool OpenFile(CliDocument& document, const std::string& path)
@@ -145,6 +172,33 @@ bool CanBeSavedTo(const std::string& path)
     return false;
 }
 
+// After "Cannot access": which device was tried, the system's reason and what helps.
+void ExplainPortFailure(const ParsedArgs& args, CliDocument& document)
+{
+    CCloneRsIoManager* commands = document.CloneCommands();
+    if (!commands)
+        return;
+    const auto port = args.Value("--port");
+    const bool byPath = port && !port->empty() && (*port)[0] == '/';
+    for (const std::string& line : DescribeDiagnosis(DiagnosePort(commands->GetDevicePath()),
+                                                     byPath ? 0 : commands->GetPortNumber()))
+        Error(line);
+}
+
+// A clone command's exit status, explained where the port failed.
+int CloneStatus(CloneResult result, const ParsedArgs& args, CliDocument& document)
+{
+    if (result == CloneResult::PortUnavailable)
+        ExplainPortFailure(args, document);
+    return ResultCode(result);
+}
+
+std::string CoverageText(const CliDocument& document)
+{
+    return "covers " + std::to_string(document.CoveredBytes()) + " of the " + std::to_string(document.ImageSize()) +
+           " bytes of the image";
+}
+
 class Session {
 public:
     explicit Session(const ParsedArgs& args)
@@ -155,8 +209,8 @@ public:
     }
 
     CliDocument& Document() { return m_document; }
+    TerminalUi& Ui() { return m_ui; }
     const Profile& Settings() const { return m_profile; }
-    UiServices& Ui() { return m_ui; }
     Profile& WritableSettings() { return m_profile; }
 
 private:
@@ -195,6 +249,9 @@ int CmdCheck(const ParsedArgs& args)
     Session session(args);
     const FileResult result = session.Document().Open(args.positional[0]);
     std::printf("%s\n", std::string(ResultWord(result)).c_str());
+    // The reading rule takes a file that leaves bytes out; say so, as a write refuses it.
+    if (result == FileResult::Ok && session.Document().CoveredBytes() < session.Document().ImageSize())
+        std::printf("partial: %s; write refuses it without --allow-partial\n", CoverageText(session.Document()).c_str());
     return result == FileResult::Ok ? status::Ok : status::FileRejected;
 }
 
@@ -206,70 +263,241 @@ int CmdGet(const ParsedArgs& args)
     Session session(args);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
-    std::vector<const CNode*> nodes;
+    std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
     for (std::size_t i = 1; i < args.positional.size(); ++i) {
-        const CNode* node = FindNode(session.Document().Root(), args.positional[i]);
-        if (!node) {
-            Error("no such node: " + args.positional[i]);
+        std::vector<std::string> names;
+        CNode* node = FindNode(session.Document().Root(), args.positional[i], &names);
+        if (!node)
             return status::NoSuchNode;
-        }
-        nodes.push_back(node);
+        nodes.emplace_back(node, std::move(names));
     }
     const bool values = args.Has("--value");
     std::string out;
-    for (const CNode* node : nodes)
-        out += (values ? std::to_string(node->GetValue()) : node->GetText()) + "\n";
+    for (auto& [node, names] : nodes) {
+        // A group prints as the assignments that set takes back.
+        if (DescribeNode(node).kind == ValueKind::None) {
+            std::vector<std::pair<CNode*, std::vector<std::string>>> below;
+            CollectValues(node, names, below);
+            for (const auto& [leaf, leafNames] : below)
+                out += AssignmentLine(leaf, leafNames, values) + "\n";
+            continue;
+        }
+        out += (values ? std::to_string(node->GetValue()) : NodeValueText(node)) + "\n";
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
+}
+
+struct Assignment {
+    std::string source;  // as given, for messages
+    std::string path;
+    std::string text;
+    std::optional<int> value;
+};
+
+// "PATH=TEXT" or "PATH:=NUMBER"; nullopt (after the usage message) for anything else.
+std::optional<Assignment> ParseAssignment(const std::string& arg, int& exitStatus)
+{
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        exitStatus = UsageError("'" + arg + "' is not PATH=TEXT or PATH:=NUMBER");
+        return std::nullopt;
+    }
+    if (arg[eq - 1] == ':') {
+        const auto value = ParseInt(arg.substr(eq + 1));
+        if (!value || eq == 1) {
+            exitStatus = UsageError("'" + arg + "' is not PATH:=NUMBER");
+            return std::nullopt;
+        }
+        return Assignment{arg, arg.substr(0, eq - 1), {}, value};
+    }
+    return Assignment{arg, arg.substr(0, eq), arg.substr(eq + 1), std::nullopt};
+}
+
+// The lines of --from FILE ("-": standard input): one assignment a line, as get prints
+// a group; empty lines and lines starting with "#" are skipped.
+bool ReadAssignmentLines(const std::string& path, std::vector<std::string>& lines)
+{
+    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!in) {
+        Error("cannot read \"" + path + "\": " + std::strerror(errno));
+        return false;
+    }
+    std::string line;
+    for (int c; (c = std::fgetc(in)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty() && line[0] != '#')
+        lines.push_back(line);
+    const bool failed = std::ferror(in) != 0;
+    if (in != stdin)
+        std::fclose(in);
+    if (failed)
+        Error("cannot read \"" + path + "\"");
+    return !failed;
+}
+
+// Free channels whose two frequencies were equal: setting only one of them makes the
+// channel a split (duplex) one, which is easy to do by mistake.
+void WarnAboutSplits(CNode* root, const std::vector<std::vector<std::string>>& assigned,
+                     const std::vector<std::pair<int, int>>& before)
+{
+    CNode* free = root->GetChild("FREECH");
+    for (int f = 0; free && f < static_cast<int>(before.size()); ++f) {
+        CNode* channel = free->GetChild(ChannelName(f));
+        const auto [rx, tx] = before[static_cast<std::size_t>(f)];
+        if (!channel || rx != tx)
+            continue;
+        bool rxSet = false;
+        bool txSet = false;
+        for (const auto& names : assigned) {
+            if (names.size() == 3 && names[0] == "FREECH" && names[1] == ChannelName(f)) {
+                rxSet = rxSet || names[2] == "RXFREQ";
+                txSet = txSet || names[2] == "TXFREQ";
+            }
+        }
+        const CNode* rxNode = channel->GetChild("RXFREQ");
+        const CNode* txNode = channel->GetChild("TXFREQ");
+        if (rxSet == txSet || !rxNode || !txNode || rxNode->GetValue() == txNode->GetValue())
+            continue;
+        const std::string address = ShownNodePath({"FREECH", ChannelName(f)});
+        Error("warning: " + address + " receives on " + rxNode->GetText() + " and transmits on " + txNode->GetText() +
+              ": it becomes a split (duplex) channel; set " + address + (rxSet ? ".TXFREQ" : ".RXFREQ") +
+              " too to keep it simplex");
+    }
 }
 
 int CmdSet(const ParsedArgs& args)
 {
     int exitStatus = 0;
-    if (!ExpectPositional(args, 2, SIZE_MAX, exitStatus))
+    const auto from = args.Value("--from");
+    if (!ExpectPositional(args, from ? 1 : 2, SIZE_MAX, exitStatus))
         return exitStatus;
-    struct Assignment {
-        std::string path;
-        std::string text;
-        std::optional<int> value;
-    };
+    std::vector<std::string> sources(args.positional.begin() + 1, args.positional.end());
+    if (from && !ReadAssignmentLines(*from, sources))
+        return status::Usage;
     std::vector<Assignment> assignments;
-    for (std::size_t i = 1; i < args.positional.size(); ++i) {
-        const std::string& arg = args.positional[i];
-        const auto eq = arg.find('=');
-        if (eq == std::string::npos || eq == 0)
-            return UsageError("'" + arg + "' is not PATH=TEXT or PATH:=NUMBER");
-        if (arg[eq - 1] == ':') {
-            const auto value = ParseInt(arg.substr(eq + 1));
-            if (!value || eq == 1)
-                return UsageError("'" + arg + "' is not PATH:=NUMBER");
-            assignments.push_back({arg.substr(0, eq - 1), {}, value});
-        } else {
-            assignments.push_back({arg.substr(0, eq), arg.substr(eq + 1), std::nullopt});
-        }
+    for (const std::string& arg : sources) {
+        auto assignment = ParseAssignment(arg, exitStatus);
+        if (!assignment)
+            return exitStatus;
+        assignments.push_back(std::move(*assignment));
     }
+    const bool acceptCorrections = args.Has("--accept-corrections");
     Session session(args);
     CliDocument& document = session.Document();
-    if (!OpenFile(document, args.positional[0]))
+    const std::string& file = args.positional[0];
+    if (!OpenFile(document, file))
         return status::FileRejected;
-    // Every path is checked before the first change, so a typo changes nothing.
+    CNode* root = document.Root();
+
+    // Every path and every value is checked before the first change: a typo or a value
+    // that the radio cannot hold changes nothing.
     std::vector<CNode*> nodes;
+    std::vector<std::vector<std::string>> paths;
     for (const Assignment& a : assignments) {
-        CNode* node = FindNode(document.Root(), a.path);
-        if (!node) {
-            Error("no such node: " + a.path);
+        std::vector<std::string> names;
+        CNode* node = FindNode(root, a.path, &names);
+        if (!node)
             return status::NoSuchNode;
-        }
         nodes.push_back(node);
+        paths.push_back(std::move(names));
     }
+    std::vector<AssignmentCheck> checks;
+    bool refused = false;
     for (std::size_t i = 0; i < assignments.size(); ++i) {
-        if (assignments[i].value)
-            nodes[i]->SetValue(*assignments[i].value);
+        const Assignment& a = assignments[i];
+        AssignmentCheck check;
+        if (!CK7TRadioDataManager::IsStored(paths[i]))
+            check.reason = "the clone data file does not keep this node";
         else
-            nodes[i]->SetText(assignments[i].text);
+            check = a.value ? CheckValue(nodes[i], *a.value) : CheckText(nodes[i], a.text);
+        const NodeRule rule = DescribeNode(nodes[i]);
+        const bool ruleSaid = rule.allowed.empty() || check.reason.find(rule.allowed) != std::string::npos;
+        const std::string allowed = ruleSaid ? "" : "; it takes " + rule.allowed;
+        if (check.verdict == AssignmentCheck::Verdict::Refused) {
+            Error(a.source + ": " + check.reason + allowed);
+            refused = true;
+        } else if (check.verdict == AssignmentCheck::Verdict::Corrected && !acceptCorrections) {
+            Error(a.source + ": " + check.reason + "; it would be stored as '" + check.result +
+                  "' (--accept-corrections stores that)");
+            refused = true;
+        }
+        checks.push_back(std::move(check));
     }
-    const std::string target = args.Value("-o").value_or(args.positional[0]);
+    if (refused) {
+        Error("nothing was written to " + args.Value("-o").value_or(file));
+        return status::FileRejected;
+    }
+
+    std::vector<std::pair<int, int>> frequencies;
+    if (CNode* free = root->GetChild("FREECH"))
+        for (CNode* channel : free->Children())
+            frequencies.emplace_back(channel->GetChild("RXFREQ") ? channel->GetChild("RXFREQ")->GetValue() : 0,
+                                     channel->GetChild("TXFREQ") ? channel->GetChild("TXFREQ")->GetValue() : 0);
+    for (std::size_t i = 0; i < assignments.size(); ++i) {
+        if (checks[i].verdict == AssignmentCheck::Verdict::Corrected)
+            Error("corrected: " + assignments[i].source + " stored as '" + checks[i].result + "' (" +
+                  checks[i].reason + ")");
+        Apply(nodes[i], checks[i]);
+    }
+    WarnAboutSplits(root, paths, frequencies);
+    const std::string target = args.Value("-o").value_or(file);
     return document.Save(target) ? status::Ok : status::CannotWrite;
+}
+
+// One argument is FILE when a file of that name exists or it ends in ".zcf", else PREFIX.
+bool LooksLikeFile(const std::string& arg)
+{
+    std::error_code ec;
+    return std::filesystem::exists(arg, ec) ||
+           (arg.size() > 4 && ::strcasecmp(arg.c_str() + arg.size() - 4, ".zcf") == 0);
+}
+
+int CmdPaths(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 0, 2, exitStatus))
+        return exitStatus;
+    std::optional<std::string> file;
+    std::string prefix;
+    if (args.positional.size() == 2) {
+        file = args.positional[0];
+        prefix = args.positional[1];
+    } else if (args.positional.size() == 1) {
+        if (LooksLikeFile(args.positional[0]))
+            file = args.positional[0];
+        else
+            prefix = args.positional[0];
+    }
+    Session session(args);
+    if (file && !OpenFile(session.Document(), *file))
+        return status::FileRejected;
+    CNode* root = session.Document().Root();
+    std::vector<std::string> names;
+    CNode* from = root;
+    if (!prefix.empty() && !(from = FindNode(root, prefix, &names)))
+        return status::NoSuchNode;
+    std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
+    CollectValues(from, names, nodes);
+    std::string out;
+    for (const auto& [node, path] : nodes) {
+        const NodeRule rule = DescribeNode(node);
+        out += ShownNodePath(path) + "\t" + ValueKindName(rule.kind) + "\t" + rule.allowed;
+        if (file)
+            out += "\t" + NodeValueText(node);
+        out += "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return status::Ok;
 }
 
 // --list NAME as one of the five lists; false (usage error) for anything else.
@@ -287,7 +515,7 @@ bool ListOption(const ParsedArgs& args, std::optional<ListId>& list, int& exitSt
 int CmdDump(const ParsedArgs& args)
 {
     int exitStatus = 0;
-    if (!ExpectPositional(args, 1, 1, exitStatus))
+    if (!ExpectPositional(args, 1, SIZE_MAX, exitStatus))
         return exitStatus;
     std::optional<ListId> list;
     if (!ListOption(args, list, exitStatus))
@@ -299,12 +527,29 @@ int CmdDump(const ParsedArgs& args)
         return UsageError("'dump' takes --csv or --json, not both");
     if (args.Has("--json") && !all)
         return UsageError("--json is for 'dump --all'; a single list is --csv");
+    if (all && args.positional.size() > 1)
+        return UsageError("channels go with --list, not --all");
 
     Session session(args);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
     const CNode* root = session.Document().Root();
-    const std::string out = !all                ? FormatList(root, *list, args.Has("--csv"))
+    // Only the channels asked for, addressed as in node paths: 16A, F1, WX3, or the row
+    // form CH32.
+    std::vector<int> only;
+    for (std::size_t i = 1; i < args.positional.size(); ++i) {
+        const std::string& address = args.positional[i];
+        std::optional<int> row = RowFromAddress(*list, address);
+        for (int n = 0; !row && n < ListRowCount(*list); ++n)
+            if (::strcasecmp(address.c_str(), ChannelName(n).c_str()) == 0)
+                row = n;
+        if (!row) {
+            Error("no such channel in the " + std::string(ListName(*list)) + " list: " + address);
+            return status::NoSuchNode;
+        }
+        only.push_back(*row);
+    }
+    const std::string out = !all                ? FormatList(root, *list, args.Has("--csv"), only)
                             : args.Has("--json") ? FormatAllJson(root)
                                                  : FormatAllCsv(root);
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -350,7 +595,7 @@ int CmdInfo(const ParsedArgs& args)
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
-    return ResultCode(session.Document().CloneInformation());
+    return CloneStatus(session.Document().CloneInformation(), args, session.Document());
 }
 
 int CmdRead(const ParsedArgs& args)
@@ -369,8 +614,32 @@ int CmdRead(const ParsedArgs& args)
         return exitStatus;
     const CloneResult result = session.Document().CloneRead();
     if (result != CloneResult::Ok)
-        return ResultCode(result);
+        return CloneStatus(result, args, session.Document());
     return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
+}
+
+// What the write question says besides "Write to transceiver": which file, for which
+// model, to which port, and whether the transceiver is of another destination.
+std::string WriteDetail(const ParsedArgs& args, Session& session)
+{
+    CliDocument& document = session.Document();
+    const std::string variant = document.VariantName();
+    std::string detail = "  file: " + args.positional[0] + " (OZ-K7T " + variant + ")";
+    if (CCloneRsIoManager* commands = document.CloneCommands()) {
+        const auto port = args.Value("--port");
+        const bool byPath = port && !port->empty() && (*port)[0] == '/';
+        detail += "\n  port: " + commands->GetDevicePath() +
+                  (byPath ? "" : " (COM" + std::to_string(commands->GetPortNumber()) + ")");
+    }
+    // Only when the question gets an answer: otherwise the port stays closed, as the
+    // declined question leaves it.
+    if (session.Ui().CanAnswer()) {
+        const std::string destination = document.TransceiverDestination();
+        if (!destination.empty() && destination != variant)
+            detail += "\n  the transceiver reports the destination " + destination + ", the file is " + variant +
+                      " data: the transceiver becomes " + variant;
+    }
+    return detail;
 }
 
 int CmdWrite(const ParsedArgs& args)
@@ -387,13 +656,38 @@ int CmdWrite(const ParsedArgs& args)
     }
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
-    if (!OpenFile(session.Document(), args.positional[0]))
+    CliDocument& document = session.Document();
+    const std::string& file = args.positional[0];
+    if (!OpenFile(document, file))
         return status::FileRejected;
+    // The reading rule lets a file leave bytes out; a write would send factory data in
+    // their place, which nobody asked for.
+    if (document.CoveredBytes() < document.ImageSize() && !args.Has("--allow-partial")) {
+        Error(file + ": " + CoverageText(document) + "; the rest would be written as factory data");
+        Error("nothing was sent; --allow-partial writes it all the same");
+        return status::FileRejected;
+    }
     // A declined caution leaves normal mode; the caller asked for the whole memory, so
     // nothing is sent.
-    if (code && !session.Document().ActivateMakerReserve())
+    if (code && !document.ActivateMakerReserve())
         return ResultCode(CloneResult::Cancelled);
-    return ResultCode(session.Document().CloneWrite());
+    session.Ui().DetailNextQuestion(mb::OkCancel, WriteDetail(args, session));
+    return CloneStatus(document.CloneWrite(), args, document);
+}
+
+int CmdPorts(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 0, 0, exitStatus))
+        return exitStatus;
+    QtProfile settings;
+    const ReadOnlyProfile profile(settings);
+    const std::vector<PortEntry> ports = ListPorts(profile);
+    if (ports.empty())
+        Error("no serial ports found");
+    const std::string out = FormatPorts(ports);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return status::Ok;
 }
 
 int Dispatch(const std::vector<std::string>& argv)
@@ -406,6 +700,10 @@ int Dispatch(const std::vector<std::string>& argv)
         std::fputs(HelpText(args->command).c_str(), stdout);
         return status::Ok;
     }
+    if (args->version) {
+        std::fputs("pr-k7t-cli " K7T_VERSION "\n", stdout);
+        return status::Ok;
+    }
     const std::string& c = args->command;
     if (c == "new")
         return CmdNew(*args);
@@ -415,6 +713,10 @@ int Dispatch(const std::vector<std::string>& argv)
         return CmdGet(*args);
     if (c == "set")
         return CmdSet(*args);
+    if (c == "paths")
+        return CmdPaths(*args);
+    if (c == "ports")
+        return CmdPorts(*args);
     if (c == "dump")
         return CmdDump(*args);
     if (c == "import")

@@ -7,6 +7,8 @@
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"
+#include "model/CCloneInfo.h"
+#include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
 #include "model/CNode.h"
@@ -93,6 +95,34 @@ bool CliDocument::ActivateMakerReserve()
     CK7TCloneManager* clone = m_impl->document.GetCloneManager();
     clone->ConfirmMakerReserve(k7t::mb::OkCancel | k7t::mb::IconExclamation);
     return clone->GetModelManager()->IsMakerReserve();
+}
+
+std::size_t CliDocument::CoveredBytes() const
+{
+    const CCloneFileIoManager* files = m_impl->document.GetCloneManager()->GetCloneFileIoManager();
+    return files ? files->GetCoveredBytes() : 0;
+}
+
+std::size_t CliDocument::ImageSize() const
+{
+    const CEepromImage* image = m_impl->document.GetCloneManager()->GetImage();
+    return image ? image->GetSize() : 0;
+}
+
+std::string CliDocument::VariantName() const
+{
+    const CModelManager* model = m_impl->document.GetCloneManager()->GetModelManager();
+    const CCloneInfo* info = model ? model->GetInfo() : nullptr;
+    return info ? info->GetLabel(model->GetVariant()) : std::string();
+}
+
+std::string CliDocument::TransceiverDestination()
+{
+    CCloneRsIoManager* commands = CloneCommands();
+    if (!commands || commands->IdentifyTransceiver() != CloneResult::Ok)
+        return {};
+    const CCloneInfo* info = commands->GetTransceiverInfo();
+    return info ? info->GetLabel() : std::string();
 }
 
 CloneResult CliDocument::CloneRead()

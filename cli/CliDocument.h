@@ -47,6 +47,15 @@ public:
     // Switches maker-reserve mode on after the caution; false when declined.
     bool ActivateMakerReserve();
 
+    // How much of the image the last Open's file covered, and the image's size.
+    std::size_t CoveredBytes() const;
+    std::size_t ImageSize() const;
+    // The model variant of the data ("USA", ...).
+    std::string VariantName() const;
+    // Asks the connected transceiver what it is, reporting nothing: its destination
+    // ("UK"), or "" when it does not answer as a compatible one.
+    std::string TransceiverDestination();
+
     CloneResult CloneRead();
     CloneResult CloneWrite();
     CloneResult CloneInformation();

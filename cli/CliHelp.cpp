@@ -9,7 +9,8 @@ namespace k7t::cli {
 std::string UsageText()
 {
     return "usage: pr-k7t-cli COMMAND [OPTIONS] [ARGS]\n"
-           "commands: new, check, get, set, dump, import, diff, info, read, write, emulate\n"
+           "commands: new, check, get, set, paths, dump, import, diff, ports, info, read, write,\n"
+           "          emulate\n"
            "Try 'pr-k7t-cli --help' or 'pr-k7t-cli COMMAND --help'.\n";
 }
 
@@ -21,7 +22,7 @@ const char* const kToolHelp = R"(NAME
 SYNOPSIS
     pr-k7t-cli COMMAND [OPTIONS] [ARGS]
     pr-k7t-cli COMMAND --help
-    pr-k7t-cli --help
+    pr-k7t-cli --help | --version
 
 DESCRIPTION
     Works on the same data as the desktop program PR-K7T: clone data files (.zcf)
@@ -35,23 +36,67 @@ DESCRIPTION
 COMMANDS
     new [--variant NAME] -o FILE       factory data of a variant, saved as FILE
     check FILE                         read FILE as Open does, print the result
-    get FILE PATH... [--value]         print node texts (or values)
-    set FILE ASSIGNMENT... [-o OUT]    change nodes and save
-    dump FILE --list LIST [--csv]      print a channel list
+    get FILE PATH... [--value]         print node texts (or values); a group
+                                       prints as PATH=TEXT lines
+    set FILE ASSIGNMENT... [-o OUT] [--from LIST] [--accept-corrections]
+                                       change nodes and save
+    paths [FILE] [PREFIX]              list what can be set, with the values
+                                       each node takes (and its text in FILE)
+    dump FILE --list LIST [--csv] [CHANNEL...]
+                                       print a channel list
     dump FILE --all [--csv|--json]     every list and setting in one document
     import FILE --list LIST CSV [-o OUT] [--accept-corrections]
     import FILE --all DOC [-o OUT] [--accept-corrections]
                                        take lists (and settings) back from tables
     diff A B [--bytes]                 the differences of two files
+    ports                              list the serial ports
     info [--port P]                    show the transceiver's information
     read [--port P] -o FILE [--yes]    read the transceiver's memory into FILE
-    write [--port P] FILE [--yes] [--maker-reserve CODE]
+    write [--port P] FILE [--yes] [--maker-reserve CODE] [--allow-partial]
                                        write FILE to the transceiver
     emulate [OPTIONS]                  run a simulated transceiver on a pty
 
+FIRST STEPS
+    pr-k7t-cli new --variant USA -o boat.zcf     (or: read --port COM1 -o boat.zcf)
+    pr-k7t-cli dump boat.zcf --list USA          see the channels
+    pr-k7t-cli set boat.zcf CHCOMMENT.16=DISTRESS
+                                                 name channel 16
+    pr-k7t-cli set boat.zcf WXCH.WX3.ATR=Disappear
+                                                 hide weather channel 3
+    pr-k7t-cli write --port COM1 boat.zcf        write it to the radio
+    pr-k7t-cli read --port COM1 -o check.zcf     read it back, then
+    pr-k7t-cli get check.zcf CHCOMMENT.16 WXCH.WX3.ATR
+                                                 check it landed
+
 NODE PATHS
-    Node names joined with ".", for example CH.USA.CH12.SKIP,
-    COMMON.EXPERT.Dual/TriWatch or FREECH.CH0.RXFREQ.
+    Node names joined with ".", for example CH.USA.16.SKIP,
+    COMMON.EXPERT.Dual/TriWatch or FREECH.F1.RXFREQ; "pr-k7t-cli paths" lists
+    them all. Names match in any letter case where only one node fits.
+
+    Channels are named as the lists label them:
+      CH.USA.16, CH.INT.08A      memory channels 00 ... 116A of a group
+      CHCOMMENT.16               the comment of channel 16 (shared by the groups)
+      FREECH.F1 ... FREECH.F22   free channels, as numbered in the FREE list;
+                                 in a memory group they are CH.USA.F1 ... F22
+      WXCH.WX1 ... WXCH.WX10     weather channels
+    The row forms stay valid: CH.USA.CH32 is row 32, channel 16 (CH0 ... CH255,
+    FREECH.CH0 ... CH21, WXCH.CH0 ... CH9).
+
+LISTS
+    dump prints a list as the desktop program shows it. The memory channel
+    lists INT, USA and CAN:
+      CH        the channel (" 16 ", " 16A"); rows 234-255 show the names of
+                the free channels F1 ... F22
+      CH ATR    P: the group's priority channel; C: its call channel
+      TAG       the channel is scanned (scan tag on: SKIP is OFF)
+      TXINH     INH: transmitting is inhibited (TXNG is ON)
+      POC       the POC flag is on (PIC is ON)
+      DUP       duplex: the channel transmits on another frequency (SMP is
+                OFF; for a free channel, TX Freq differs from RX Freq)
+      COMMENT   the channel's comment
+      ---       the channel is not in use (INH is ON)
+    FREE: CH (the name), RX Freq, TX Freq ("<---": the same as RX Freq).
+    WX: WX (1 ... 10), CH ATR (Appear or Disappear), Comment.
 
 PORTS
     P is a device path (/dev/ttyUSB0) or COM1 ... COM4, which map to the devices
@@ -70,7 +115,8 @@ EXIT STATUS
     0   success
     1   cancelled or declined
     64  usage error (also a wrong maker-reserve access code)
-    65  the file was rejected
+    65  the file was rejected, an assignment the node would not store as
+        given, or a partial file to write
     66  no such node
     73  the output file, or standard output, cannot be written
     77  the clone exchange failed
@@ -78,7 +124,7 @@ EXIT STATUS
     91  the serial port cannot be opened
 
 SEE ALSO
-    pr-k7t(1), pr-k7t-cli(1)
+    pr-k7t-cli(1)
 )";
 
 const std::map<std::string, std::string>& CommandHelp()
@@ -115,6 +161,11 @@ DESCRIPTION
     opens without changing its data, is a FORMAT_ERROR here, as it is for every
     command that reads a file.
 
+    A file may leave parts of the image out, down to its header alone; it is
+    still OK, but a second line says how much it covers:
+        partial: covers 16 of the 4096 bytes of the image; ...
+    write refuses such a file unless --allow-partial is given.
+
 EXIT STATUS
     0 for OK; 65 otherwise; 64 usage error.
 )"},
@@ -125,9 +176,17 @@ SYNOPSIS
     pr-k7t-cli get FILE PATH... [--value]
 
 DESCRIPTION
-    Opens FILE and prints one line per node path: the node's text, or with
-    --value its numeric value in decimal. All paths are looked up before
-    anything is printed.
+    Opens FILE and prints one line per node path: the node's text (a number's
+    value in decimal), or with --value its numeric value. A path that names a
+    group (WXCH, CH.USA.16, FREECH.F1, COMMON.NORMAL) prints every node below it
+    that the file keeps, as PATH=TEXT lines (PATH:=NUMBER for a value without
+    a text) that set --from takes back. All paths are looked up before
+    anything is printed. Channels are named as the lists label them (see
+    pr-k7t-cli --help, NODE PATHS).
+
+EXAMPLES
+    pr-k7t-cli get boat.zcf CHCOMMENT.16 CH.USA.16.SKIP
+    pr-k7t-cli get boat.zcf WXCH > weather.txt
 
 OPTIONS
     --value    print values instead of texts
@@ -139,31 +198,53 @@ EXIT STATUS
     pr-k7t-cli set - change nodes of a clone data file
 
 SYNOPSIS
-    pr-k7t-cli set FILE ASSIGNMENT... [-o OUT]
+    pr-k7t-cli set FILE ASSIGNMENT... [-o OUT] [--from LIST] [--accept-corrections]
 
 DESCRIPTION
     Opens FILE, applies the assignments in order and saves as the desktop
     program's Save does, to OUT or else back to FILE. The target is replaced
     atomically: a failed save leaves the old file as it was.
 
-    PATH=TEXT      sets the node's text (as typing it in the program would)
+    PATH=TEXT      sets the node's text: a label in any letter case (ON, on),
+                   a number, a frequency in MHz, a name or comment
     PATH:=NUMBER   sets the node's value (decimal)
 
-    Nodes correct what they cannot hold, as in the program; read the result
-    back with get.
+    Every assignment is checked before anything changes. One that the node
+    would not store as given (an unknown label, a value out of range, a
+    frequency off the 6.25 kHz raster, characters the radio cannot show, a
+    text too long) is refused with the reason and the values the node takes,
+    and nothing is written (status 65). With --accept-corrections the near
+    value that the node would store instead (the text cut or converted, the
+    frequency rounded down to the raster, the number clamped) is stored and
+    each correction is listed; what has no near value stays refused.
+
+    A channel comment is padded with spaces to its 10 characters, as the
+    desktop program's Edit CH dialog stores it. Setting only one frequency of
+    a free channel whose two frequencies were equal warns that it becomes a
+    split (duplex) channel. pr-k7t-cli paths lists what can be set.
+
+EXAMPLES
+    pr-k7t-cli set boat.zcf CHCOMMENT.16=DISTRESS WXCH.WX3.ATR=Disappear
+    pr-k7t-cli set boat.zcf FREECH.F1.RXFREQ=156.8 FREECH.F1.TXFREQ=156.8
+    pr-k7t-cli get old.zcf WXCH > weather.txt
+    pr-k7t-cli set boat.zcf --from weather.txt
 
 OPTIONS
-    -o, --output OUT    the file to write instead of FILE
+    -o, --output OUT        the file to write instead of FILE
+    --from LIST             take assignments from LIST too, one a line ("-":
+                            standard input); empty lines and "#" lines skipped
+    --accept-corrections    store what the nodes would store instead
 
 EXIT STATUS
-    0 saved; 64 usage error; 65 the file was rejected; 66 no such node (nothing
-    is saved); 73 the file cannot be written.
+    0 saved; 64 usage error; 65 the file was rejected, or an assignment that
+    the node would not store as given (nothing is saved); 66 no such node
+    (nothing is saved); 73 the file cannot be written.
 )"},
         {"dump", R"(NAME
     pr-k7t-cli dump - print a channel list of a clone data file
 
 SYNOPSIS
-    pr-k7t-cli dump FILE --list INT|USA|CAN|FREE|WX [--csv]
+    pr-k7t-cli dump FILE --list INT|USA|CAN|FREE|WX [--csv] [CHANNEL...]
     pr-k7t-cli dump FILE --all [--csv|--json]
 
 DESCRIPTION
@@ -171,7 +252,23 @@ DESCRIPTION
     with the column titles as the first line. INT, USA and CAN are the memory
     channel lists (256 rows), FREE the free channels (22 rows), WX the weather
     channels (10 rows). Without --csv the cells are separated by tabs and keep
-    their blanks.
+    their blanks. CHANNEL... prints only those rows, named as in node paths:
+    16, 16A, F1 in a memory list, F1 ... F22 in FREE, WX1 ... WX10 in WX.
+
+COLUMNS
+    INT, USA, CAN:
+      CH        the channel (" 16 ", " 16A"); rows 234-255 show the names of
+                the free channels F1 ... F22
+      CH ATR    P: the group's priority channel; C: its call channel
+      TAG       the channel is scanned (scan tag on: SKIP is OFF)
+      TXINH     INH: transmitting is inhibited (TXNG is ON)
+      POC       the POC flag is on (PIC is ON)
+      DUP       duplex: the channel transmits on another frequency (SMP is
+                OFF; for a free channel, TX Freq differs from RX Freq)
+      COMMENT   the channel's comment, shared by the three groups
+      ---       the channel is not in use (INH is ON)
+    FREE: CH (the name), RX Freq, TX Freq ("<---": the same as RX Freq).
+    WX: WX (1 ... 10), CH ATR (Appear or Disappear), Comment.
 
     --all prints every list and every setting that the file holds in one
     document, which 'import --all' takes back: for keeping a radio's setup in
@@ -189,7 +286,47 @@ OPTIONS
     --json         JSON (with --all)
 
 EXIT STATUS
-    0 success; 64 usage error; 65 the file was rejected.
+    0 success; 64 usage error; 65 the file was rejected; 66 no such channel.
+)"},
+        {"paths", R"(NAME
+    pr-k7t-cli paths - list the nodes that can be set
+
+SYNOPSIS
+    pr-k7t-cli paths [FILE] [PREFIX]
+
+DESCRIPTION
+    Prints one line per node that a clone data file keeps, below PREFIX (a
+    node path, channels as the lists label them; everything without it):
+        PATH <tab> KIND <tab> ALLOWED [<tab> TEXT]
+    KIND is choice (one of the labels), number (a range), frequency (MHz on
+    the 6.25 kHz raster), text (a length and the characters the radio shows;
+    "v>V": what it turns into another) or digits. With FILE, the node's text
+    in that file follows. A single argument is FILE when such a file exists
+    or it ends in .zcf, else PREFIX.
+
+EXAMPLES
+    pr-k7t-cli paths WXCH.WX1
+    pr-k7t-cli paths boat.zcf CH.USA.16
+
+EXIT STATUS
+    0 success; 64 usage error; 65 the file was rejected; 66 no such node.
+)"},
+        {"ports", R"(NAME
+    pr-k7t-cli ports - list the serial ports
+
+SYNOPSIS
+    pr-k7t-cli ports
+
+DESCRIPTION
+    Prints a header and one line per serial port that the system reports:
+        DEVICE COM DESCRIPTION MANUFACTURER SERIAL USB-ID BY-ID
+    (separated by tabs). COM is the port number (COM1 ... COM4) whose device
+    it is in the settings; BY-ID is its stable name under /dev/serial/by-id,
+    the same whichever USB socket the cable is in, fit for the settings'
+    "CommPort"/"Device1" ... "Device4".
+
+EXIT STATUS
+    0 success (also with no port: a note on standard error); 64 usage error.
 )"},
         {"import", R"(NAME
     pr-k7t-cli import - take channel lists and settings back from tables
@@ -282,6 +419,11 @@ OPTIONS
     --port P    a device path or COM1 ... COM4
     --quiet     no progress bar
 
+    When the port cannot be opened, lines after the described message name
+    the device tried (and its COM number), the system's reason, the group to
+    join for a permission failure, the process that holds a busy port, and
+    services known to grab USB serial adapters (ModemManager, brltty).
+
 EXIT STATUS
     0 success; 77 no usable answer; 85 not a compatible OZ-K7T; 91 the port
     cannot be opened; 64 usage error.
@@ -312,11 +454,18 @@ EXIT STATUS
 
 SYNOPSIS
     pr-k7t-cli write [--port P] FILE [--yes] [--maker-reserve CODE] [--quiet]
+                     [--allow-partial]
 
 DESCRIPTION
     Opens FILE, then as Clone > Write: prepares the data (bytes that no setting
     covers come from the factory data of the variant), asks before writing and
-    sends it to the connected transceiver.
+    sends it to the connected transceiver. The question names the file, its
+    model variant and the port, and says so when the transceiver reports
+    another destination than the file's. y or o answers OK, n or c Cancel.
+
+    A file that does not cover the whole image (see check) is refused with
+    status 65: the rest would be sent as factory data. --allow-partial sends
+    it all the same.
 
     With --maker-reserve and the right access code, maker-reserve mode is
     switched on first (after its caution) and the whole memory is written,
@@ -329,11 +478,13 @@ OPTIONS
     --yes                   answer every question OK or Yes
     --maker-reserve CODE    write in maker-reserve mode
     --quiet                 no progress bar
+    --allow-partial         write a file that leaves parts of the image out
 
 EXIT STATUS
     0 success; 1 cancelled; 77 the exchange failed (also the maker-reserve
     caution answered No); 85 not a compatible OZ-K7T; 91 the port cannot be
-    opened; 65 FILE was rejected; 64 usage error or wrong access code.
+    opened; 65 FILE was rejected or is partial; 64 usage error or wrong access
+    code.
 )"},
         {"emulate", R"(NAME
     pr-k7t-cli emulate - run a simulated OZ-K7T on a pseudo-terminal
@@ -347,6 +498,9 @@ DESCRIPTION
     program's settings) at it. Runs until interrupted (Ctrl-C). A test and
     demonstration tool: it answers the information request, sends its memory on
     a read and takes a write into memory, with faults that can be switched on.
+    Its memory starts as the factory data of --variant (USA by default). A read
+    given up half way (the port closed, or a new request) ends its answer, so
+    the next exchange works at once.
 
 OPTIONS
 )"},

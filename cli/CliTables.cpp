@@ -175,10 +175,18 @@ std::string Where(const std::string& path, const CsvError& error, std::string_vi
 
 }  // namespace
 
-std::string FormatList(const CNode* root, ListId list, bool csv)
+std::string FormatList(const CNode* root, ListId list, bool csv, const std::vector<int>& only)
 {
+    std::vector<ListRow> rows = Rows(root, list, true);
+    if (!only.empty()) {
+        std::vector<ListRow> picked = {rows.front()};  // the titles
+        for (int row : only)
+            if (row >= 0 && static_cast<std::size_t>(row) + 1 < rows.size())
+                picked.push_back(rows[static_cast<std::size_t>(row) + 1]);
+        rows = std::move(picked);
+    }
     std::string out;
-    for (const ListRow& row : Rows(root, list, true)) {
+    for (const ListRow& row : rows) {
         if (csv) {
             out += CsvRecord(row);
             continue;

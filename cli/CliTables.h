@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/K7TListRows.h"
 
@@ -15,8 +16,9 @@ class CliDocument;
 // compared. The rules live in the core (model/K7TListImport.h, model/K7TCompare.h);
 // these present them on the terminal.
 
-// One list as dump prints it: tab-separated, or RFC 4180 CSV.
-std::string FormatList(const CNode* root, ListId list, bool csv);
+// One list as dump prints it: tab-separated, or RFC 4180 CSV; only the rows `only`
+// (in that order) when it names any.
+std::string FormatList(const CNode* root, ListId list, bool csv, const std::vector<int>& only = {});
 
 // Every list and every setting in one document that ImportTables takes back.
 // CSV: the tables one after another, each starting with a header record whose first

@@ -69,10 +69,20 @@ std::string TerminalUi::Tidy(std::string_view text)
     return tidy.substr(first, last - first + 1);
 }
 
+void TerminalUi::DetailNextQuestion(unsigned buttons, std::string detail)
+{
+    m_detailButtons = buttons;
+    m_detail = std::move(detail);
+}
+
 int TerminalUi::MessageBox(std::string_view text, unsigned style, std::string_view)
 {
     ProgressEnd();
-    const std::string shown = Tidy(text);
+    std::string shown = Tidy(text);
+    if (!m_detail.empty() && (style & mb::ButtonMask) == m_detailButtons) {
+        shown += "\n" + m_detail;
+        m_detail.clear();
+    }
     if (!shown.empty())
         std::fprintf(stderr, "%s\n", shown.c_str());
     return Ask(style, shown);
@@ -126,8 +136,11 @@ int TerminalUi::Ask(unsigned style, const std::string& question)
             return answer::Yes;
         if (yesNo && c == 'n')
             return answer::No;
-        if (!yesNo && c == 'o')
+        // "y" and "n" are what people type at any question: OK and Cancel here.
+        if (!yesNo && (c == 'o' || c == 'y'))
             return answer::Ok;
+        if (!yesNo && c == 'n')
+            return answer::Cancel;
         if (c == 'c' && buttons != mb::YesNo)
             return answer::Cancel;
     }
@@ -182,6 +195,10 @@ void TerminalUi::ProgressEnd()
 
 void TerminalUi::ShowInformation(std::string_view model, std::string_view comment)
 {
+    // The window's text ends the comment with a line break before the warning lines; a
+    // terminal line has its own.
+    while (!comment.empty() && (comment.back() == '\n' || comment.back() == '\r'))
+        comment.remove_suffix(1);
     std::printf("Model: %.*s\nComment: %.*s\n", static_cast<int>(model.size()), model.data(),
                 static_cast<int>(comment.size()), comment.data());
     std::fflush(stdout);

@@ -48,6 +48,13 @@ public:
     // A message text as the terminal shows it: blanks at both ends and CRs removed.
     static std::string Tidy(std::string_view text);
 
+    // Lines to show under the next question with these buttons (mb::OkCancel, ...): what
+    // the command line knows and the core's question does not say, such as the file and
+    // the port of a write.
+    void DetailNextQuestion(unsigned buttons, std::string detail);
+    // Whether a question gets an answer: a terminal to ask on, or --yes.
+    bool CanAnswer() const { return m_options.assumeYes || (m_in && m_out); }
+
 private:
     int Ask(unsigned style, const std::string& question);
     void DrawBar(int percent);
@@ -59,6 +66,8 @@ private:
     bool m_barShown = false;
     bool m_barWanted = false;
     int m_lastStep = -1;
+    unsigned m_detailButtons = 0;
+    std::string m_detail;
 };
 
 }  // namespace k7t::cli

@@ -245,6 +245,12 @@ void CCloneFileIoManager::BeginRead(const CEepromImage& image)
 {
     ClearLastError();
     m_workImage.CopyFrom(image);
+    m_covered.assign(GetImageSize(), false);
+}
+
+std::size_t CCloneFileIoManager::GetCoveredBytes() const
+{
+    return static_cast<std::size_t>(std::count(m_covered.begin(), m_covered.end(), true));
 }
 
 k7t::FileResult CCloneFileIoManager::FinishRead(k7t::FileResult result, CEepromImage& image)
@@ -298,8 +304,11 @@ k7t::FileResult CCloneFileIoManager::ParseDataLine(std::string_view line)
     for (std::uint32_t i = 0; i < count; ++i)
         if (!IsValidAddress(address + i))
             return fr::DataOverflow;  // nothing of the line is stored
-    for (std::uint32_t i = 0; i < count; ++i)
+    for (std::uint32_t i = 0; i < count; ++i) {
         WriteByte(address + i, static_cast<std::uint8_t>(k7t::HexField(line.substr(6 + 2 * i, 2), kLetters)));
+        if (address + i < m_covered.size())
+            m_covered[address + i] = true;
+    }
     return fr::Ok;
 }
 

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/CCloneManagerObject.h"
 #include "model/CEepromImage.h"
@@ -57,6 +58,9 @@ public:
     // screen, and the errno behind it. Empty and 0 after any other result.
     const std::string& GetLastError() const { return m_strLastError; }
     int GetLastErrno() const { return m_nLastErrno; }
+    // How many image bytes the data lines of the last read named. A file may leave
+    // bytes out (they keep what the image held before), down to a header alone.
+    std::size_t GetCoveredBytes() const;
 
     // Model hooks.
     // The current model's code and revision: the model manager's record when there is
@@ -90,4 +94,5 @@ protected:
 
     std::string m_strLastError;
     int m_nLastErrno = 0;
+    std::vector<bool> m_covered;  // by image address, for the last read
 };

@@ -54,6 +54,10 @@ public:
     // Ok when the reported transceiver is the program's model (and, unless the program's
     // revision is 0, its revision); else WrongTransceiver (85).
     k7t::CloneResult CheckIdentity() const;
+    // The opening that read and write share: information, identity check, and from then
+    // on requests that carry the transceiver's own model code and revision. Reports
+    // nothing, so a front end may also ask it before its question what is connected.
+    k7t::CloneResult IdentifyTransceiver();
 
 protected:
     // Hooks of a model.
@@ -85,9 +89,6 @@ protected:
     // The information exchange that opens every command: the reply goes into the
     // transceiver record; the exchange's result.
     k7t::CloneResult AskInformation();
-    // The opening that read and write share: information, identity check, and from then
-    // on requests that carry the transceiver's own model code and revision.
-    k7t::CloneResult IdentifyTransceiver();
 
     std::unique_ptr<CCloneInfo> m_pTransceiverInfo;
     std::unique_ptr<CCloneProtocol> m_pProtocol;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -68,6 +69,8 @@ bool PtyTransceiver::Start(std::string* error)
     };
     if (m_thread.joinable())
         return true;
+    if (m_options.memory)
+        SetMemory(*m_options.memory);
     if (!m_options.memoryFile.empty()) {
         std::ifstream in(m_options.memoryFile, std::ios::binary);
         std::ostringstream text;
@@ -119,6 +122,17 @@ void PtyTransceiver::Stop()
     }
 }
 
+bool PtyTransceiver::HostHoldsLock() const
+{
+    // The host's port takes an exclusive lock on the device; our own descriptor of the
+    // slave gets the lock only when nobody else holds it, that is when the host is gone.
+    if (::flock(m_slave, LOCK_EX | LOCK_NB) == 0) {
+        ::flock(m_slave, LOCK_UN);
+        return false;
+    }
+    return true;
+}
+
 void PtyTransceiver::CloseMaster()
 {
     if (m_master >= 0)
@@ -134,8 +148,23 @@ void PtyTransceiver::Run()
     std::int64_t paceStartUs = 0;
     std::uint64_t pacedSent = 0;
     std::vector<std::uint8_t> chunk;
+    // A read's answer is long (12 s at 9600 baud). A host that gives up on it closes the
+    // port or sends a new request; the radio then stops sending, so the next exchange
+    // does not drown in the rest of the old answer.
+    bool answering = false;
+    bool hostLocked = false;  // the host held the port's lock when the answer began
+    std::int64_t lastHangUpCheckUs = 0;
 
     for (;;) {
+        if (answering && queue.empty())
+            answering = false;
+        if (answering && hostLocked && NowUs() - lastHangUpCheckUs > 20000) {
+            lastHangUpCheckUs = NowUs();
+            if (!HostHoldsLock()) {
+                queue.clear();
+                answering = false;
+            }
+        }
         // How many queued bytes the line may carry now.
         std::size_t allowed = queue.size();
         int timeoutMs = -1;
@@ -151,6 +180,8 @@ void PtyTransceiver::Run()
             }
         }
 
+        if (answering && hostLocked)
+            timeoutMs = timeoutMs < 0 ? 20 : std::min(timeoutMs, 20);
         pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {m_master, POLLIN, 0}};
         if (allowed > 0)
             fds[1].events |= POLLOUT;
@@ -165,9 +196,19 @@ void PtyTransceiver::Run()
             const ssize_t n = ::read(m_master, buffer, sizeof buffer);
             if (n > 0) {
                 std::lock_guard lock(m_mutex);
+                if (answering) {
+                    // The host speaks in the middle of an answer: it has started over.
+                    queue.clear();
+                    answering = false;
+                }
                 for (ssize_t i = 0; i < n; ++i)
                     m_model.Receive(buffer[i]);
                 const std::vector<std::uint8_t> out = m_model.TakeOutput();
+                // More than the echo and a short answer: the memory is on its way.
+                if (out.size() > static_cast<std::size_t>(n) + 64) {
+                    answering = true;
+                    hostLocked = HostHoldsLock();
+                }
                 if (queue.empty() && !out.empty()) {
                     paceStartUs = NowUs();
                     pacedSent = 0;

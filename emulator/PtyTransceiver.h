@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,8 +16,9 @@ struct Options {
     // Line speed to pace the output at (10 bits a byte); 0 sends as fast as the
     // pseudo-terminal takes it.
     int baud = 0;
-    // Memory to start with instead of the pattern (empty: the pattern).
+    // Memory to start with instead of the pattern: a clone data file, else `memory`.
     std::string memoryFile;
+    std::optional<Transceiver::Memory> memory;
 };
 
 // The simulated transceiver on the master side of a pseudo-terminal, served by a thread:
@@ -45,6 +47,8 @@ public:
 private:
     void Run();
     void CloseMaster();
+    // Whether a host has the device open with its lock, as the cable's port takes it.
+    bool HostHoldsLock() const;
 
     Options m_options;
     mutable std::mutex m_mutex;  // guards m_model

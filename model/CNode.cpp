@@ -1,8 +1,22 @@
 #include "model/CNode.h"
 
 #include <charconv>
+#include <unordered_map>
+
+namespace {
+// Below this many children a walk is as quick as an index.
+constexpr std::size_t kIndexFrom = 32;
+}  // namespace
+
+struct CNode::ChildIndex {
+    std::unordered_map<std::string_view, std::size_t> first;  // the first child of each name
+    std::size_t children = 0;
+    unsigned names = 0;  // CNodeBase::NameChanges() when built
+};
 
 CNode::CNode() : m_nSerial(CNodeBase::CreatedCount()) {}
+
+CNode::~CNode() = default;
 
 CNode* CNode::SetText(std::string_view)
 {
@@ -79,6 +93,23 @@ bool SameName(const std::string& a, std::string_view b)
 
 std::optional<std::size_t> CNode::FindChild(std::string_view name) const
 {
+    if (m_children.size() >= kIndexFrom) {
+        if (!m_index || m_index->children != m_children.size() || m_index->names != CNodeBase::NameChanges()) {
+            if (!m_index)
+                m_index = std::make_unique<ChildIndex>();
+            m_index->first.clear();
+            m_index->first.reserve(m_children.size());
+            for (std::size_t i = 0; i < m_children.size(); ++i)
+                if (const std::optional<std::string>& childName = m_children[i]->m_pszName)
+                    m_index->first.emplace(*childName, i);
+            m_index->children = m_children.size();
+            m_index->names = CNodeBase::NameChanges();
+        }
+        const auto it = m_index->first.find(name);
+        if (it == m_index->first.end())
+            return std::nullopt;
+        return it->second;
+    }
     // Looked up thousands of times per decode and encode: the name is read directly
     // rather than through the virtual GetName().
     for (std::size_t i = 0; i < m_children.size(); ++i) {

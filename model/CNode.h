@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 class CNode : public CNodeBase {
 public:
     CNode();
+    ~CNode() override;
 
     virtual CNode* SetText(std::string_view text);
     virtual CNode* SetValue(int value);
@@ -41,6 +43,13 @@ public:
 protected:
     int m_nSerial = 0;
     std::vector<CNode*> m_children;
+
+private:
+    struct ChildIndex;
+    // Names to positions for nodes with many children (the channel groups): decode and
+    // encode look up every channel by name, which a walk makes quadratic. Built on the
+    // first look-up, rebuilt when the children or any name have changed since.
+    mutable std::unique_ptr<ChildIndex> m_index;
 };
 
 namespace k7t {

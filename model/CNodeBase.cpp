@@ -7,6 +7,8 @@ std::atomic<int> g_nodesCreated{0};
 const std::string kNoName;
 }  // namespace
 
+thread_local unsigned CNodeBase::t_nameChanges = 0;
+
 CNodeBase::CNodeBase()
 {
     ++g_nodesCreated;
@@ -24,6 +26,7 @@ const std::string& CNodeBase::GetName() const
 
 void CNodeBase::SetName(std::optional<std::string_view> name)
 {
+    ++t_nameChanges;
     // Assigned in place: every node is named at least twice while the tree is built.
     if (name && m_pszName)
         m_pszName->assign(*name);

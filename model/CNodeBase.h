@@ -33,8 +33,12 @@ public:
 
     // Nodes constructed in this process so far; never goes down.
     static int CreatedCount();
+    // Changes of any node's name in this thread so far, so that a look-up index of
+    // names knows when it is stale. Node trees belong to one thread.
+    static unsigned NameChanges() { return t_nameChanges; }
 
 protected:
+    static thread_local unsigned t_nameChanges;
     std::optional<std::string> m_pszName;
     int m_nTag = -1;
     int m_nData = 0;

@@ -6,6 +6,7 @@ namespace k7t {
 
 // The string table, addressed by the numbers the radio's messages have always had.
 enum StringId : int {
+    IDS_ILLEGAL_ATIS_ID_CODE = 2100,
     IDS_MAKER_RESERVE_CAUTION = 5010,
     IDS_CLONING_COMPLETED = 5026,
     IDS_ERR_CANNOT_READ = 5027,

@@ -1,6 +1,5 @@
 // The channel lists' speed: refreshing a 256-row list from the nodes, switching the
-// visible list, a key toggle up to the repainted list, and the tree's rebuild. Runs on
-// the offscreen platform unless another is chosen.
+// visible list, a key toggle up to the repainted list, and the tree's rebuild.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -136,14 +135,3 @@ void BM_TreeRebuild(benchmark::State& state)
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

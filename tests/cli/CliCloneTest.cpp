@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <utility>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -147,8 +149,11 @@ TEST_F(CliCloneTest, OnATerminalTheToolAsksAndShowsProgress)
     ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
     const CliRun run = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"o"});
     EXPECT_EQ(run.status, 0) << run.out;
-    // Asked once, the question right before its buttons.
-    EXPECT_NE(run.out.find("Write to transceiver\r\n[o]k / [c]ancel? "), std::string::npos) << run.out;
+    // Asked once, the question right before its buttons, naming what goes where.
+    EXPECT_NE(run.out.find("Write to transceiver\r\n  file: usa.zcf (OZ-K7T USA)\r\n  port: " + radio->DevicePath() +
+                           "\r\n[o]k / [c]ancel? "),
+              std::string::npos)
+        << run.out;
     EXPECT_EQ(run.out.find("Write to transceiver"), run.out.rfind("Write to transceiver")) << run.out;
     // The bar in steps of 10 %, drawn over itself.
     EXPECT_NE(run.out.find("\r[          ] 0 %"), std::string::npos) << run.out;
@@ -161,6 +166,80 @@ TEST_F(CliCloneTest, OnATerminalTheToolAsksAndShowsProgress)
 
     const CliRun cancelled = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"c"});
     EXPECT_EQ(cancelled.status, 1) << cancelled.out;
+}
+
+TEST_F(CliCloneTest, InfoEndsWithTheComment)
+{
+    StartRadio();
+    const CliRun run = Run({"info"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Model: USA\nComment: OZ-K7T EMULATOR \n");
+}
+
+TEST_F(CliCloneTest, TheWriteQuestionNamesWhatGoesWhere)
+{
+    k7t::emu::TransceiverConfig uk;
+    uk.destination = 1;
+    StartRadio(uk);
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    const auto before = radio->GetMemory();
+    // "n" is No, here Cancel: asked once, nothing sent.
+    const CliRun no = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"n"});
+    EXPECT_EQ(no.status, 1) << no.out;
+    EXPECT_EQ(no.out.find("[o]k / [c]ancel?"), no.out.rfind("[o]k / [c]ancel?")) << no.out;
+    EXPECT_NE(no.out.find("  file: usa.zcf (OZ-K7T USA)"), std::string::npos) << no.out;
+    EXPECT_NE(no.out.find("  the transceiver reports the destination UK, the file is USA data"), std::string::npos)
+        << no.out;
+    EXPECT_EQ(radio->GetMemory(), before);
+    // "y" is Yes, here OK.
+    const CliRun yes = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath(), "--quiet"}, {"y"});
+    EXPECT_EQ(yes.status, 0) << yes.out;
+    EXPECT_NE(radio->GetMemory(), before);
+}
+
+TEST_F(CliCloneTest, PartialFilesAreReportedAndNotWrittenUnlessAllowed)
+{
+    StartRadio();
+    // The header, the comment line and one data line: 16 of the 4096 bytes.
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    const std::string full = CliSandbox::ReadFile(box.Path("usa.zcf"));
+    const auto third = full.find("\r\n", full.find("\r\n", full.find("\r\n") + 2) + 2);
+    CliSandbox::WriteFile(box.Path("part.zcf"), full.substr(0, third + 2));
+    CliSandbox::WriteFile(box.Path("header.zcf"), full.substr(0, full.find("\r\n") + 2));
+
+    const CliRun whole = box.Run({"check", "usa.zcf"});
+    EXPECT_EQ(whole.out, "OK\n");
+    for (const auto& [file, covered] : {std::pair<std::string, std::string>{"part.zcf", "16"}, {"header.zcf", "0"}}) {
+        const CliRun check = box.Run({"check", file});
+        EXPECT_EQ(check.status, 0) << file;
+        EXPECT_EQ(check.out, "OK\npartial: covers " + covered +
+                                 " of the 4096 bytes of the image; write refuses it without --allow-partial\n");
+    }
+    const auto onLine = radio->BytesOnLine();
+    const CliRun refused = Run({"write", "part.zcf", "--yes"});
+    EXPECT_EQ(refused.status, 65);
+    EXPECT_NE(refused.err.find("part.zcf: covers 16 of the 4096 bytes"), std::string::npos) << refused.err;
+    EXPECT_EQ(radio->BytesOnLine(), onLine);
+    const CliRun allowed = Run({"write", "part.zcf", "--yes", "--allow-partial"});
+    EXPECT_EQ(allowed.status, 0) << allowed.err;
+}
+
+// A read given up half way must not spoil the next one: the transceiver notices that the
+// host went away and stops sending.
+TEST_F(CliCloneTest, ACancelledReadIsFollowedByAGoodOne)
+{
+    StartRadio({}, 115200);  // a whole read in about a second
+    const pid_t pid = box.Start({"read", "-o", "first.zcf", "--port", radio->DevicePath()});
+    for (int i = 0; i < 500 && radio->BytesOnLine() < 1500; ++i)
+        usleep(2000);
+    kill(pid, SIGINT);
+    ASSERT_EQ(box.Finish(pid).status, 1);
+
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun next = Run({"read", "-o", "second.zcf"});
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 TEST_F(CliCloneTest, MakerReserveWriteSendsTheWholeMemory)
@@ -233,6 +312,35 @@ TEST(CliEmulateTest, PrintsTheDeviceAndStopsOnInterrupt)
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The simulated transceiver starts as one that left the factory: the variant's data.
+TEST(CliEmulateTest, StartsWithTheFactoryDataOfTheVariant)
+{
+    CliSandbox box;
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        execl(K7T_CLI_BINARY, K7T_CLI_BINARY, "emulate", "--variant", "uk", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string device;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n')
+        device += c;
+    close(out[0]);
+
+    const CliRun info = box.Run({"info", "--port", device});
+    EXPECT_EQ(info.out.substr(0, 10), "Model: UK\n") << info.err;
+    ASSERT_EQ(box.Run({"read", "--port", device, "-o", "read.zcf"}).status, 0);
+    ASSERT_EQ(box.Run({"new", "--variant", "UK", "-o", "factory.zcf"}).status, 0);
+    EXPECT_EQ(CliSandbox::ReadFile(box.Path("read.zcf")), CliSandbox::ReadFile(box.Path("factory.zcf")));
+    kill(pid, SIGINT);
+    waitpid(pid, nullptr, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -34,6 +35,9 @@ CliSandbox::~CliSandbox()
 {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("HOME", m_dir.c_str(), 1);
+    if (m_uid != static_cast<uid_t>(-1) &&
+        (setgroups(0, nullptr) != 0 || setgid(m_gid) != 0 || setuid(m_uid) != 0))
+        _exit(125);
     if (chdir(m_dir.c_str()) != 0)
         _exit(126);
     std::vector<char*> argv;
@@ -45,6 +49,15 @@ CliSandbox::~CliSandbox()
     argv.push_back(nullptr);
     execv(binary.c_str(), argv.data());
     _exit(127);
+}
+
+void CliSandbox::RunAsUser(uid_t uid, gid_t gid)
+{
+    m_uid = uid;
+    m_gid = gid;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir))
+        (void)!chown(entry.path().c_str(), uid, gid);
+    (void)!chown(m_dir.c_str(), uid, gid);
 }
 
 CliRun CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const

@@ -39,6 +39,9 @@ public:
     std::filesystem::path SettingsFile() const { return m_dir / "config" / "Ozra" / "PR-K7T.ini"; }
     // Writes the settings file the desktop program would have left.
     void WriteSettings(const std::string& ini) const;
+    // Runs the tool as this user and group from now on (the caller must be root); the
+    // sandbox becomes theirs.
+    void RunAsUser(uid_t uid, gid_t gid);
 
     static std::string ReadFile(const std::filesystem::path& path);
     static void WriteFile(const std::filesystem::path& path, const std::string& contents);
@@ -46,6 +49,8 @@ public:
 private:
     [[noreturn]] void ExecCli(const std::vector<std::string>& args, const std::string& config) const;
     std::filesystem::path m_dir;
+    uid_t m_uid = static_cast<uid_t>(-1);
+    gid_t m_gid = static_cast<gid_t>(-1);
 };
 
 }  // namespace k7t::test

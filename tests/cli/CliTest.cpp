@@ -41,7 +41,7 @@ TEST_F(CliTest, HelpForTheToolAndEveryCommand)
     EXPECT_NE(tool.out.find("SYNOPSIS"), std::string::npos);
     EXPECT_NE(tool.out.find("EXIT STATUS"), std::string::npos);
     for (const char* command :
-         {"new", "check", "get", "set", "dump", "import", "diff", "info", "read", "write", "emulate"}) {
+         {"new", "check", "get", "set", "paths", "dump", "import", "diff", "ports", "info", "read", "write", "emulate"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{command, "--help"}, std::vector<std::string>{"help", command}}) {
             const CliRun run = box.Run(args);
@@ -50,6 +50,17 @@ TEST_F(CliTest, HelpForTheToolAndEveryCommand)
             EXPECT_EQ(run.err, "");
         }
     }
+}
+
+TEST_F(CliTest, VersionAndTheManualPageItNames)
+{
+    const CliRun version = box.Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "pr-k7t-cli " K7T_VERSION "\n");
+    // The help names no manual page that is not installed with it.
+    const std::string help = box.Run({"--help"}).out;
+    EXPECT_NE(help.find("pr-k7t-cli(1)"), std::string::npos);
+    EXPECT_EQ(help.find("pr-k7t(1)"), std::string::npos);
 }
 
 TEST_F(CliTest, UsageErrorsExit64WithUsageText)
@@ -162,7 +173,8 @@ TEST_F(CliTest, SetThenGetTextsAndValues)
     const CliRun texts = box.Run({"get", file, "CHCOMMENT.CH5", "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep",
                                   "FREECH.CH0.RXFREQ"});
     EXPECT_EQ(texts.status, 0) << texts.err;
-    EXPECT_EQ(texts.out, "HARBOUR\nON\nOFF\n157.10000\n");
+    // Channel comments are padded to their 10 characters, as the Edit CH dialog stores them.
+    EXPECT_EQ(texts.out, "HARBOUR   \nON\nOFF\n157.10000\n");
 
     const CliRun values = box.Run({"get", "--value", file, "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep", "FREECH.CH0.RXFREQ"});
     EXPECT_EQ(values.status, 0);
@@ -252,7 +264,7 @@ TEST_F(CliTest, SetToAnotherFileLeavesTheSourceAlone)
     const CliRun run = box.Run({"set", file, "CHCOMMENT.CH5=HARBOUR", "-o", "out.zcf"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(CliSandbox::ReadFile(file), before);
-    EXPECT_EQ(box.Run({"get", "out.zcf", "CHCOMMENT.CH5"}).out, "HARBOUR\n");
+    EXPECT_EQ(box.Run({"get", "out.zcf", "CHCOMMENT.CH5"}).out, "HARBOUR   \n");
 }
 
 TEST_F(CliTest, UnwritableTargetExits73AndKeepsTheOldFile)
@@ -286,7 +298,7 @@ TEST_F(CliTest, DumpMemoryListAsTheListShowsIt)
 TEST_F(CliTest, DumpCsvIsRfc4180)
 {
     const std::string file = NewFile();
-    ASSERT_EQ(box.Run({"set", file, "WXCH.CH0.COMMENT=A,B", "WXCH.CH0.ATR=Appear"}).status, 0);
+    ASSERT_EQ(box.Run({"set", file, "WXCH.CH0.COMMENT=A,B", "WXCH.CH0.ATR=Appear", "--accept-corrections"}).status, 0);
     const CliRun wx = box.Run({"dump", file, "--list", "WX", "--csv"});
     ASSERT_EQ(wx.status, 0) << wx.err;
     const auto lines = Lines(wx.out, "\r\n");

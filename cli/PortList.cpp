@@ -1,0 +1,92 @@
+#include "cli/PortList.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#if K7T_HAVE_SERIALPORT
+#include <QSerialPortInfo>
+#endif
+
+#include "platform/SerialPorts.h"
+
+namespace k7t::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Canonical(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path canonical = fs::canonical(path, ec);
+    return ec ? path : canonical.string();
+}
+
+// The stable name that udev gives a USB adapter, the same whichever socket it is in.
+std::string ById(const std::string& device, const std::string& devRoot)
+{
+    std::error_code ec;
+    const std::string target = Canonical(device);
+    for (fs::directory_iterator it(fs::path(devRoot) / "serial" / "by-id", ec), end; !ec && it != end; it.increment(ec))
+        if (Canonical(it->path().string()) == target)
+            return it->path().string();
+    return {};
+}
+
+std::string Hex4(unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", value & 0xFFFF);
+    return text;
+}
+
+}  // namespace
+
+std::vector<PortEntry> ListPorts(const Profile& profile, const std::string& devRoot)
+{
+    std::vector<PortEntry> ports;
+#if K7T_HAVE_SERIALPORT
+    if (devRoot == "/dev") {
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+            PortEntry entry;
+            entry.device = info.systemLocation().toStdString();
+            entry.description = info.description().toStdString();
+            entry.manufacturer = info.manufacturer().toStdString();
+            entry.serialNumber = info.serialNumber().toStdString();
+            if (info.hasVendorIdentifier() && info.hasProductIdentifier())
+                entry.usbIds = Hex4(info.vendorIdentifier()) + ":" + Hex4(info.productIdentifier());
+            ports.push_back(std::move(entry));
+        }
+    }
+#endif
+    if (ports.empty()) {
+        // The by-id names come first in the core's list; each device is shown once.
+        for (const std::string& device : ListSerialDevices(devRoot)) {
+            if (device.find("/serial/by-id/") != std::string::npos)
+                continue;
+            PortEntry entry;
+            entry.device = device;
+            ports.push_back(std::move(entry));
+        }
+    }
+    for (PortEntry& entry : ports) {
+        entry.byId = ById(entry.device, devRoot);
+        const std::string target = Canonical(entry.device);
+        for (int n = 1; n <= 4 && entry.comNumber == 0; ++n)
+            if (Canonical(DevicePathForPort(profile, n)) == target)
+                entry.comNumber = n;
+    }
+    return ports;
+}
+
+std::string FormatPorts(const std::vector<PortEntry>& ports)
+{
+    std::string out = "DEVICE\tCOM\tDESCRIPTION\tMANUFACTURER\tSERIAL\tUSB ID\tBY-ID\n";
+    for (const PortEntry& p : ports)
+        out += p.device + "\t" + (p.comNumber ? "COM" + std::to_string(p.comNumber) : "") + "\t" + p.description +
+               "\t" + p.manufacturer + "\t" + p.serialNumber + "\t" + p.usbIds + "\t" + p.byId + "\n";
+    return out;
+}
+
+}  // namespace k7t::cli

@@ -1,0 +1,145 @@
+#include "platform/PortDiagnosis.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace k7t {
+
+namespace {
+
+// Services that open every new USB serial adapter to probe it (a modem, a braille
+// display) and so keep it from the cloning cable.
+constexpr const char* kGrabbers[] = {"ModemManager", "brltty"};
+
+std::string ProcessName(const std::filesystem::path& processDir)
+{
+    std::ifstream in(processDir / "comm");
+    std::string name;
+    std::getline(in, name);
+    return name;
+}
+
+bool IsProcessDir(const std::filesystem::path& dir)
+{
+    const std::string name = dir.filename().string();
+    return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Processes with a descriptor on the device, compared by device number so that any
+// name of it (a by-id link, say) counts.
+std::vector<std::string> FindHolders(const struct stat& device, const std::string& procRoot)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> holders;
+    const std::string self = std::to_string(::getpid());
+    std::error_code ec;
+    for (fs::directory_iterator it(procRoot, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsProcessDir(it->path()) || it->path().filename() == self)
+            continue;
+        std::error_code fdEc;
+        for (fs::directory_iterator fd(it->path() / "fd", fdEc), fdEnd; !fdEc && fd != fdEnd; fd.increment(fdEc)) {
+            struct stat st {};
+            if (::stat(fd->path().c_str(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device.st_rdev) {
+                holders.push_back(it->path().filename().string() + " (" + ProcessName(it->path()) + ")");
+                break;
+            }
+        }
+    }
+    return holders;
+}
+
+std::vector<std::string> FindGrabbers(const std::string& procRoot)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(procRoot, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsProcessDir(it->path()))
+            continue;
+        const std::string name = ProcessName(it->path());
+        for (const char* grabber : kGrabbers)
+            if (name == grabber && std::find(found.begin(), found.end(), name) == found.end())
+                found.push_back(name);
+    }
+    return found;
+}
+
+std::string GroupName(gid_t gid)
+{
+    if (const group* g = ::getgrgid(gid))
+        return g->gr_name;
+    return std::to_string(gid);
+}
+
+}  // namespace
+
+PortDiagnosis DiagnosePort(const std::string& device, const std::string& procRoot)
+{
+    PortDiagnosis d;
+    d.device = device;
+    d.grabbers = FindGrabbers(procRoot);
+    struct stat st {};
+    if (::stat(device.c_str(), &st) != 0) {
+        d.error = errno;
+        d.reason = std::strerror(d.error);
+        return d;
+    }
+    if (!S_ISCHR(st.st_mode)) {
+        d.error = ENOTTY;
+        d.reason = std::string("not a serial device (") + (S_ISDIR(st.st_mode) ? "a directory" : S_ISREG(st.st_mode) ? "a regular file" : "not a character device") + ")";
+        return d;
+    }
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        d.error = errno;
+        d.reason = std::strerror(d.error);
+        if (d.error == EACCES || d.error == EPERM)
+            d.group = GroupName(st.st_gid);
+        if (d.error == EBUSY)
+            d.holders = FindHolders(st, procRoot);
+        return d;
+    }
+    termios tio{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        d.error = errno;
+        d.reason = "in use by another program";
+        d.holders = FindHolders(st, procRoot);
+    } else if (::tcgetattr(fd, &tio) != 0) {
+        d.error = errno;
+        d.reason = "not a serial device (" + std::string(std::strerror(d.error)) + ")";
+    }
+    ::close(fd);
+    return d;
+}
+
+std::vector<std::string> DescribeDiagnosis(const PortDiagnosis& d, int portNumber)
+{
+    std::vector<std::string> lines;
+    const std::string from = portNumber > 0 ? " (COM" + std::to_string(portNumber) + ")" : "";
+    lines.push_back("device " + d.device + from + ": " +
+                    (d.error ? d.reason : std::string("opens now; it may have been busy or unplugged")));
+    if (!d.group.empty())
+        lines.push_back(d.device + " belongs to the group \"" + d.group +
+                        "\": join it with \"sudo usermod -aG " + d.group +
+                        " $USER\", then log out and in again");
+    for (const std::string& holder : d.holders)
+        lines.push_back(d.device + " is held by process " + holder);
+    for (const std::string& grabber : d.grabbers)
+        lines.push_back("warning: " + grabber +
+                        " is running; it is known to take USB serial adapters for itself (stop or "
+                        "uninstall it if the cable is not found or is busy)");
+    return lines;
+}
+
+}  // namespace k7t
