@@ -29,9 +29,13 @@
 #include "app/DocumentChange.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
+#include "app/CompareDialog.h"
 #include "app/PlanPrinter.h"
 #include "app/PortSettingsDialog.h"
 #include "app/X11Indicators.h"
+#include "model/K7TListRows.h"
+#include "model/K7TNodePath.h"
+#include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
 #include "platform/UiServices.h"
@@ -39,6 +43,7 @@
 
 #if __has_include("views/CK7TListFrame.h")
 #include "views/CK7TListFrame.h"
+#include "views/CListViewExs.h"
 #include "views/CK7TTreeView.h"
 #define K7T_HAVE_VIEWS 1
 #endif
@@ -286,7 +291,7 @@ void CMainFrame::CreateMenus()
         return menu;
     };
     addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FilePrint,
-                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileMru1,
+                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileCompare, 0, cmd::FileMru1,
                           cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -546,6 +551,7 @@ bool CMainFrame::HandlesCommand(int id) const
     case cmd::EditUndo:
     case cmd::EditRedo:
     case cmd::PortSettings:
+    case cmd::FileCompare:
     case cmd::FilePrint:
     case cmd::FilePrintPreview:
     case cmd::FileExportPdf:
@@ -583,6 +589,12 @@ void CMainFrame::OnCommand(int id)
     case cmd::FilePrint:
         k7t::PrintChannelPlan(m_document, this);
         break;
+    case cmd::FileCompare: {
+        const std::string path = m_app.PromptOpenPath();
+        if (!path.empty())
+            CompareWith(QString::fromStdString(path));
+        break;
+    }
     case cmd::PortSettings: {
         PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
         dialog.exec();
@@ -778,6 +790,79 @@ void CMainFrame::ExportPdf()
         path += QStringLiteral(".pdf");
     if (!k7t::ExportChannelPlanPdf(m_document, path))
         m_ui.MessageBox((path + tr("\nCannot be written.")).toStdString(), k7t::mb::Ok | k7t::mb::IconExclamation);
+}
+
+CompareDialog* CMainFrame::CompareWith(const QString& path)
+{
+    // The other file in a document of its own, silent and with settings of its own.
+    k7t::MemoryProfile profile;
+    CK7TDoc other(&k7t::NullUi::Instance(), &profile);
+    if (!other.OnOpenDocument(path.toStdString())) {
+        const std::string& error = other.GetLastFileError();
+        m_ui.MessageBox(error.empty() ? k7t::kUnexpectedFileFormat : error, k7t::mb::Ok | k7t::mb::IconExclamation);
+        return nullptr;
+    }
+    std::vector<k7t::Difference> differences = k7t::CompareLists(m_document.GetRoot(), other.GetRoot());
+    for (auto& d : k7t::CompareSettings(m_document.GetRoot(), other.GetRoot()))
+        differences.push_back(std::move(d));
+    // The image stands for the nodes only until the first edit.
+    if (!m_document.IsModified()) {
+        for (auto& d : k7t::CompareBytes(*m_document.GetCloneManager(), *other.GetCloneManager()))
+            differences.push_back(std::move(d));
+    }
+    auto* dialog = new CompareDialog(std::move(differences), QFileInfo(path).fileName(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CompareDialog::placeActivated, this, &CMainFrame::GoToPlace);
+    dialog->show();
+    return dialog;
+}
+
+void CMainFrame::GoToPlace(const QString& place, const QString& item)
+{
+    const std::string text = place.toStdString();
+    int list = -1;
+    int row = -1;
+    if (auto w = k7t::WeatherChannelFromAddress(text)) {
+        list = 4;
+        row = *w;
+    } else if (auto f = k7t::FreeChannelFromAddress(text)) {
+        list = 3;
+        row = *f;
+    } else if (const auto space = place.indexOf(QLatin1Char(' ')); space > 0) {
+        const QString group = place.left(space);
+        if (auto r = k7t::MemoryRowFromAddress(place.mid(space + 1).toStdString())) {
+            row = *r;
+            for (int g = 0; g < 3; ++g) {
+                if (group == QLatin1String(k7t::kChannelGroupNames[static_cast<std::size_t>(g)].data()))
+                    list = g;
+            }
+            // A comment the three groups share: the INT list shows it.
+            if (list < 0)
+                list = 0;
+        }
+    }
+    if (list >= 0) {
+        if (m_treeView)
+            RebuildTree(list);
+        else
+            ShowList(list);
+#ifdef K7T_HAVE_VIEWS
+        if (m_listFrame && m_listFrame->ActiveIndex() == list && m_listFrame->List(list))
+            m_listFrame->List(list)->SelectRow(row);
+#endif
+        return;
+    }
+    (void)item;
+    // A setting: the sheet opens on the page that holds it.
+    if (place.startsWith(QLatin1String("COMMON"))) {
+        int page = 0;
+        if (place.contains(QLatin1String("ATIS")))
+            page = 1;
+        else if (place.contains(QLatin1String("EXPERT")) || place.contains(QLatin1String("SETMODE")))
+            page = 2;
+        SetSettingsPage(page);
+        ExecuteCommand(cmd::CommonSetting);
+    }
 }
 
 bool CMainFrame::OpenFile(const QString& path)

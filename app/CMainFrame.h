@@ -10,6 +10,7 @@
 #include "app/ViewHost.h"
 
 class CColorStatusBar;
+class CompareDialog;
 class CK7TApp;
 class CK7TDoc;
 class CK7TListFrame;
@@ -71,6 +72,10 @@ public:
     // Opens a file as File > Open does after its dialog (the save question first); used
     // by recent files and by a file dropped on the window.
     bool OpenFile(const QString& path);
+    // File > Compare with File... once the file is chosen; null when it cannot be read.
+    CompareDialog* CompareWith(const QString& path);
+    // Shows a place of a comparison: a channel in its list, or a setting's page.
+    void GoToPlace(const QString& place, const QString& item);
     // Runs an edit that did not come as a command (a dialog, a drop) so that it can be
     // undone under `text`.
     void RunUndoable(const QString& text, const std::function<void()>& edit);

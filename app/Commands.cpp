@@ -28,6 +28,7 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::FilePrint, "&Print...", "Ctrl+P", true, "document-print", O::Frame, false},
     CommandInfo{cmd::FilePrintPreview, "Print Pre&view...", "", false, "document-print-preview", O::Frame, false},
     CommandInfo{cmd::FileExportPdf, "Export as P&DF...", "", false, "", O::Frame, false},
+    CommandInfo{cmd::FileCompare, "Co&mpare with File...", "", false, "", O::Frame, false},
     CommandInfo{cmd::FilePrintSetup, "", "", false, "", O::App, false},
     // Edit
     CommandInfo{cmd::EditMemory, "&Edit Memory...", "Enter", false, "", O::List, false},

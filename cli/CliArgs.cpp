@@ -35,7 +35,8 @@ const std::vector<CommandSpec>& Commands()
         {"ports", {}, {}},
         {"info", {"--port"}, {"--quiet"}},
         {"read", {"--port", "-o", "--output"}, {"--yes", "--quiet"}},
-        {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet", "--allow-partial"}},
+        {"write", {"--port", "--maker-reserve"}, {"--yes", "--quiet", "--allow-partial", "--backup-radio"}},
+        {"backups", {}, {}},
         // The simulated transceiver parses its own options.
         {"emulate", {}, {}, true},
     };

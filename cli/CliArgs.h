@@ -14,6 +14,7 @@ inline constexpr int Usage = 64;
 inline constexpr int FileRejected = 65;
 inline constexpr int NoSuchNode = 66;
 inline constexpr int CannotWrite = 73;
+inline constexpr int CannotRead = 74;
 }  // namespace status
 
 // What a command accepts: options that take a value and plain switches.

@@ -16,6 +16,7 @@
 #include "cli/Emulate.h"
 #include "cli/PortList.h"
 #include "cli/TerminalUi.h"
+#include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
@@ -149,6 +150,14 @@ bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
     }
     exitStatus = UsageError("'" + *port + "' is neither a device path nor COM1 ... COM4");
     return false;
+}
+
+// Where the last clone command kept its backups, so that nobody has to search for them.
+void ReportBackups(CliDocument& document)
+{
+    if (CCloneRsIoManager* commands = document.CloneCommands())
+        for (const std::string& path : commands->GetLastBackups())
+            std::fprintf(stderr, "Backup kept: %s\n", path.c_str());
 }
 
 // Whether a save to `path` has a chance: a directory to go into, and no directory in
@@ -613,6 +622,7 @@ int CmdRead(const ParsedArgs& args)
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
     const CloneResult result = session.Document().CloneRead();
+    ReportBackups(session.Document());
     if (result != CloneResult::Ok)
         return CloneStatus(result, args, session.Document());
     return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
@@ -671,8 +681,31 @@ int CmdWrite(const ParsedArgs& args)
     // nothing is sent.
     if (code && !document.ActivateMakerReserve())
         return ResultCode(CloneResult::Cancelled);
+    if (args.Has("--backup-radio"))
+        if (CCloneRsIoManager* commands = document.CloneCommands())
+            commands->SetBackupBeforeWrite(true);
     session.Ui().DetailNextQuestion(mb::OkCancel, WriteDetail(args, session));
-    return CloneStatus(document.CloneWrite(), args, document);
+    const CloneResult result = document.CloneWrite();
+    ReportBackups(document);
+    return CloneStatus(result, args, document);
+}
+
+int CmdBackups(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 0, 0, exitStatus))
+        return exitStatus;
+    std::vector<BackupEntry> entries;
+    std::string error;
+    if (!BackupStore().List(entries, error)) {
+        Error(error);
+        return status::CannotRead;
+    }
+    std::string out = "Time\tEvent\tDestination\tComment\tPath\n";
+    for (const BackupEntry& e : entries)
+        out += e.time + "\t" + e.event + "\t" + e.destination + "\t" + e.comment + "\t" + e.path + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return status::Ok;
 }
 
 int CmdPorts(const ParsedArgs& args)
@@ -729,6 +762,8 @@ int Dispatch(const std::vector<std::string>& argv)
         return CmdRead(*args);
     if (c == "write")
         return CmdWrite(*args);
+    if (c == "backups")
+        return CmdBackups(*args);
     if (c == "emulate")
         return RunEmulate(*args);
     return UsageError("unknown command '" + c + "'");

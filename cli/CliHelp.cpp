@@ -10,7 +10,7 @@ std::string UsageText()
 {
     return "usage: pr-k7t-cli COMMAND [OPTIONS] [ARGS]\n"
            "commands: new, check, get, set, paths, dump, import, diff, ports, info, read, write,\n"
-           "          emulate\n"
+           "          backups, emulate\n"
            "Try 'pr-k7t-cli --help' or 'pr-k7t-cli COMMAND --help'.\n";
 }
 
@@ -53,7 +53,9 @@ COMMANDS
     info [--port P]                    show the transceiver's information
     read [--port P] -o FILE [--yes]    read the transceiver's memory into FILE
     write [--port P] FILE [--yes] [--maker-reserve CODE] [--allow-partial]
+          [--backup-radio]
                                        write FILE to the transceiver
+    backups                            list the backups of read and written data
     emulate [OPTIONS]                  run a simulated transceiver on a pty
 
 FIRST STEPS
@@ -111,6 +113,15 @@ MESSAGES AND QUESTIONS
     terminal; --quiet hides it. Ctrl-C during a read or write cancels it as the
     progress window's Cancel does (status 1); a second Ctrl-C ends the tool at once.
 
+BACKUPS
+    Every image read from a transceiver, and every image before it is written,
+    is kept in $XDG_DATA_HOME/Ozra/PR-K7T/backups (by default ~/.local/share/...)
+    as a clone data file named by date and time, destination and event, such as
+    2026-12-13T09-41-07_USA_read.zcf; a write in maker-reserve mode (and with
+    --backup-radio any write) first reads and keeps the transceiver's memory.
+    A write whose backup cannot be kept sends nothing. Backups are never deleted
+    by the tool; 'backups' lists them.
+
 EXIT STATUS
     0   success
     1   cancelled or declined
@@ -119,6 +130,7 @@ EXIT STATUS
         given, or a partial file to write
     66  no such node
     73  the output file, or standard output, cannot be written
+    74  the backups directory cannot be read
     77  the clone exchange failed
     85  the transceiver is not a compatible OZ-K7T
     91  the serial port cannot be opened
@@ -454,7 +466,7 @@ EXIT STATUS
 
 SYNOPSIS
     pr-k7t-cli write [--port P] FILE [--yes] [--maker-reserve CODE] [--quiet]
-                     [--allow-partial]
+                     [--allow-partial] [--backup-radio]
 
 DESCRIPTION
     Opens FILE, then as Clone > Write: prepares the data (bytes that no setting
@@ -462,6 +474,8 @@ DESCRIPTION
     sends it to the connected transceiver. The question names the file, its
     model variant and the port, and says so when the transceiver reports
     another destination than the file's. y or o answers OK, n or c Cancel.
+    The data about to be sent is kept as a backup first (see 'backups'); when
+    it cannot be, nothing is sent.
 
     A file that does not cover the whole image (see check) is refused with
     status 65: the rest would be sent as factory data. --allow-partial sends
@@ -471,12 +485,17 @@ DESCRIPTION
     switched on first (after its caution) and the whole memory is written,
     maker adjustments included; the code is the desktop program's
     ("Settings"/"MakerReserveCode"). A wrong code stops with status 64 before
-    anything is sent.
+    anything is sent. Such a write overwrites the transceiver's own adjustment
+    bytes, so the transceiver's memory is read and kept as a backup first; if
+    that read fails, nothing is sent.
 
 OPTIONS
     --port P                a device path or COM1 ... COM4
     --yes                   answer every question OK or Yes
     --maker-reserve CODE    write in maker-reserve mode
+    --backup-radio          read and keep the transceiver's memory before any
+                            write (the desktop program's "Settings"/
+                            "BackupBeforeWrite")
     --quiet                 no progress bar
     --allow-partial         write a file that leaves parts of the image out
 
@@ -485,6 +504,30 @@ EXIT STATUS
     caution answered No); 85 not a compatible OZ-K7T; 91 the port cannot be
     opened; 65 FILE was rejected or is partial; 64 usage error or wrong access
     code.
+)"},
+        {"backups", R"(NAME
+    pr-k7t-cli backups - list the backups of read and written data
+
+SYNOPSIS
+    pr-k7t-cli backups
+
+DESCRIPTION
+    Every image read from a transceiver is kept at once, and every image about
+    to be written is kept before it is sent, as a clone data file (private to
+    you, written whole or not at all) in $XDG_DATA_HOME/Ozra/PR-K7T/backups
+    (by default ~/.local/share/Ozra/PR-K7T/backups). The name tells date and
+    time, the transceiver's destination and the event:
+        read               the data Clone > Read received
+        read-before-write  the transceiver's memory read before a write (always
+                           in maker-reserve mode; with write --backup-radio)
+        before-write       the data a write was about to send
+    Lists them newest first, one per line with tabs between: time, event,
+    destination, clone comment, path; the first line names the columns. Open a
+    backup with any command that takes a file, or write it back with 'write'.
+    Backups are never deleted by the program.
+
+EXIT STATUS
+    0 success; 64 usage error; 74 the directory cannot be read.
 )"},
         {"emulate", R"(NAME
     pr-k7t-cli emulate - run a simulated OZ-K7T on a pseudo-terminal

@@ -1,8 +1,11 @@
 #include "clone/CCloneRsIoManager.h"
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <optional>
 
+#include "clone/BackupStore.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CCloneProtocol.h"
 #include "model/CAdjustDataManager.h"
@@ -83,6 +86,15 @@ void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneRe
     }
 }
 
+// A message with the reason put in for its "%1".
+std::string WithReason(std::string_view text, const std::string& reason)
+{
+    std::string message(text);
+    if (const auto at = message.find("%1"); at != std::string::npos)
+        message.replace(at, 2, reason);
+    return message;
+}
+
 }  // namespace
 
 CCloneRsIoManager::CCloneRsIoManager() : m_pTransceiverInfo(std::make_unique<CCloneInfo>()) {}
@@ -101,6 +113,7 @@ void CCloneRsIoManager::Initialize()
     if (m_pCloneManager) {
         m_pProfile = &m_pCloneManager->GetProfile();
         m_nPortNumber = k7t::settings::kPortNumber.Read(*m_pProfile);
+        m_bBackupBeforeWrite = k7t::settings::kBackupBeforeWrite.Read(*m_pProfile) != 0;
     }
     m_pProtocol->SetPortNumber(m_nPortNumber);
     if (const CCloneInfo* program = GetProgramInfo()) {
@@ -264,6 +277,52 @@ CloneResult CCloneRsIoManager::IdentifyTransceiver()
     return result;
 }
 
+std::string CCloneRsIoManager::GetBackupDirectory() const
+{
+    return m_strBackupDirectory.empty() ? k7t::BackupStore::DefaultDirectory() : m_strBackupDirectory;
+}
+
+bool CCloneRsIoManager::KeepBackup(std::string_view event, std::string& error)
+{
+    const CCloneInfo* transceiver = GetTransceiverInfo();
+    std::string destination = transceiver ? transceiver->GetLabel(transceiver->GetValue()) : std::string();
+    if (destination.empty() && transceiver)
+        destination = std::to_string(transceiver->GetValue());
+    std::ifstream in(GetStagingPath(), std::ios::binary);
+    std::ostringstream staging;
+    if (!in || !(staging << in.rdbuf())) {
+        error = "Cannot read \"" + GetStagingPath() + "\"";
+        return false;
+    }
+    // A received memory's staging file says nothing in its comment line; the
+    // transceiver's own comment tells its backups apart in a listing.
+    std::string contents = staging.str();
+    if (const auto line2 = contents.find('\n') + 1; contents.compare(line2, 2, "#\r") == 0)
+        contents.insert(line2 + 1, TransceiverComment());
+    const auto path = k7t::BackupStore(GetBackupDirectory()).Keep(contents, destination, event, error);
+    if (path)
+        m_lastBackups.push_back(*path);
+    return path.has_value();
+}
+
+CloneResult CCloneRsIoManager::BackUpTransceiver()
+{
+    const CEepromImage* image = Image();
+    m_pProtocol->SetReadTotal(((image ? static_cast<int>(image->GetSize()) : 0x1000) + 15) / 16);
+    CloneResult result = m_pProtocol->ReadClone();
+    if (result != CloneResult::Ok) {
+        const std::string staging = m_pProtocol->GetStagingError();
+        m_strLocalError = k7t::kReadBeforeWriteFailed + (staging.empty() ? "" : "\n" + staging);
+        return result == CloneResult::Cancelled ? result : CloneResult::Failed;
+    }
+    std::string error;
+    if (!KeepBackup(k7t::backup_event::ReadBeforeWrite, error)) {
+        m_strLocalError = WithReason(k7t::kWriteBackupFailed, error);
+        return CloneResult::Failed;
+    }
+    return CloneResult::Ok;
+}
+
 CloneResult CCloneRsIoManager::ReadFromTransceiver()
 {
     if (!m_pProtocol || !m_pCloneManager)
@@ -281,6 +340,9 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
     }
 
     m_strLocalError.clear();
+    m_lastBackups.clear();
+    bool backupFailed = false;
+    std::string backupError;
     CloneResult result = IdentifyTransceiver();
     if (result == CloneResult::Ok) {
         BeginWait();
@@ -289,6 +351,10 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
         } else {
             result = m_pProtocol->ReadClone();
             m_strLocalError = m_pProtocol->GetStagingError();
+            // Kept before anything else happens to it; a backup that fails loses
+            // nothing yet, since the data still reaches the document below.
+            if (result == CloneResult::Ok && !KeepBackup(k7t::backup_event::Read, backupError))
+                backupFailed = true;
             // Data that the file reader rejects never reaches the image; reporting
             // success would leave the user believing the old image is the radio's.
             if (result == CloneResult::Ok && LoadStaging(GetStagingPath()) != FileResult::Ok)
@@ -299,6 +365,8 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
     ShowReport(ui, kReadReports, result, m_strLocalError);
+    if (backupFailed)
+        ui.MessageBox(WithReason(k7t::kReadBackupFailed, backupError), k7t::mb::Ok | k7t::mb::IconExclamation);
 
     if (result == CloneResult::Ok) {
         if (CModelManager* model = m_pCloneManager->GetModelManager())
@@ -336,15 +404,31 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
         return CloneResult::Cancelled;
 
     m_strLocalError.clear();
+    m_lastBackups.clear();
     CloneResult result = IdentifyTransceiver();
     if (result == CloneResult::Ok) {
         BeginWait();
-        // A staging file that could not be written still holds the last exchange's
-        // lines (a whole read, say): sending them would program the wrong memory.
-        if (PrepareStaging() && SaveStaging(GetStagingPath()) == FileResult::Ok)
-            result = m_pProtocol->WriteClone();
-        else
+        std::string error;
+        if (!PrepareStaging()) {
             result = CloneResult::Failed;
+        } else if (model && (model->IsMakerReserve() || m_bBackupBeforeWrite)) {
+            // A maker-reserve write overwrites the transceiver's own adjustment bytes,
+            // which no file but its own memory holds.
+            result = BackUpTransceiver();
+        }
+        // A staging file that could not be written still holds the last exchange's
+        // lines (a whole read, say): sending them would program the wrong memory. A
+        // write does not start without its backup.
+        if (result == CloneResult::Ok) {
+            if (SaveStaging(GetStagingPath()) != FileResult::Ok) {
+                result = CloneResult::Failed;
+            } else if (!KeepBackup(k7t::backup_event::BeforeWrite, error)) {
+                m_strLocalError = WithReason(k7t::kWriteBackupFailed, error);
+                result = CloneResult::Failed;
+            } else {
+                result = m_pProtocol->WriteClone();
+            }
+        }
         EndWait();
     }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CloneExchange.h"
@@ -44,6 +46,18 @@ public:
     std::string GetDevicePath() const;
     // Where the staging file lives; "" until a read or write has needed one.
     std::string GetStagingPath() const;
+    // Where the backups of received and sent images go; "" (the start) for
+    // BackupStore::DefaultDirectory() at the time of the backup.
+    void SetBackupDirectory(std::string directory) { m_strBackupDirectory = std::move(directory); }
+    std::string GetBackupDirectory() const;
+    // Whether a normal write first reads and keeps the transceiver's memory, as a
+    // maker-reserve write always does; from "Settings"/"BackupBeforeWrite" at
+    // Initialize().
+    void SetBackupBeforeWrite(bool backup) { m_bBackupBeforeWrite = backup; }
+    bool GetBackupBeforeWrite() const { return m_bBackupBeforeWrite; }
+    // The backups the last command kept, in order.
+    const std::vector<std::string>& GetLastBackups() const { return m_lastBackups; }
+
     // Tests drive the exchanges' time-outs with their own clock. Takes effect at
     // Initialize().
     void SetClock(k7t::Clock* clock) { m_pClock = clock; }
@@ -69,6 +83,9 @@ protected:
     virtual k7t::FileResult SaveStaging(const std::string& path);
     // The "Information" window for the transceiver record.
     virtual void ShowInformationWindow();
+    // The comment the transceiver reported, for the backups of what it sends (its
+    // staging file has an empty comment line).
+    virtual std::string TransceiverComment() const { return {}; }
     virtual void BeginWait();
     virtual void EndWait();
     // The protocol object of the exchanges, made at Initialize(); a scripted port can
@@ -89,6 +106,12 @@ protected:
     // The information exchange that opens every command: the reply goes into the
     // transceiver record; the exchange's result.
     k7t::CloneResult AskInformation();
+    // Keeps the staging file as a backup of `event`, named by the transceiver's
+    // destination; false with the reason in `error`.
+    bool KeepBackup(std::string_view event, std::string& error);
+    // Reads the transceiver's memory into the staging file and keeps it, before a
+    // write; anything but Ok stops the write, with the reason in m_strLocalError.
+    k7t::CloneResult BackUpTransceiver();
 
     std::unique_ptr<CCloneInfo> m_pTransceiverInfo;
     std::unique_ptr<CCloneProtocol> m_pProtocol;
@@ -98,6 +121,9 @@ protected:
     // What failed on our side in the running command (a file and the reason), shown
     // after the described text of its failure box.
     std::string m_strLocalError;
+    std::string m_strBackupDirectory;
+    bool m_bBackupBeforeWrite = false;
+    std::vector<std::string> m_lastBackups;
     k7t::Profile* m_pProfile = nullptr;  // kept for the destructor, when the owner is going
     k7t::Clock* m_pClock = nullptr;
 };

@@ -32,14 +32,19 @@ std::string CK7TCloneRsIoManager::InformationModel() const
     return info->GetLabel(info->m_byDestination);
 }
 
-std::string CK7TCloneRsIoManager::InformationComment() const
+std::string CK7TCloneRsIoManager::TransceiverComment() const
 {
     const CK7TCloneInfo* info = GetK7TTransceiverInfo();
     std::string comment;
     if (const std::uint8_t* block = info->GetBlock())
         for (int i = 0; i < CK7TModelManager::kCommentMax && i < info->GetBlockSize() && block[i] != 0; ++i)
             comment += static_cast<char>(block[i]);
-    comment += "\n";
+    return comment;
+}
+
+std::string CK7TCloneRsIoManager::InformationComment() const
+{
+    std::string comment = TransceiverComment() + "\n";
     for (const DetectionFlag& flag : kDetectionFlags)
         if (IsDetected(flag.name))
             comment += flag.line;

@@ -38,4 +38,5 @@ protected:
     // 256 bytes.
     k7t::FileResult SaveStaging(const std::string& path) override;
     void ShowInformationWindow() override;
+    std::string TransceiverComment() const override;
 };

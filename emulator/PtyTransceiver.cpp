@@ -53,6 +53,12 @@ Transceiver::Memory PtyTransceiver::GetMemory() const
     return m_model.GetMemory();
 }
 
+std::vector<std::uint8_t> PtyTransceiver::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_model.Requests();
+}
+
 void PtyTransceiver::SetMemory(const Transceiver::Memory& memory)
 {
     std::lock_guard lock(m_mutex);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "emulator/Transceiver.h"
 
@@ -39,6 +40,8 @@ public:
     const std::string& DevicePath() const { return m_devicePath; }
     Transceiver::Memory GetMemory() const;
     void SetMemory(const Transceiver::Memory& memory);
+    // The requests seen so far (Transceiver::Requests).
+    std::vector<std::uint8_t> Requests() const;
     // The line was pulled by a hang-up fault.
     bool HungUp() const { return m_hungUp.load(); }
     // Bytes that went out on the line (echoes and answers).

@@ -123,13 +123,15 @@ void Transceiver::OnFrame(const std::vector<std::uint8_t>& frame)
 {
     if (frame.size() < 3 || frame[0] != kRadio || frame[1] != kComputer)
         return;
+    if (frame[2] == 0xE0 || frame[2] == 0xE2 || frame[2] == 0xE3)
+        m_requests.push_back(frame[2]);
     switch (frame[2]) {
     case 0xE0:
         if (!m_config.faults.silent)
             SendInformation();
         break;
     case 0xE2:
-        if (!m_config.faults.silent)
+        if (!m_config.faults.silent && !m_config.faults.ignoresRead)
             SendMemory();
         break;
     case 0xE3:

@@ -18,6 +18,7 @@ struct Faults {
     bool badEndFrame = false;     // the end-of-data frame has another text
     bool writeFails = false;      // a write is answered with result 0x01
     int hangUpAtFrame = -1;       // the cable is pulled at data frame k (from 0) of a read or write
+    bool ignoresRead = false;     // answers information and takes writes, never sends its memory
 };
 
 struct TransceiverConfig {
@@ -53,6 +54,8 @@ public:
     const Memory& GetMemory() const { return m_memory; }
     const TransceiverConfig& Config() const { return m_config; }
     int DataFramesSent() const { return m_framesSent; }
+    // The requests seen, in order: 0xE0 information, 0xE2 read, 0xE3 write.
+    const std::vector<std::uint8_t>& Requests() const { return m_requests; }
     int DataFramesReceived() const { return m_framesReceived; }
 
     // A memory whose every line differs, with the destination byte at 0x3F9 as the radio
@@ -81,6 +84,7 @@ private:
     bool m_writeBad = false;
     int m_framesSent = 0;
     int m_framesReceived = 0;
+    std::vector<std::uint8_t> m_requests;
 };
 
 // Memory from a clone data file's text (header, "#" lines, data lines "AAAANN" + data);

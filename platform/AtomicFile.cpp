@@ -15,11 +15,25 @@ namespace k7t {
 namespace {
 
 std::array<int, 4> g_faults{};  // errno to inject per stage, 0 for none
+std::string g_faultDirectory;   // "" for every file
+thread_local const std::string* g_committing = nullptr;  // the file of the running commit
 
 int Fault(AtomicFile::Stage stage)
 {
+    if (!g_faultDirectory.empty() &&
+        (!g_committing || g_committing->rfind(g_faultDirectory + "/", 0) != 0))
+        return 0;
     return g_faults[static_cast<std::size_t>(stage)];
 }
+
+// Names the file of the running commit for Fault().
+class Committing {
+public:
+    explicit Committing(const std::string& path) { g_committing = &path; }
+    ~Committing() { g_committing = nullptr; }
+    Committing(const Committing&) = delete;
+    Committing& operator=(const Committing&) = delete;
+};
 
 bool WriteAll(int fd, std::string_view data, int& errnum)
 {
@@ -87,14 +101,16 @@ AtomicFile::AtomicFile(std::string path) : m_path(std::move(path)) {}
 
 AtomicFile::~AtomicFile() = default;
 
-void AtomicFile::InjectFault(Stage stage, int errnum)
+void AtomicFile::InjectFault(Stage stage, int errnum, std::string directory)
 {
     g_faults[static_cast<std::size_t>(stage)] = errnum;
+    g_faultDirectory = std::move(directory);
 }
 
 void AtomicFile::ClearFaults()
 {
     g_faults.fill(0);
+    g_faultDirectory.clear();
 }
 
 bool AtomicFile::Fail(int errnum)
@@ -121,8 +137,71 @@ bool AtomicFile::CommitDirect(const std::string& target)
     return true;
 }
 
+std::string AtomicFile::WriteTemporary(const std::string& target)
+{
+    if (const int injected = Fault(Stage::Create)) {
+        Fail(injected);
+        return {};
+    }
+    // Shortened so that a name near the length limit still leaves room for the suffix.
+    std::string pattern = DirectoryOf(target) + "/." + BaseNameOf(target).substr(0, 200) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        Fail(errno);
+        return {};
+    }
+    const std::string temp(name.data());
+    int errnum = 0;
+    if (!WriteAll(fd, m_contents, errnum)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Fail(errnum);
+        return {};
+    }
+    if (const int injected = Fault(Stage::Sync))
+        errnum = injected;
+    else if (::fsync(fd) != 0)
+        errnum = errno;
+    if (::close(fd) != 0 && errnum == 0)
+        errnum = errno;
+    if (errnum != 0) {
+        ::unlink(temp.c_str());
+        Fail(errnum);
+        return {};
+    }
+    return temp;
+}
+
+bool AtomicFile::CommitNew()
+{
+    const Committing committing(m_path);
+    m_error.clear();
+    m_errno = 0;
+    if (m_path.empty())
+        return Fail(ENOENT);
+    const std::string temp = WriteTemporary(m_path);
+    if (temp.empty())
+        return false;
+    // link() refuses an existing name where rename() would replace it.
+    int errnum = Fault(Stage::Rename);
+    if (errnum == 0 && ::link(temp.c_str(), m_path.c_str()) != 0)
+        errnum = errno;
+    ::unlink(temp.c_str());
+    if (errnum != 0)
+        return Fail(errnum);
+    const int dir = ::open(DirectoryOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
 bool AtomicFile::Commit()
 {
+    const Committing committing(m_path);
     m_error.clear();
     m_errno = 0;
     if (m_path.empty())
@@ -140,48 +219,23 @@ bool AtomicFile::Commit()
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return Fail(errno);
 
-    if (const int injected = Fault(Stage::Create))
-        return Fail(injected);
-    // Shortened so that a name near the length limit still leaves room for the suffix.
-    std::string pattern = DirectoryOf(target) + "/." + BaseNameOf(target).substr(0, 200) + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return Fail(errno);
-    const std::string temp(name.data());
+    const std::string temp = WriteTemporary(target);
+    if (temp.empty())
+        return false;
     auto abandon = [&](int errnum) {
         ::unlink(temp.c_str());
         return Fail(errnum);
     };
-
     // mkstemp made the file 0600; a replaced file keeps its mode (and, for root, its
     // owner), a new one gets the usual mode under the umask.
     if (exists) {
-        ::fchmod(fd, old.st_mode & 07777);
-        if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        ::chmod(temp.c_str(), old.st_mode & 07777);
+        if (::geteuid() == 0 && ::chown(temp.c_str(), old.st_uid, old.st_gid) != 0) {
             // keeping root as the owner is no reason to fail the save
         }
     } else {
-        ::fchmod(fd, 0666 & ~CurrentUmask());
+        ::chmod(temp.c_str(), 0666 & ~CurrentUmask());
     }
-
-    int errnum = 0;
-    if (!WriteAll(fd, m_contents, errnum)) {
-        ::close(fd);
-        return abandon(errnum);
-    }
-    if (const int injected = Fault(Stage::Sync)) {
-        ::close(fd);
-        return abandon(injected);
-    }
-    if (::fsync(fd) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return abandon(e);
-    }
-    if (::close(fd) != 0)
-        return abandon(errno);
     if (const int injected = Fault(Stage::Rename))
         return abandon(injected);
     if (::rename(temp.c_str(), target.c_str()) != 0)

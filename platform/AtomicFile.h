@@ -26,19 +26,27 @@ public:
     // Writes, syncs and renames. On failure the target is as it was, the temporary file
     // is gone, and Error() names the file and the reason.
     bool Commit();
+    // The same for a file that must not exist yet and that only its owner may read
+    // (0600): the new file appears whole under its name or not at all, and an existing
+    // file of that name is never replaced (ErrorNumber() EEXIST).
+    bool CommitNew();
 
     const std::string& Path() const { return m_path; }
     const std::string& Error() const { return m_error; }
     int ErrorNumber() const { return m_errno; }
 
     // Test hook: the next commits fail at `stage` with `errnum` (an errno value) until
-    // the fault is cleared with errnum 0. The old file must survive such failures.
-    static void InjectFault(Stage stage, int errnum);
+    // the fault is cleared with errnum 0. The old file must survive such failures. With
+    // a `directory`, only files in it fail: one full disk among others.
+    static void InjectFault(Stage stage, int errnum, std::string directory = {});
     static void ClearFaults();
 
 private:
     bool Fail(int errnum);
     bool CommitDirect(const std::string& target);
+    // A sibling temporary file (mode 0600) holding the contents, written and synced;
+    // "" on failure (reported).
+    std::string WriteTemporary(const std::string& target);
 
     std::string m_path;
     std::string m_contents;

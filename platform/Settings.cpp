@@ -86,6 +86,7 @@ const std::vector<Key>& AllKeys()
         {kRecentFile.section, kRecentFile.name, Type::String, "", 1, kRecentFileCount},
         {kPreviewPages.section, kPreviewPages.name, Type::Int, "0"},
         {kMakerReserveCode.section, kMakerReserveCode.name, Type::String, kMakerReserveCode.fallback},
+        {kBackupBeforeWrite.section, kBackupBeforeWrite.name, Type::Int, "0"},
     };
     return keys;
 }

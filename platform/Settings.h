@@ -88,6 +88,10 @@ inline constexpr IntSetting kPreviewPages{"Settings", "PreviewPages", 0};
 // The maker-reserve access code; empty counts as absent.
 inline constexpr StringSetting kMakerReserveCode{"Settings", "MakerReserveCode", "KESTREL"};
 
+// Before every write, read the transceiver's memory and keep it as a backup (always
+// done in maker-reserve mode, whatever this says).
+inline constexpr IntSetting kBackupBeforeWrite{"Settings", "BackupBeforeWrite", 0};
+
 // Every key above, in the order a settings file shows them; for listings and checks.
 const std::vector<Key>& AllKeys();
 

@@ -52,4 +52,12 @@ inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
 inline constexpr const char* kSaveChangesQuestion = "Save changes to %1?";
 inline constexpr const char* kUntitled = "Untitled";
 
+// The backups around clone exchanges; %1 is the file or directory and the reason.
+inline constexpr const char* kReadBackupFailed =
+    "The data read from the transceiver could not be kept as a backup:\n%1\n\n"
+    "The data is loaded; save it to a file before anything else.";
+inline constexpr const char* kWriteBackupFailed = "No backup could be kept, so nothing was sent:\n%1";
+inline constexpr const char* kReadBeforeWriteFailed =
+    "The transceiver's memory could not be read and kept before the write, so nothing was sent.";
+
 }  // namespace k7t

@@ -314,6 +314,53 @@ TEST(CliEmulateTest, PrintsTheDeviceAndStopsOnInterrupt)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(CliCloneTest, ReadAndWriteKeepBackupsThatBackupsLists)
+{
+    StartRadio();
+    const CliRun empty = box.Run({"backups"});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, "Time\tEvent\tDestination\tComment\tPath\n");
+
+    const CliRun read = Run({"read", "-o", "radio.zcf"});
+    ASSERT_EQ(read.status, 0) << read.err;
+    const std::string dir = box.Path("data/Ozra/PR-K7T/backups").string();
+    EXPECT_NE(read.err.find("Backup kept: " + dir + "/"), std::string::npos) << read.err;
+    const CliRun write = Run({"write", "radio.zcf", "--yes", "--backup-radio"});
+    ASSERT_EQ(write.status, 0) << write.err;
+    // The write reads the transceiver's memory after the information and before its own
+    // request.
+    const auto requests = radio->Requests();
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_EQ(std::vector<std::uint8_t>(requests.end() - 3, requests.end()), (std::vector<std::uint8_t>{0xE0, 0xE2, 0xE3}));
+
+    const CliRun list = box.Run({"backups"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    for (std::size_t end; (end = list.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::vector<std::string> cells;
+        const std::string line = list.out.substr(start, end - start);
+        for (std::size_t from = 0, tab;; from = tab + 1) {
+            tab = line.find('\t', from);
+            cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+            if (tab == std::string::npos)
+                break;
+        }
+        rows.push_back(cells);
+    }
+    ASSERT_EQ(rows.size(), 4u) << list.out;
+    // Newest first: the data sent, the transceiver's memory read before it, the read.
+    const std::vector<std::string> events = {"before-write", "read-before-write", "read"};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        ASSERT_EQ(rows[i + 1].size(), 5u);
+        EXPECT_EQ(rows[i + 1][1], events[i]);
+        EXPECT_EQ(rows[i + 1][2], "USA");
+        EXPECT_EQ(rows[i + 1][4].rfind(dir + "/", 0), 0u);
+        EXPECT_EQ(box.Run({"check", rows[i + 1][4]}).status, 0);
+    }
+    EXPECT_EQ(rows[3][3], "OZ-K7T EMULATOR");
+}
+
 // The simulated transceiver starts as one that left the factory: the variant's data.
 TEST(CliEmulateTest, StartsWithTheFactoryDataOfTheVariant)
 {

@@ -41,7 +41,8 @@ TEST_F(CliTest, HelpForTheToolAndEveryCommand)
     EXPECT_NE(tool.out.find("SYNOPSIS"), std::string::npos);
     EXPECT_NE(tool.out.find("EXIT STATUS"), std::string::npos);
     for (const char* command :
-         {"new", "check", "get", "set", "paths", "dump", "import", "diff", "ports", "info", "read", "write", "emulate"}) {
+         {"new", "check", "get", "set", "paths", "dump", "import", "diff", "ports", "info", "read", "write", "backups",
+          "emulate"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{command, "--help"}, std::vector<std::string>{"help", command}}) {
             const CliRun run = box.Run(args);

@@ -7,12 +7,16 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CK7TDoc.h"
 #include "app/DocumentCommands.h"
+#include "clone/BackupStore.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"
 #include "emulator/PtyTransceiver.h"
@@ -26,6 +30,7 @@
 #include "model/CK7TRadioDataManager.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "platform/TempFile.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 #include "support/FakeUi.h"
@@ -81,8 +86,36 @@ constexpr unsigned kWarn = k7t::mb::Ok | k7t::mb::IconExclamation;
 const std::vector<std::pair<int, int>> kSuccessBeeps = {{1000, 50}, {1000, 50}};
 const std::vector<std::pair<int, int>> kFailureBeeps = {{500, 400}, {500, 400}, {500, 400}, {500, 400}};
 
+// A directory of the test's own, removed with it.
+class ScratchDirectory {
+public:
+    ScratchDirectory()
+    {
+        std::string pattern = k7t::TempFile::Directory() + "/k7tbackup-XXXXXX";
+        if (const char* made = ::mkdtemp(pattern.data()))
+            path = made;
+    }
+    ~ScratchDirectory()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    std::filesystem::path path;
+};
+
 class CloneCommandsTest : public ::testing::Test {
 protected:
+    CloneCommandsTest()
+    {
+        // Documents made inside a test keep their backups here too, never in the
+        // user's own data directory.
+        ::setenv("XDG_DATA_HOME", (data.path / "xdg").c_str(), 1);
+    }
+    ~CloneCommandsTest() override { k7t::AtomicFile::ClearFaults(); }
+
     // The document's clone manager on factory data of USA, talking to a simulated
     // transceiver through the port number's persisted device.
     void Assemble(k7t::emu::TransceiverConfig radioConfig = {}, bool rejectingReader = false,
@@ -114,6 +147,7 @@ protected:
         manager->SetModelManager(std::make_unique<CK7TModelManager>());
         auto commands = std::make_unique<CK7TCloneRsIoManager>();
         commands->SetClock(clock);
+        commands->SetBackupDirectory(BackupDirectory());
         *commandsOut = commands.get();
         manager->SetCloneRsIoManager(std::move(commands));
         if (rejectingReader)
@@ -152,6 +186,37 @@ protected:
         return Manager().GetRadioDataManager()->GetRoot()->GetPath(path);
     }
 
+    std::string BackupDirectory() const { return (data.path / "backups").string(); }
+    std::vector<k7t::BackupEntry> Backups() const
+    {
+        std::vector<k7t::BackupEntry> entries;
+        std::string error;
+        EXPECT_TRUE(k7t::BackupStore(BackupDirectory()).List(entries, error)) << error;
+        return entries;
+    }
+    // A backup's bytes over a pattern, so that what the file leaves out shows.
+    Memory BackupBytes(const std::string& path, std::size_t* lines = nullptr) const
+    {
+        CK7TCloneFileIoManager files;
+        CK7TEepromDataManager image;
+        for (std::uint32_t a = 0; a < image.GetSize(); ++a)
+            image.SetByte(a, 0xEE);
+        EXPECT_EQ(files.ReadCloneFile(path, image), k7t::FileResult::Ok) << path;
+        Memory bytes{};
+        for (std::size_t a = 0; a < bytes.size(); ++a)
+            bytes[a] = image.GetByte(static_cast<std::uint32_t>(a));
+        if (lines) {
+            std::ifstream in(path);
+            std::string line;
+            *lines = 0;
+            while (std::getline(in, line))
+                *lines += line.size() > 6 && line[0] != '#' ? 1 : 0;
+            *lines -= 1;  // the header
+        }
+        return bytes;
+    }
+
+    ScratchDirectory data;
     HurriedClock hurried;
     FakeUi ui;
     k7t::MemoryProfile profile;
@@ -592,6 +657,131 @@ TEST_F(CloneCommandsTest, PortNumberPersistsAndStagingFileGoesWithTheManager)
     Manager().SetCloneRsIoManager(nullptr);
     EXPECT_EQ(profile.GetInt("CommPort", "PortNumber", 0), 2);
     EXPECT_FALSE(std::filesystem::exists(staging));
+}
+
+// ---------------------------------------------------------------------------------
+// Backups around the exchanges
+
+constexpr std::uint8_t kInformation = 0xE0, kRead = 0xE2, kWrite = 0xE3;
+
+TEST_F(CloneCommandsTest, ReadKeepsExactlyOneBackupOfTheReceivedImage)
+{
+    k7t::emu::TransceiverConfig holland;
+    holland.destination = 3;
+    Assemble(holland);
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].event, "read");
+    EXPECT_EQ(backups[0].destination, "HOLLAND");
+    EXPECT_EQ(backups[0].comment, "OZ-K7T EMULATOR");
+    const std::string name = backups[0].path.substr(backups[0].path.rfind('/') + 1);
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d_HOLLAND_read\.zcf)"))) << name;
+    struct stat st {};
+    ASSERT_EQ(::stat(backups[0].path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(BackupBytes(backups[0].path), radio->GetMemory());
+    EXPECT_EQ(rs->GetLastBackups(), std::vector<std::string>{backups[0].path});
+
+    // A second read in the same second keeps both.
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
+    EXPECT_EQ(Backups().size(), 2u);
+}
+
+TEST_F(CloneCommandsTest, WriteKeepsTheImageItSends)
+{
+    Assemble();
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
+    EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation, kWrite}));
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].event, "before-write");
+    std::size_t lines = 0;
+    const Memory kept = BackupBytes(backups[0].path, &lines);
+    EXPECT_EQ(lines, 240u);  // what was sent: 0x000-0xEFF
+    const Memory sent = radio->GetMemory();
+    EXPECT_TRUE(std::equal(kept.begin(), kept.begin() + 0xF00, sent.begin()));
+}
+
+TEST_F(CloneCommandsTest, MakerReserveWriteReadsAndKeepsTheTransceiverFirst)
+{
+    Assemble();
+    const Memory radioBefore = radio->GetMemory();
+    Manager().GetModelManager()->SetMakerReserve(true);
+    ui.QueueAnswer(k7t::answer::Yes);
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0) << (ui.boxes.empty() ? "" : ui.boxes.back().text);
+    EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation, kRead, kWrite}));
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 2u);
+    // Newest first.
+    EXPECT_EQ(backups[1].event, "read-before-write");
+    EXPECT_EQ(backups[0].event, "before-write");
+    std::size_t lines = 0;
+    EXPECT_EQ(BackupBytes(backups[1].path, &lines), radioBefore);
+    EXPECT_EQ(lines, 256u);
+    EXPECT_EQ(BackupBytes(backups[0].path, &lines), radio->GetMemory());
+    EXPECT_EQ(lines, 256u);
+}
+
+TEST_F(CloneCommandsTest, ATransceiverSilentDuringTheFirstReadGetsNothing)
+{
+    k7t::emu::TransceiverConfig config;
+    config.faults.ignoresRead = true;
+    RushingClock rushing;
+    Assemble(config, false, &rushing);
+    const Memory radioBefore = radio->GetMemory();
+    Manager().GetModelManager()->SetMakerReserve(true);
+    ui.QueueAnswer(k7t::answer::Yes);
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 77);
+    EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation, kRead}));
+    EXPECT_EQ(radio->GetMemory(), radioBefore);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes.back().text.find(k7t::kReadBeforeWriteFailed), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(ui.statusTexts.back(), Text(5028));
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(CloneCommandsTest, ReadingFirstIsAnOptionForANormalWrite)
+{
+    profile.WriteInt("Settings", "BackupBeforeWrite", 1);
+    Assemble();
+    EXPECT_TRUE(rs->GetBackupBeforeWrite());
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
+    EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation, kRead, kWrite}));
+    EXPECT_EQ(Backups().size(), 2u);
+
+    profile.WriteInt("Settings", "BackupBeforeWrite", 0);
+    Assemble();
+    EXPECT_FALSE(rs->GetBackupBeforeWrite());
+}
+
+TEST_F(CloneCommandsTest, AFullBackupDiskStopsAWriteButNotARead)
+{
+    Assemble();
+    const Memory radioBefore = radio->GetMemory();
+    k7t::AtomicFile::InjectFault(k7t::AtomicFile::Stage::Write, ENOSPC, BackupDirectory());
+
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 77);
+    EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation}));
+    EXPECT_EQ(radio->GetMemory(), radioBefore);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes.back().text.find("No backup could be kept, so nothing was sent"), std::string::npos);
+    EXPECT_NE(ui.boxes.back().text.find(std::strerror(ENOSPC)), std::string::npos) << ui.boxes.back().text;
+
+    ui = FakeUi();
+    EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
+    EXPECT_EQ(ImageBytes(), radio->GetMemory());
+    EXPECT_EQ(ui.statusTexts.back(), " Cloning completed.");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text.find("could not be kept as a backup"), std::string::npos);
+    EXPECT_EQ(ui.boxes[0].style, kWarn);
+    EXPECT_TRUE(Backups().empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -39,6 +40,7 @@
 #include "app/CSplashDialog.h"
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
+#include "app/CompareDialog.h"
 #include "app/PlanPrinter.h"
 #include "app/PortSettingsDialog.h"
 #include "app/DocumentCommands.h"
@@ -656,6 +658,45 @@ private slots:
         QCOMPARE(app.Frame()->Action(cmd::Com1 + 1)->text(),
                  QStringLiteral("COM2 (/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00)"));
         QCOMPARE(app.Frame()->Action(cmd::Com4)->text(), QStringLiteral("COM4 (/dev/ttyS1)"));
+    }
+
+    void compareWithFile()
+    {
+        QTemporaryDir dir;
+        const QString same = dir.filePath(QStringLiteral("same.zcf"));
+        const QString other = dir.filePath(QStringLiteral("other.zcf"));
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CK7TDoc& doc = *app.Document();
+        QVERIFY(doc.OnSaveDocument(same.toStdString()));
+        doc.GetRoot()->GetPath({"WXCH", "CH1", "ATR"})->SetValue(doc.GetRoot()->GetPath({"WXCH", "CH1", "ATR"})->GetValue() ? 0 : 1);
+        QVERIFY(doc.OnSaveDocument(other.toStdString()));
+        QVERIFY(doc.OnOpenDocument(same.toStdString()));
+
+        CompareDialog* equal = app.Frame()->CompareWith(same);
+        QVERIFY(equal);
+        QCOMPARE(equal->Lines()->topLevelItemCount(), 0);
+        equal->close();
+
+        CompareDialog* changed = app.Frame()->CompareWith(other);
+        QVERIFY(changed);
+        QCOMPARE(changed->Lines()->topLevelItemCount(), 1);
+        QCOMPARE(changed->Lines()->topLevelItem(0)->text(0), QStringLiteral("WX2"));
+        QCOMPARE(changed->Lines()->headerItem()->text(3), QStringLiteral("other.zcf"));
+        QVERIFY(changed->Lines()->topLevelItem(0)->text(2) != changed->Lines()->topLevelItem(0)->text(3));
+        changed->close();
+
+        // A file that is not clone data says so and shows nothing.
+        const QString bad = dir.filePath(QStringLiteral("bad.zcf"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("nonsense\r\n");
+        file.close();
+        QVERIFY(!app.Frame()->CompareWith(bad));
+        QCOMPARE(boxes.shown.back(), std::string("Unexpected file format."));
+        QCOMPARE(QString::fromStdString(doc.GetPathName()), same);
     }
 
     void recentFileThatIsGoneIsRemoved()
