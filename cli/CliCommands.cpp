@@ -25,9 +25,11 @@
 #include "model/K7TNodePath.h"
 #include "model/K7TListRows.h"
 #include "platform/Csv.h"
+#include "platform/FileLock.h"
 #include "platform/MakerReserveCode.h"
 #include "platform/PortDiagnosis.h"
 #include "platform/Profile.h"
+#include "platform/TempFile.h"
 #include "platform/qt/QtProfile.h"
 #include "res/FactoryImages.h"
 
@@ -297,6 +299,17 @@ int CmdGet(const ParsedArgs& args)
     return status::Ok;
 }
 
+// Held from the read to the save: commands that change one file take turns, so that no
+// edit is lost. Empty, with the message shown, when the file stayed busy too long.
+std::optional<FileLock> LockForChange(const std::string& path)
+{
+    std::string error;
+    auto lock = FileLock::Acquire(path, FileLock::kDefaultWaitMs, &error);
+    if (!lock)
+        Error(error);
+    return lock;
+}
+
 struct Assignment {
     std::string source;  // as given, for messages
     std::string path;
@@ -401,9 +414,12 @@ int CmdSet(const ParsedArgs& args)
         assignments.push_back(std::move(*assignment));
     }
     const bool acceptCorrections = args.Has("--accept-corrections");
+    const std::string& file = args.positional[0];
+    const auto lock = LockForChange(file);
+    if (!lock)
+        return status::CannotWrite;
     Session session(args);
     CliDocument& document = session.Document();
-    const std::string& file = args.positional[0];
     if (!OpenFile(document, file))
         return status::FileRejected;
     CNode* root = document.Root();
@@ -575,8 +591,11 @@ int CmdImport(const ParsedArgs& args)
         return exitStatus;
     if (args.Has("--all") == list.has_value())
         return UsageError("'import' needs --list INT|USA|CAN|FREE|WX or --all");
-    Session session(args);
     const std::string& file = args.positional[0];
+    const auto lock = LockForChange(file);
+    if (!lock)
+        return status::CannotWrite;
+    Session session(args);
     if (!OpenFile(session.Document(), file))
         return status::FileRejected;
     ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections")};
@@ -773,6 +792,8 @@ int Dispatch(const std::vector<std::string>& argv)
 
 int RunCli(const std::vector<std::string>& argv)
 {
+    // Whatever the command, a signal that ends it takes our temporary files with it.
+    RemoveTemporaryFilesOnSignals();
     const int exitStatus = Dispatch(argv);
     // Lost output (a full disk, a closed pipe) is no success, whatever the command did.
     errno = 0;

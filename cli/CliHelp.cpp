@@ -235,6 +235,10 @@ DESCRIPTION
     a free channel whose two frequencies were equal warns that it becomes a
     split (duplex) channel. pr-k7t-cli paths lists what can be set.
 
+    Commands that change FILE take turns: a set waits for another one on the
+    same file (an advisory lock), so that no edit is lost. After five seconds
+    it gives up, names the file and changes nothing.
+
 EXAMPLES
     pr-k7t-cli set boat.zcf CHCOMMENT.16=DISTRESS WXCH.WX3.ATR=Disappear
     pr-k7t-cli set boat.zcf FREECH.F1.RXFREQ=156.8 FREECH.F1.TXFREQ=156.8
@@ -250,7 +254,8 @@ OPTIONS
 EXIT STATUS
     0 saved; 64 usage error; 65 the file was rejected, or an assignment that
     the node would not store as given (nothing is saved); 66 no such node
-    (nothing is saved); 73 the file cannot be written.
+    (nothing is saved); 73 the file cannot be written, or another command held
+    it too long.
 )"},
         {"dump", R"(NAME
     pr-k7t-cli dump - print a channel list of a clone data file

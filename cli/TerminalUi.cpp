@@ -8,13 +8,19 @@
 #include <cctype>
 #include <string>
 
+#include "platform/TempFile.h"
+
 namespace k7t::cli {
 
 namespace {
 volatile sig_atomic_t g_interrupted = 0;
+volatile sig_atomic_t g_cancelling = 0;
 
-void OnInterrupt(int)
+void OnInterrupt(int signal)
 {
+    if (g_cancelling)
+        DieBySignal(signal);
+    g_cancelling = 1;
     g_interrupted = 1;
 }
 }  // namespace
@@ -24,11 +30,9 @@ void TerminalUi::CancelOnInterrupt()
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a question waiting on the terminal ends as declined. SA_RESETHAND:
-    // the second signal finds the default action again.
-    action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // No SA_RESTART: a question waiting on the terminal ends as declined.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 bool TerminalUi::ProgressTakeCancel()

@@ -40,9 +40,9 @@ public:
     void RebuildTree() override {}
     void ShowInformation(std::string_view model, std::string_view comment) override;
 
-    // From now on the first Ctrl-C (or SIGTERM) cancels the running exchange as the
-    // progress window's Cancel does, so that the tool ends it and cleans up (staging
-    // file, port); a second one ends the tool at once.
+    // From now on the first Ctrl-C (or SIGTERM, SIGHUP) cancels the running exchange as
+    // the progress window's Cancel does, so that the tool ends it and cleans up (staging
+    // file, port); a second one ends the tool at once, removing our temporary files.
     static void CancelOnInterrupt();
 
     // A message text as the terminal shows it: blanks at both ends and CRs removed.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <istream>
 #include <ostream>
 #include <sys/stat.h>
@@ -21,6 +22,28 @@ using k7t::AppendHex;
 
 // The file takes digits of either case.
 constexpr auto kLetters = k7t::HexLetters::AnyCase;
+
+// For a pipe opened without blocking: 1 when a writer is there (`early` then holds what
+// had already come), 0 when the writer came and went, -1 when none ever came. A writer
+// that blocks in its own open counts as there.
+int PipeHasWriter(int fd, std::string& early)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP)) != 0)
+        return (p.revents & POLLIN) != 0 ? 1 : 0;
+    // Nothing yet: an empty pipe answers EAGAIN while a writer holds it, end of file when
+    // none does.
+    char byte = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    if (got > 0) {
+        early.assign(1, byte);
+        return 1;
+    }
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? 1 : -1;
+}
 
 // The model manager's record; null without one.
 const CCloneInfo* ProgramInfo(CCloneManager* owner)
@@ -178,6 +201,13 @@ k7t::FileResult CCloneFileIoManager::CannotOpen(const std::string& path, int err
 {
     m_nLastErrno = errnum;
     m_strLastError = std::string(verb) + " \"" + path + "\": " + std::strerror(errnum);
+    return fr::CannotOpenFile;
+}
+
+k7t::FileResult CCloneFileIoManager::CannotOpen(const std::string& path, std::string_view reason)
+{
+    m_nLastErrno = 0;
+    m_strLastError = "Cannot open \"" + path + "\": " + std::string(reason);
     return fr::CannotOpenFile;
 }
 
@@ -341,15 +371,41 @@ k7t::FileResult CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromIm
 k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEepromImage& image)
 {
     BeginRead(image);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Without O_NONBLOCK the open of a pipe that nobody writes to (or of a line that
+    // waits for its carrier) would never return.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return CannotOpen(path, errno, "Cannot open");
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int errnum = errno;
+        ::close(fd);
+        return CannotOpen(path, errnum, "Cannot open");
+    }
+    if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         return CannotOpen(path, EISDIR, "Cannot open");
     }
+    // Files and streams (pipes, terminals, character devices) are read; a disk or
+    // anything else is no clone data file.
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISSOCK(st.st_mode)) {
+        ::close(fd);
+        return CannotOpen(path, "not a regular file or a readable stream");
+    }
     LineReader reader(*this);
+    if (S_ISFIFO(st.st_mode)) {
+        // A pipe whose writer never came would read as an empty file; say what it is.
+        std::string early;
+        if (PipeHasWriter(fd, early) < 0) {
+            ::close(fd);
+            return CannotOpen(path, "no program writes to this pipe");
+        }
+        reader.Feed(early.data(), early.size());
+    }
+    // From here a stream is waited for as the caller asked: its writer is there.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

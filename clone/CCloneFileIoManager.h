@@ -84,6 +84,7 @@ protected:
     k7t::FileResult FinishRead(k7t::FileResult result, CEepromImage& image);
     void ClearLastError();
     k7t::FileResult CannotOpen(const std::string& path, int errnum, std::string_view verb);
+    k7t::FileResult CannotOpen(const std::string& path, std::string_view reason);
 
     std::uint16_t m_nModelCode = 0;
     std::uint16_t m_nRevision = 0;

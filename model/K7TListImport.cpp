@@ -565,7 +565,8 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
         if (const auto name = CellOf(header, names, record, 0); name && header.rowColumn >= 0) {
             CNode* node = channel->GetChild("NAME");
             const std::string_view given = TrimRight(name->value);
-            if (node && given != TrimRight(TextOf(node))) {
+            // The list shows names without their blanks at either end.
+            if (node && Trim(given) != Trim(TextOf(node))) {
                 if (const auto check = CheckCell(node, *name, given)) {
                     EditIfChanged(node, *name, *check);
                     plannedFreeNames[*row] = check->result;
@@ -633,7 +634,8 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
         if (const auto comment = CellOf(header, names, record, 2)) {
             CNode* node = channel->GetChild("COMMENT");
             const std::string_view given = TrimRight(comment->value);
-            if (node && given != TrimRight(TextOf(node)))
+            // The list shows comments without their blanks at either end.
+            if (node && Trim(given) != Trim(TextOf(node)))
                 if (const auto check = CheckCell(node, *comment, given))
                     EditIfChanged(node, *comment, *check);
         }

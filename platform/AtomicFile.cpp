@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/TempFile.h"
+
 namespace k7t {
 
 namespace {
@@ -153,10 +155,13 @@ std::string AtomicFile::WriteTemporary(const std::string& target)
         return {};
     }
     const std::string temp(name.data());
+    // A signal that ends the process between here and the rename takes it away.
+    RegisterTemporaryFile(temp);
     int errnum = 0;
     if (!WriteAll(fd, m_contents, errnum)) {
         ::close(fd);
         ::unlink(temp.c_str());
+        UnregisterTemporaryFile(temp);
         Fail(errnum);
         return {};
     }
@@ -168,6 +173,7 @@ std::string AtomicFile::WriteTemporary(const std::string& target)
         errnum = errno;
     if (errnum != 0) {
         ::unlink(temp.c_str());
+        UnregisterTemporaryFile(temp);
         Fail(errnum);
         return {};
     }
@@ -189,6 +195,7 @@ bool AtomicFile::CommitNew()
     if (errnum == 0 && ::link(temp.c_str(), m_path.c_str()) != 0)
         errnum = errno;
     ::unlink(temp.c_str());
+    UnregisterTemporaryFile(temp);
     if (errnum != 0)
         return Fail(errnum);
     const int dir = ::open(DirectoryOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -224,6 +231,7 @@ bool AtomicFile::Commit()
         return false;
     auto abandon = [&](int errnum) {
         ::unlink(temp.c_str());
+        UnregisterTemporaryFile(temp);
         return Fail(errnum);
     };
     // mkstemp made the file 0600; a replaced file keeps its mode (and, for root, its
@@ -240,6 +248,7 @@ bool AtomicFile::Commit()
         return abandon(injected);
     if (::rename(temp.c_str(), target.c_str()) != 0)
         return abandon(errno);
+    UnregisterTemporaryFile(temp);
 
     // Make the rename itself durable. The new file is already in place, so a failure
     // here is not reported as a failed save.

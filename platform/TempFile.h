@@ -34,4 +34,18 @@ private:
     std::string m_path;
 };
 
+// Our temporary files (staging files, the sibling of a save in progress) must not outlive
+// a process that a signal ends. Their owners register them while they exist; the
+// registry has room for a few dozen, which is more than any command holds at once.
+void RegisterTemporaryFile(const std::string& path);
+void UnregisterTemporaryFile(const std::string& path);
+// Removes every registered file. Async-signal-safe.
+void RemoveTemporaryFiles();
+// Removes our temporary files, then ends the process as `signal` would have (default
+// action). Async-signal-safe: for signal handlers of their own.
+[[noreturn]] void DieBySignal(int signal);
+// From now on SIGINT, SIGTERM and SIGHUP remove our temporary files before they end the
+// process.
+void RemoveTemporaryFilesOnSignals();
+
 }  // namespace k7t

@@ -104,7 +104,9 @@ QString ListRowsModel::Text(int row, int column) const
 
 Qt::Alignment ListRowsModel::ColumnAlignment(int column) const
 {
-    if (column < 0 || column >= columnCount())
+    // A report list's first column is always left-aligned, title and cells alike,
+    // whatever its column record says.
+    if (column <= 0 || column >= columnCount())
         return Qt::AlignLeft;
     return m_columns[static_cast<std::size_t>(column)].align;
 }
@@ -140,12 +142,11 @@ QVariant ListRowsModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
-    const Column& column = m_columns[static_cast<std::size_t>(section)];
     switch (role) {
     case Qt::DisplayRole:
-        return column.title;
+        return m_columns[static_cast<std::size_t>(section)].title;
     case Qt::TextAlignmentRole:
-        return static_cast<int>(column.align | Qt::AlignVCenter);
+        return static_cast<int>(ColumnAlignment(section) | Qt::AlignVCenter);
     default:
         return {};
     }

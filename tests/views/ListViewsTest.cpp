@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "FakeViewHost.h"
+#include "RichImage.h"
 #include "ViewTestSupport.h"
 #include "app/DocumentCommands.h"
 #include "model/K7TListRows.h"
@@ -27,36 +28,6 @@ namespace {
 std::string Ch(int n)
 {
     return k7t::ChannelName(n);
-}
-
-// A group with every kind of row: priority (4) and call (7) rows, an inhibited row (10),
-// a transmit-inhibited row (3), a POC row (5), duplex on an even row (2) and off on
-// another (6), a full-length comment (6), and free channels with and without duplex.
-void MakeRich(CNode* root)
-{
-    for (std::string_view g : k7t::kChannelGroupNames) {
-        SetValue(root, {"CH", g, "PRIOCH"}, 4);
-        SetValue(root, {"CH", g, "CALLCH"}, 7);
-        for (int row = 0; row < 40; ++row) {
-            SetValue(root, {"CH", g, Ch(row), "INH"}, 0);
-            SetValue(root, {"CH", g, Ch(row), "SKIP"}, row % 3 == 0 ? 1 : 0);
-            SetValue(root, {"CH", g, Ch(row), "TXNG"}, row == 3 ? 1 : 0);
-            SetValue(root, {"CH", g, Ch(row), "PIC"}, row == 5 ? 1 : 0);
-            SetValue(root, {"CH", g, Ch(row), "SMP"}, row == 2 ? 0 : 1);
-        }
-        SetValue(root, {"CH", g, Ch(10), "INH"}, 1);
-        SetValue(root, {"CH", g, Ch(234), "INH"}, 0);
-        SetValue(root, {"CH", g, Ch(235), "INH"}, 0);
-    }
-    root->GetPath({"CHCOMMENT", Ch(6)})->SetText("LONGCOMMNT");
-    root->GetPath({"CHCOMMENT", Ch(2)})->SetText("SHIP");
-    root->GetPath({"FREECH", Ch(0), "RXFREQ"})->SetText("156.050");
-    root->GetPath({"FREECH", Ch(0), "TXFREQ"})->SetText("160.650");
-    root->GetPath({"FREECH", Ch(0), "NAME"})->SetText("F0A");
-    root->GetPath({"FREECH", Ch(1), "RXFREQ"})->SetText("156.800");
-    root->GetPath({"FREECH", Ch(1), "TXFREQ"})->SetText("156.800");
-    SetValue(root, {"WXCH", Ch(2), "ATR"}, 1);
-    root->GetPath({"WXCH", Ch(3), "COMMENT"})->SetText(" NOAA ");
 }
 
 // Leaves only row `keep` of group g in use.
@@ -113,7 +84,7 @@ private slots:
     void init()
     {
         host = std::make_unique<FakeViewHost>();
-        MakeRich(Root());
+        k7t::test::MakeRich(Root());
         host->Document().SetModifiedFlag(false);
         Root()->SetModifiedTree(false);
         frame = std::make_unique<CK7TListFrame>(*host);
@@ -168,11 +139,11 @@ private slots:
             {k7t::kFreeList,
              {"CH", "RX Freq", "TX Freq", ""},
              {40, 80, 80, 500},
-             {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}},
+             {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}},
             {k7t::kWxList,
              {" WX ", "CH ATR", "Comment", ""},
              {40, 120, 500, 500},
-             {Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight}},
+             {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight}},
         };
         for (const auto& c : cases) {
             CListViewExs* list = frame->List(c.list);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -33,7 +35,15 @@ inline void WhenModal(std::function<void(QWidget*)> answer)
         if (!modal)
             modal = QApplication::activePopupWidget();
         if (modal) {
+            QPointer<QWidget> open(modal);
             answer(modal);
+            // A failed check returns early: never leave a test waiting on an open window.
+            if (open && open->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(open.data()))
+                    dialog->reject();
+                else
+                    open->close();
+            }
         } else if (tries < 200) {
             QTimer::singleShot(5, [attempt, tries] { (*attempt)(tries + 1); });
         }

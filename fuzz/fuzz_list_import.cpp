@@ -1,0 +1,138 @@
+// Feeds arbitrary bytes to the channel-list import as a CSV table: the first byte picks
+// the table (INT, USA, CAN, FREE, WX or the settings), the rest is the CSV text. Checks
+// what must hold for any input:
+//   - a refused table changes nothing, neither the nodes nor the image;
+//   - an accepted one changes the image only in bits that the nodes cover (the bytes no
+//     node covers are never touched);
+//   - the lists it leaves export to a table that imports back without any change.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/CK7TDoc.h"
+#include "model/CEepromImage.h"
+#include "model/CK7TCloneManager.h"
+#include "model/CModelManager.h"
+#include "model/CRadioDataManager.h"
+#include "model/K7TListImport.h"
+#include "model/K7TListRows.h"
+#include "model/NodeEdit.h"
+#include "platform/Csv.h"
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+std::vector<std::uint8_t> ImageBytes(const CK7TDoc& doc)
+{
+    const CEepromImage* image = doc.GetCloneManager()->GetImage();
+    return {image->Data(), image->Data() + image->GetSize()};
+}
+
+// The bits an encode writes whatever the image held: the ones nodes cover.
+std::vector<std::uint8_t> CoveredBits(CK7TDoc& doc)
+{
+    CRadioDataManager* radio = doc.GetCloneManager()->GetRadioDataManager();
+    CEepromImage zeros(0x1000);
+    CEepromImage ones(0x1000);
+    for (std::uint32_t a = 0; a < 0x1000; ++a)
+        ones.SetByte(a, 0xFF);
+    radio->Encode(radio->GetRoot(), zeros);
+    radio->Encode(radio->GetRoot(), ones);
+    std::vector<std::uint8_t> mask(0x1000);
+    for (std::uint32_t a = 0; a < 0x1000; ++a)
+        mask[a] = static_cast<std::uint8_t>(~(zeros.GetByte(a) ^ ones.GetByte(a)));
+    return mask;
+}
+
+std::vector<k7t::TableRecord> Export(const CNode* root, int table)
+{
+    std::vector<k7t::ListRow> rows;
+    if (table < 5) {
+        const auto list = static_cast<k7t::ListId>(table);
+        k7t::ListRow titles;
+        for (const k7t::ListColumn& column : k7t::ListColumns(list))
+            titles.emplace_back(column.title);
+        rows = k7t::ListRows(root, list);
+        rows.insert(rows.begin(), titles);
+        for (auto& row : rows)
+            row.pop_back();
+    } else {
+        rows = k7t::SettingRows(root);
+        rows.insert(rows.begin(), {"Path", "Text"});
+    }
+    std::string text;
+    for (const auto& row : rows)
+        text += k7t::CsvRecord(row);
+    std::vector<k7t::TableRecord> records;
+    k7t::CsvError error;
+    Check(k7t::ParseCsv(text, records, error));
+    return records;
+}
+
+std::vector<std::vector<k7t::ListRow>> Shown(const CNode* root)
+{
+    std::vector<std::vector<k7t::ListRow>> shown;
+    for (k7t::ListId list : k7t::kLists)
+        shown.push_back(k7t::ListRows(root, list));
+    shown.push_back(k7t::SettingRows(root));
+    return shown;
+}
+
+void Import(k7t::ListImport& import, int table, const std::vector<k7t::TableRecord>& records)
+{
+    if (table < 5)
+        import.AddList(static_cast<k7t::ListId>(table), records);
+    else
+        import.AddSettings(records);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    // The node tree costs more to build than a run: File > New gives each the same start.
+    static CK7TDoc doc(nullptr, nullptr);
+    static const std::vector<std::uint8_t> covered = CoveredBits(doc);
+    doc.GetCloneManager()->GetModelManager()->SetVariant(data[0] / 6 % 4, false);
+    doc.OnNewDocument();
+    const int table = data[0] % 6;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const auto shownBefore = Shown(doc.GetRoot());
+    const auto imageBefore = ImageBytes(doc);
+    std::vector<k7t::TableRecord> records;
+    k7t::CsvError error;
+    if (!k7t::ParseCsv(text, records, error))
+        return 0;
+
+    k7t::NodeEdit edit(*doc.GetCloneManager());
+    k7t::ListImport import(doc.GetRoot());
+    Import(import, table, records);
+    for (const k7t::ImportIssue& issue : import.Issues())
+        Check(issue.line >= 0 && issue.column >= 0 && !issue.reason.empty());
+    if (!import.Apply()) {
+        Check(import.HasRefusals());
+        Check(Shown(doc.GetRoot()) == shownBefore);
+        Check(ImageBytes(doc) == imageBefore);
+        return 0;
+    }
+    edit.Commit();
+    const auto imageAfter = ImageBytes(doc);
+    for (std::size_t a = 0; a < imageAfter.size(); ++a)
+        Check(((imageAfter[a] ^ imageBefore[a]) & ~covered[a]) == 0);
+
+    // What the import left exports to a table that changes nothing when it comes back.
+    k7t::ListImport again(doc.GetRoot());
+    Import(again, table, Export(doc.GetRoot(), table));
+    Check(!again.HasRefusals() && !again.HasCorrections() && again.ChangedCells() == 0);
+    return 0;
+}
