@@ -98,11 +98,12 @@ void CFilterEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard menu's paste is the action wired to paste() (by name in Qt 6.4, by
+    // member in other versions); it gets the filtered paste instead.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
             connect(action, &QAction::triggered, this, [this] { PasteFiltered(QClipboard::Clipboard); });
-        }
     }
     menu->popup(event->globalPos());
 }

@@ -1,5 +1,7 @@
 #include "settings/CTabSelchkPropSheet.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -49,7 +51,7 @@ CTabSelchkPropSheet::CTabSelchkPropSheet(k7t::ViewHost& host, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_tabBar);
     layout->addWidget(m_stack);
-    layout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
+    layout->addSpacing(std::max(0, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this)));
     layout->addWidget(buttons);
     // A property sheet is as large as its largest page, at every scale.
     layout->setSizeConstraint(QLayout::SetFixedSize);

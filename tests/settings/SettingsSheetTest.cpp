@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -142,6 +143,7 @@ private slots:
     void filteredEditsRefuseCharactersWithABeep_data();
     void filteredEditsRefuseCharactersWithABeep();
     void pasteObeysTheFilter();
+    void contextMenuPasteObeysTheFilter();
     void expertWxRuleReachesTheCommonPage();
     void expertWxRuleWithoutVisitingCommon();
     void checkingWxAgainEnablesWithoutChecking();
@@ -323,6 +325,30 @@ void SettingsSheetTest::pasteObeysTheFilter()
     QGuiApplication::clipboard()->setText("01-23 45x");
     QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(code->text(), QString("012345"));
+    QCOMPARE(f.beeps, 1);
+}
+
+void SettingsSheetTest::contextMenuPasteObeysTheFilter()
+{
+    Fixture f(Common);
+    f.Open();
+    auto* code = f.Field<CFilterEdit>(Common, "Scramble Code");
+    QVERIFY(code);
+    Type(code, "");
+    QGuiApplication::clipboard()->setText("2x7");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), code->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(code, &event);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().contains("Paste"))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    // The field lost the focus to the menu, and its rules wrote the empty code as 0.
+    QCOMPARE(code->text(), QString("027"));
     QCOMPARE(f.beeps, 1);
 }
 
