@@ -547,24 +547,9 @@ void CMainFrame::SettleModifiedAfterUndo()
 
 bool CMainFrame::HandlesCommand(int id) const
 {
-    switch (id) {
-    case cmd::EditUndo:
-    case cmd::EditRedo:
-    case cmd::PortSettings:
-    case cmd::FileCompare:
-    case cmd::FilePrint:
-    case cmd::FilePrintPreview:
-    case cmd::FileExportPdf:
-    case cmd::CommonSetting:
-    case cmd::HelpContents:
-    case cmd::ViewToolbar:
-    case cmd::ViewStatusBar:
-    case cmd::NextPane:
-    case cmd::PrevPane:
-        return true;
-    default:
-        return false;
-    }
+    // The command table says which commands are the frame's.
+    const k7t::CommandInfo* info = k7t::FindCommand(id);
+    return info && info->owner == k7t::CommandOwner::Frame;
 }
 
 k7t::CommandState CMainFrame::GetCommandState(int id) const
