@@ -36,6 +36,7 @@ struct Step {
 };
 
 // In the order the transceiver's bytes are written before a clone write.
+// clang-format off
 constexpr Step kSteps[] = {
     {Op::PriorityCopies, 0x3B0},
     {Op::FirstWeatherShown, 0x3B3},
@@ -53,6 +54,7 @@ constexpr Step kSteps[] = {
     {Op::UsaChannelsFlag, 0x3B6},
     {Op::ClearBits, 0x3BF, 0x20},  // bit 5
 };
+// clang-format on
 
 int NodeValue(const CNode* root, std::initializer_list<std::string_view> path)
 {

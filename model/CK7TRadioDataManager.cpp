@@ -70,6 +70,7 @@ constexpr Setting Adjustment(std::string_view name)
     return {name, Kind::Number, {}, 0, 255, 0, CRangeValue::ModeDefault, true};
 }
 
+// clang-format off
 constexpr Setting kNormalSettings[] = {
     Bit("Beep", kOffOn),
     Bit("AutoBackLight", kOffOn),
@@ -143,6 +144,7 @@ constexpr Setting kMakerSettings[] = {
     Adjustment("PLL-RX-LockSense"),
     Bit("PLL-RX-AutoCP"),
 };
+// clang-format on
 
 // The children of "CH" in creation order; the image counts the groups differently.
 constexpr std::string_view kChildGroups[] = {"INT", "USA", "CAN"};
@@ -237,6 +239,7 @@ struct MapRow {
     int arg = 0;
 };
 
+// clang-format off
 constexpr MapRow kNormalMap[] = {
     {"Beep", Field::Bit, 0x3C5, 0},
     {"WXAlert", Field::Bit, 0x3C5, 1},
@@ -326,6 +329,7 @@ const SettingsSection kSettingsSections[] = {
     {kAtisSettings, kSettingsMap[3]},
     {kMakerSettings, kSettingsMap[4]},
 };
+// clang-format on
 
 CNode* SectionNode(CNode* root, const MapSection& section)
 {

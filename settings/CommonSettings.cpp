@@ -21,6 +21,7 @@ struct ListSource {
 };
 
 // In the order of CommonSettings::List.
+// clang-format off
 const ListSource kSources[] = {
     {"ScanFunction", {1, 2, 0}},    // "Normal", "Priority", "OFF"
     {"ScanTimer", {0, 1}},          // "OFF", "ON"
@@ -29,6 +30,7 @@ const ListSource kSources[] = {
     {"LCD_Symbol_CAN", {0, 1, 2}},
     {"ScramUnit", {1, 0}},  // "SX-507", "SX-41 #02"
 };
+// clang-format on
 
 constexpr const char* kSx507 = "SX-507";
 

@@ -12,11 +12,13 @@ namespace k7t {
 class MakerReservedSettings {
 public:
     // The PLL adjustments, in the order of their (hidden) lists.
+    // clang-format off
     static constexpr std::array<std::string_view, 9> kPllNodes = {
         "PLL-TX1-Vout", "PLL-TX1-LockSense", "PLL-TX1-AutoCP",
         "PLL-TX2-Vout", "PLL-TX2-LockSense", "PLL-TX2-AutoCP",
         "PLL-RX-Vout",  "PLL-RX-LockSense",  "PLL-RX-AutoCP",
     };
+    // clang-format on
 
     explicit MakerReservedSettings(CNode* root);
 
