@@ -229,7 +229,10 @@ CCloneRsIoManager& Clone(const CCloneSupportDoc& doc)
 
 const DocumentCommand kDocumentCommands[] = {
     {cmd::Com1, cmd::Com4,
-     [](CCloneSupportDoc& doc, int n) -> Outcome { Clone(doc).SetPortNumber(n + 1); return {}; },
+     [](CCloneSupportDoc& doc, int n) -> Outcome {
+         Clone(doc).SetPortNumber(n + 1);
+         return {};
+     },
      [](const CCloneSupportDoc& doc, int n) { return Clone(doc).GetPortNumber() == n + 1; }},
     // Asked even for the current variant: it reloads that variant's defaults.
     {cmd::ModelUsa, cmd::ModelJapan,
@@ -247,15 +250,33 @@ const DocumentCommand kDocumentCommands[] = {
          return result;
      },
      nullptr},
-    {cmd::CloneWrite, cmd::CloneWrite, [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).WriteToTransceiver(); },
-     nullptr},
+    {cmd::CloneWrite, cmd::CloneWrite,
+     [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).WriteToTransceiver(); }, nullptr},
     {cmd::CloneInformation, cmd::CloneInformation,
      [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).ShowTransceiverInformation(); }, nullptr},
-    {cmd::FileNew, cmd::FileNew, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileNew(); return {}; }, nullptr},
-    {cmd::FileOpen, cmd::FileOpen, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileOpenPrompted(); return {}; },
+    {cmd::FileNew, cmd::FileNew,
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         doc.FileNew();
+         return {};
+     },
      nullptr},
-    {cmd::FileSave, cmd::FileSave, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileSave(); return {}; }, nullptr},
-    {cmd::FileSaveAs, cmd::FileSaveAs, [](CCloneSupportDoc& doc, int) -> Outcome { doc.FileSaveAs(); return {}; },
+    {cmd::FileOpen, cmd::FileOpen,
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         doc.FileOpenPrompted();
+         return {};
+     },
+     nullptr},
+    {cmd::FileSave, cmd::FileSave,
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         doc.FileSave();
+         return {};
+     },
+     nullptr},
+    {cmd::FileSaveAs, cmd::FileSaveAs,
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         doc.FileSaveAs();
+         return {};
+     },
      nullptr},
 };
 

@@ -26,14 +26,16 @@ CColorStatusBar::CColorStatusBar(QWidget* owner) : QStatusBar(owner)
     m_states[ModePane].text = QStringLiteral("      ");
     ResetDefaults();
     for (int i = CapsPane; i <= ModePane; ++i)
-        m_states[static_cast<std::size_t>(i)].width = fontMetrics().horizontalAdvance(m_states[static_cast<std::size_t>(i)].text);
+        m_states[static_cast<std::size_t>(i)].width =
+            fontMetrics().horizontalAdvance(m_states[static_cast<std::size_t>(i)].text);
     m_message = tr("Ready");
     connect(this, &QStatusBar::messageChanged, this, [this] { update(); });
 }
 
 QColor CColorStatusBar::FromColorRef(quint32 ref)
 {
-    return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF), static_cast<int>((ref >> 16) & 0xFF));
+    return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
+                  static_cast<int>((ref >> 16) & 0xFF));
 }
 
 void CColorStatusBar::ResetDefaults()

@@ -25,7 +25,8 @@ CInformationDialog::CInformationDialog(const QString& model, const QString& comm
     for (const QString& line : comment.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     commentField->setMinimumWidth(widest + 4 * metrics.horizontalAdvance(QLatin1Char(' ')) + 24);
-    commentField->setMinimumHeight(metrics.lineSpacing() * (static_cast<int>(comment.count(QLatin1Char('\n'))) + 2) + 12);
+    commentField->setMinimumHeight(metrics.lineSpacing() * (static_cast<int>(comment.count(QLatin1Char('\n'))) + 2) +
+                                   12);
     commentField->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     auto* form = new QFormLayout;

@@ -75,8 +75,9 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
     CK7TCommandLineInfo commandLine;
     commandLine.Parse(arguments, *m_profile);
     if (commandLine.help || commandLine.version) {
-        const QString text = commandLine.help ? CK7TCommandLineInfo::Usage()
-                                              : QStringLiteral("pr-k7t %1\n").arg(QCoreApplication::applicationVersion());
+        const QString text = commandLine.help
+                                 ? CK7TCommandLineInfo::Usage()
+                                 : QStringLiteral("pr-k7t %1\n").arg(QCoreApplication::applicationVersion());
         std::fputs(text.toLocal8Bit().constData(), stdout);
         std::fflush(stdout);
         return StartResult::Answered;
@@ -97,8 +98,8 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_document = std::make_unique<CK7TDoc>(m_ui.get(), m_profile.get());
-    m_document->SetFilePrompts({[this] { return PromptOpenPath(); },
-                                [this](const std::string& title) { return PromptSavePath(title); }});
+    m_document->SetFilePrompts(
+        {[this] { return PromptOpenPath(); }, [this](const std::string& title) { return PromptSavePath(title); }});
     m_frame = std::make_unique<CMainFrame>(*this, *m_document, *m_profile, *m_ui);
     m_ui->SetFrame(m_frame.get());
 
@@ -145,7 +146,8 @@ void CK7TApp::ActivateMakerReserve()
 
 void CK7TApp::ShowAbout()
 {
-    CAboutDialog about(k7t::MakerReserveCode(*m_profile), [this] { ActivateMakerReserve(); }, m_frame.get());
+    CAboutDialog about(
+        k7t::MakerReserveCode(*m_profile), [this] { ActivateMakerReserve(); }, m_frame.get());
     about.exec();
 }
 

@@ -59,8 +59,19 @@ namespace {
 
 constexpr int kTreePaneWidth = 180;
 // The toolbar's buttons in their order; 0 is a separator.
-constexpr int kToolBarIds[] = {cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::CommonSetting, 0, cmd::Com1,
-                               cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::CloneRead, cmd::CloneWrite,
+constexpr int kToolBarIds[] = {cmd::FileNew,
+                               cmd::FileOpen,
+                               cmd::FileSave,
+                               0,
+                               cmd::CommonSetting,
+                               0,
+                               cmd::Com1,
+                               cmd::Com1 + 1,
+                               cmd::Com1 + 2,
+                               cmd::Com4,
+                               0,
+                               cmd::CloneRead,
+                               cmd::CloneWrite,
                                cmd::CloneInformation};
 
 bool IsOnToolBar(int id)
@@ -80,7 +91,9 @@ QString ToQString(std::string_view text)
 // keep the recent-file list.
 class DocumentLink final : public k7t::CommandTarget {
 public:
-    DocumentLink(CK7TDoc& document, CMainFrame& frame, CK7TApp& app) : m_document(document), m_frame(frame), m_app(app) {}
+    DocumentLink(CK7TDoc& document, CMainFrame& frame, CK7TApp& app) : m_document(document), m_frame(frame), m_app(app)
+    {
+    }
 
     bool HandlesCommand(int id) const override { return m_document.HandlesCommand(id); }
     k7t::CommandState GetCommandState(int id) const override { return {true, m_document.IsCommandChecked(id)}; }
@@ -294,7 +307,8 @@ void CMainFrame::CreateMenus()
                           cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileCompare, 0, cmd::FileMru1,
                           cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
-    Action(cmd::EditRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Action(cmd::EditRedo)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addMenu(tr("&View"), {cmd::CommonSetting, 0, cmd::ViewToolbar, cmd::ViewStatusBar});
     addMenu(tr("COM &Port"), {cmd::Com1, cmd::Com1 + 1, cmd::Com1 + 2, cmd::Com4, 0, cmd::PortSettings});
     addMenu(tr("&Clone"), {cmd::CloneRead, cmd::CloneWrite, 0, cmd::CloneInformation});
@@ -529,7 +543,8 @@ void CMainFrame::RunUndoable(const QString& text, const std::function<void()>& e
     edit();
     k7t::DocumentChange change = k7t::DocumentChange::Between(before, k7t::DocumentChange::Take(m_document));
     if (!change.IsEmpty())
-        m_undo->push(new DocumentChangeCommand(text, std::move(change), m_document, [this] { m_settlePending = true; }));
+        m_undo->push(
+            new DocumentChangeCommand(text, std::move(change), m_document, [this] { m_settlePending = true; }));
     UpdateCommandStates();
 }
 
@@ -766,8 +781,10 @@ void CMainFrame::OpenRecent(int index)
 void CMainFrame::ExportPdf()
 {
     QString suggested = QString::fromStdString(m_document.GetPathName());
-    suggested = suggested.isEmpty() ? QStringLiteral("channel-plan.pdf")
-                                    : QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf"));
+    suggested =
+        suggested.isEmpty()
+            ? QStringLiteral("channel-plan.pdf")
+            : QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf"));
     QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), suggested, tr("PDF Files (*.pdf *.PDF)"));
     if (path.isEmpty())
         return;

@@ -12,8 +12,7 @@ namespace k7t {
 
 namespace {
 
-void Walk(CNode* node, std::unordered_set<CNode*>& seen, DocumentChange::Capture& capture,
-          auto&& state)
+void Walk(CNode* node, std::unordered_set<CNode*>& seen, DocumentChange::Capture& capture, auto&& state)
 {
     if (!node || !seen.insert(node).second)
         return;
@@ -32,8 +31,9 @@ DocumentChange::Capture DocumentChange::Take(const CCloneSupportDoc& document)
     capture.image.assign(image.Data(), image.Data() + image.GetSize());
     capture.variant = document.GetCloneManager()->GetModelManager()->GetVariant();
     std::unordered_set<CNode*> seen;
-    Walk(document.GetRoot(), seen, capture,
-         [](const CNode& n) { return NodeState{n.GetValue(), n.GetText(), n.IsModified()}; });
+    Walk(document.GetRoot(), seen, capture, [](const CNode& n) {
+        return NodeState{n.GetValue(), n.GetText(), n.IsModified()};
+    });
     return capture;
 }
 

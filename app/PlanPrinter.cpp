@@ -23,7 +23,7 @@ namespace {
 QPageSize PaperOfLocale()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                       : QPageSize(QPageSize::A4);
+                                                                      : QPageSize(QPageSize::A4);
 }
 
 void Print(const CCloneSupportDoc& document, QPagedPaintDevice* device)

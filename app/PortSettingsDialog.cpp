@@ -62,8 +62,8 @@ PortSettingsDialog::PortSettingsDialog(k7t::Profile& profile, std::vector<Port> 
     setWindowTitle(tr("Port Settings"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    const QStringList titles = {tr("Device"), tr("Description"), tr("Maker"), tr("Serial number"), tr("USB id"),
-                                tr("Stable name")};
+    const QStringList titles = {tr("Device"),        tr("Description"), tr("Maker"),
+                                tr("Serial number"), tr("USB id"),      tr("Stable name")};
     m_table->setColumnCount(static_cast<int>(titles.size()));
     m_table->setHorizontalHeaderLabels(titles);
     m_table->setRowCount(static_cast<int>(m_ports.size()));
@@ -72,7 +72,9 @@ PortSettingsDialog::PortSettingsDialog(k7t::Profile& profile, std::vector<Port> 
     m_table->verticalHeader()->hide();
     for (int row = 0; row < static_cast<int>(m_ports.size()); ++row) {
         const Port& port = m_ports[static_cast<std::size_t>(row)];
-        const QString usb = port.vendorId >= 0 ? QStringLiteral("%1:%2").arg(port.vendorId, 4, 16, QLatin1Char('0')).arg(port.productId, 4, 16, QLatin1Char('0'))
+        const QString usb = port.vendorId >= 0 ? QStringLiteral("%1:%2")
+                                                     .arg(port.vendorId, 4, 16, QLatin1Char('0'))
+                                                     .arg(port.productId, 4, 16, QLatin1Char('0'))
                                                : QString();
         const QStringList cells = {port.device, port.description, port.manufacturer, port.serialNumber, usb, port.byId};
         for (int column = 0; column < cells.size(); ++column)

@@ -22,7 +22,7 @@ public:
         QString description;
         QString manufacturer;
         QString serialNumber;
-        QString byId;    // its /dev/serial/by-id name, if any
+        QString byId;  // its /dev/serial/by-id name, if any
         int vendorId = -1;
         int productId = -1;
     };

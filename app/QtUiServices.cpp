@@ -86,7 +86,8 @@ int QtUiServices::MessageBox(std::string_view text, unsigned style, std::string_
         choices = {{QMessageBox::Ok, answer::Ok}, {QMessageBox::Cancel, answer::Cancel}};
         break;
     case mb::YesNoCancel:
-        choices = {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}, {QMessageBox::Cancel, answer::Cancel}};
+        choices = {
+            {QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}, {QMessageBox::Cancel, answer::Cancel}};
         break;
     case mb::YesNo:
         choices = {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}};
@@ -179,7 +180,8 @@ void QtUiServices::Sleep(int milliseconds)
     // The window keeps painting while the radio's timing is kept.
     QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 10)));
+        QCoreApplication::processEvents(QEventLoop::AllEvents,
+                                        static_cast<int>(std::min<qint64>(deadline.remainingTime(), 10)));
         if (!deadline.hasExpired())
             QThread::msleep(static_cast<unsigned long>(std::min<qint64>(deadline.remainingTime(), 5)));
     }

@@ -27,7 +27,8 @@ std::optional<LockStates> ReadLockStates()
     Display* display = x11 ? x11->display() : nullptr;
     if (!display)
         return std::nullopt;
-    return LockStates{Indicator(display, "Caps Lock"), Indicator(display, "Num Lock"), Indicator(display, "Scroll Lock")};
+    return LockStates{Indicator(display, "Caps Lock"), Indicator(display, "Num Lock"),
+                      Indicator(display, "Scroll Lock")};
 }
 
 }  // namespace k7t

@@ -98,8 +98,8 @@ void CollectValues(CNode* node, std::vector<std::string>& names,
 std::string AssignmentLine(const CNode* node, const std::vector<std::string>& names, bool values)
 {
     const NodeRule rule = DescribeNode(node);
-    const bool numeric = rule.kind == ValueKind::Choice || rule.kind == ValueKind::Number ||
-                         rule.kind == ValueKind::Frequency;
+    const bool numeric =
+        rule.kind == ValueKind::Choice || rule.kind == ValueKind::Number || rule.kind == ValueKind::Frequency;
     const std::string text = NodeValueText(node);
     if (numeric && (values || text.empty()))
         return ShownNodePath(names) + ":=" + std::to_string(node->GetValue());
@@ -119,7 +119,6 @@ std::optional<int> ParseInt(const std::string& text)
     return value;
 }
 
-
 // Opens FILE into the document; false (with the message shown) when rejected.
 bool OpenFile(CliDocument& document, const std::string& path)
 {
@@ -129,7 +128,6 @@ bool OpenFile(CliDocument& document, const std::string& path)
     Error(path + ": " + std::string(ResultWord(result)));
     return false;
 }
-
 
 // Applies --port: COMn picks the mapped device of port n, anything starting with "/"
 // is a device path. False for anything else.
@@ -144,8 +142,7 @@ bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
             commands->SetDevicePath(*port);
         return true;
     }
-    if (port->size() == 4 && ::strncasecmp(port->c_str(), "COM", 3) == 0 && (*port)[3] >= '1' &&
-        (*port)[3] <= '4') {
+    if (port->size() == 4 && ::strncasecmp(port->c_str(), "COM", 3) == 0 && (*port)[3] >= '1' && (*port)[3] <= '4') {
         if (commands)
             commands->SetPortNumber((*port)[3] - '0');
         return true;
@@ -191,8 +188,8 @@ void ExplainPortFailure(const ParsedArgs& args, CliDocument& document)
         return;
     const auto port = args.Value("--port");
     const bool byPath = port && !port->empty() && (*port)[0] == '/';
-    for (const std::string& line : DescribeDiagnosis(DiagnosePort(commands->GetDevicePath()),
-                                                     byPath ? 0 : commands->GetPortNumber()))
+    for (const std::string& line :
+         DescribeDiagnosis(DiagnosePort(commands->GetDevicePath()), byPath ? 0 : commands->GetPortNumber()))
         Error(line);
 }
 
@@ -213,8 +210,7 @@ std::string CoverageText(const CliDocument& document)
 class Session {
 public:
     explicit Session(const ParsedArgs& args)
-        : m_ui(TerminalUi::Options{args.Has("--yes"), args.Has("--quiet")}),
-          m_profile(m_settings),
+        : m_ui(TerminalUi::Options{args.Has("--yes"), args.Has("--quiet")}), m_profile(m_settings),
           m_document(m_ui, m_profile)
     {
     }
@@ -262,7 +258,8 @@ int CmdCheck(const ParsedArgs& args)
     std::printf("%s\n", std::string(ResultWord(result)).c_str());
     // The reading rule takes a file that leaves bytes out; say so, as a write refuses it.
     if (result == FileResult::Ok && session.Document().CoveredBytes() < session.Document().ImageSize())
-        std::printf("partial: %s; write refuses it without --allow-partial\n", CoverageText(session.Document()).c_str());
+        std::printf("partial: %s; write refuses it without --allow-partial\n",
+                    CoverageText(session.Document()).c_str());
     return result == FileResult::Ok ? status::Ok : status::FileRejected;
 }
 
@@ -470,8 +467,8 @@ int CmdSet(const ParsedArgs& args)
                                      channel->GetChild("TXFREQ") ? channel->GetChild("TXFREQ")->GetValue() : 0);
     for (std::size_t i = 0; i < assignments.size(); ++i) {
         if (checks[i].verdict == AssignmentCheck::Verdict::Corrected)
-            Error("corrected: " + assignments[i].source + " stored as '" + checks[i].result + "' (" +
-                  checks[i].reason + ")");
+            Error("corrected: " + assignments[i].source + " stored as '" + checks[i].result + "' (" + checks[i].reason +
+                  ")");
         Apply(nodes[i], checks[i]);
     }
     WarnAboutSplits(root, paths, frequencies);
@@ -574,7 +571,7 @@ int CmdDump(const ParsedArgs& args)
         }
         only.push_back(*row);
     }
-    const std::string out = !all                ? FormatList(root, *list, args.Has("--csv"), only)
+    const std::string out = !all                 ? FormatList(root, *list, args.Has("--csv"), only)
                             : args.Has("--json") ? FormatAllJson(root)
                                                  : FormatAllCsv(root);
     std::fwrite(out.data(), 1, out.size(), stdout);

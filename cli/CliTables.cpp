@@ -298,8 +298,9 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
     }
     if (!keep) {
         if (!import.HasRefusals())
-            Error("nothing written: the cells above would be stored otherwise than given "
-                  "(--accept-corrections stores them so)");
+            Error(
+                "nothing written: the cells above would be stored otherwise than given "
+                "(--accept-corrections stores them so)");
         else
             Error("nothing written");
         return status::FileRejected;

@@ -30,9 +30,9 @@ std::string FormatAllCsv(const CNode* root);
 std::string FormatAllJson(const CNode* root);
 
 struct ImportRequest {
-    std::string tables;                // the CSV (or, for all, CSV or JSON) file
-    std::optional<ListId> list;        // one list; nullopt: the whole document
-    std::string output;                // where the result goes
+    std::string tables;          // the CSV (or, for all, CSV or JSON) file
+    std::optional<ListId> list;  // one list; nullopt: the whole document
+    std::string output;          // where the result goes
     bool acceptCorrections = false;
 };
 

@@ -62,8 +62,9 @@ std::string EmulatorOptionsText()
 {
 #if K7T_HAVE_EMULATOR
     std::istringstream in(emu::OptionsUsage());
-    std::string text = "    --variant NAME: start with the factory data of USA (the default), UK, FRANCE\n"
-                       "    or HOLLAND, reporting that destination (unless --destination is given)\n";
+    std::string text =
+        "    --variant NAME: start with the factory data of USA (the default), UK, FRANCE\n"
+        "    or HOLLAND, reporting that destination (unless --destination is given)\n";
     for (std::string line; std::getline(in, line);)
         text += "    " + line + "\n";
     return text;

@@ -69,7 +69,8 @@ std::string LocalTimeStamp()
 // "2026-12-13T09-41-07[.N]_DEST_EVENT.zcf" into its parts; false for other names.
 bool ParseName(const std::string& name, BackupEntry& entry, int& sequence)
 {
-    if (name.size() <= kExtension.size() || name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
+    if (name.size() <= kExtension.size() ||
+        name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
         return false;
     const std::string stem = name.substr(0, name.size() - kExtension.size());
     const auto first = stem.find('_');
@@ -85,7 +86,8 @@ bool ParseName(const std::string& name, BackupEntry& entry, int& sequence)
     // 2026-12-13T09-41-07
     if (stamp.size() != 19 || stamp[10] != 'T')
         return false;
-    entry.time = stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(14, 2) + ":" + stamp.substr(17, 2);
+    entry.time =
+        stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(14, 2) + ":" + stamp.substr(17, 2);
     entry.destination = stem.substr(first + 1, second - first - 1);
     entry.event = stem.substr(second + 1);
     return true;
@@ -137,8 +139,7 @@ std::optional<std::string> BackupStore::Keep(std::string_view contents, std::str
         ::closedir(dir);
     }
     for (int n = kept + 1; n <= kept + kMaxSameSecond; ++n) {
-        const std::string path =
-            m_directory + "/" + stamp + (n > 1 ? "." + std::to_string(n) : std::string()) + tail;
+        const std::string path = m_directory + "/" + stamp + (n > 1 ? "." + std::to_string(n) : std::string()) + tail;
         AtomicFile file(path);
         file.Write(contents);
         if (file.CommitNew())

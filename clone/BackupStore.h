@@ -16,9 +16,9 @@ namespace k7t {
 
 // The events a backup is kept for.
 namespace backup_event {
-inline constexpr std::string_view Read = "read";                         // Clone > Read received it
+inline constexpr std::string_view Read = "read";                          // Clone > Read received it
 inline constexpr std::string_view ReadBeforeWrite = "read-before-write";  // the transceiver's memory before a write
-inline constexpr std::string_view BeforeWrite = "before-write";          // what a write is about to send
+inline constexpr std::string_view BeforeWrite = "before-write";           // what a write is about to send
 }  // namespace backup_event
 
 struct BackupEntry {

@@ -226,12 +226,12 @@ std::string CCloneFileIoManager::FormatCloneText(const k7t::AddressRange* ranges
     text.append(comment, 0, comment.find_first_of("\r\n"));
     text += "\r\n";
 
-    for (const k7t::AddressRange* range = ranges;
-         range && IsValidAddress(range->first) && IsValidAddress(range->last); ++range) {
+    for (const k7t::AddressRange* range = ranges; range && IsValidAddress(range->first) && IsValidAddress(range->last);
+         ++range) {
         // Lines never cross a multiple of the line size.
         for (std::uint64_t a = range->first; a <= range->last;) {
-            const std::uint64_t n = std::min<std::uint64_t>(perLine - a % static_cast<unsigned>(perLine),
-                                                            range->last - a + 1);
+            const std::uint64_t n =
+                std::min<std::uint64_t>(perLine - a % static_cast<unsigned>(perLine), range->last - a + 1);
             AppendHex(text, static_cast<unsigned>(a), 4);
             AppendHex(text, static_cast<unsigned>(n), 2);
             for (std::uint64_t i = 0; i < n; ++i)
@@ -244,7 +244,7 @@ std::string CCloneFileIoManager::FormatCloneText(const k7t::AddressRange* ranges
 }
 
 k7t::FileResult CCloneFileIoManager::WriteCloneFile(const std::string& path, const k7t::AddressRange* ranges,
-                                                const CEepromImage& image)
+                                                    const CEepromImage& image)
 {
     ClearLastError();
     k7t::AtomicFile file(path);
@@ -258,7 +258,7 @@ k7t::FileResult CCloneFileIoManager::WriteCloneFile(const std::string& path, con
 }
 
 k7t::FileResult CCloneFileIoManager::WriteCloneStream(std::ostream& out, const k7t::AddressRange* ranges,
-                                                  const CEepromImage& image)
+                                                      const CEepromImage& image)
 {
     ClearLastError();
     const std::string text = FormatCloneText(ranges, image);

@@ -174,8 +174,7 @@ void CCloneProtocol::Perform(std::vector<k7t::CloneAction> actions)
             m_clock.Sleep(action.milliseconds);
             break;
         case k7t::CloneAction::Kind::StagingLine:
-            if (!m_staging || std::fputs(action.line.c_str(), m_staging) < 0 ||
-                std::fputs(kLineEnd, m_staging) < 0) {
+            if (!m_staging || std::fputs(action.line.c_str(), m_staging) < 0 || std::fputs(kLineEnd, m_staging) < 0) {
                 StagingFailed(errno);
                 m_exchange.OnLocalFailure();
             }

@@ -79,9 +79,9 @@ void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneRe
             continue;
         ui.SetStatusText(k7t::LoadString(report.statusId));
         if (report.boxId != 0)
-            ui.MessageBox(detail.empty() ? k7t::LoadString(report.boxId)
-                                         : k7t::LoadString(report.boxId) + "\n\n" + detail,
-                          report.style);
+            ui.MessageBox(
+                detail.empty() ? k7t::LoadString(report.boxId) : k7t::LoadString(report.boxId) + "\n\n" + detail,
+                report.style);
         return;
     }
 }
@@ -384,8 +384,8 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
     k7t::UiServices& ui = Ui();
     CModelManager* model = m_pCloneManager->GetModelManager();
     if (model && model->IsMakerReserve()) {
-        const int answer = ui.MessageBox(k7t::LoadString(k7t::IDS_MAKER_RESERVE_CAUTION),
-                                         k7t::mb::YesNo | k7t::mb::IconExclamation);
+        const int answer =
+            ui.MessageBox(k7t::LoadString(k7t::IDS_MAKER_RESERVE_CAUTION), k7t::mb::YesNo | k7t::mb::IconExclamation);
         if (answer != k7t::answer::Yes)
             return CloneResult::Failed;
     }

@@ -53,18 +53,15 @@ std::string CK7TCloneRsIoManager::InformationComment() const
 
 k7t::FileResult CK7TCloneRsIoManager::SaveStaging(const std::string& path)
 {
-    auto* files = m_pCloneManager ? dynamic_cast<CK7TCloneFileIoManager*>(m_pCloneManager->GetCloneFileIoManager())
-                                  : nullptr;
+    auto* files =
+        m_pCloneManager ? dynamic_cast<CK7TCloneFileIoManager*>(m_pCloneManager->GetCloneFileIoManager()) : nullptr;
     CEepromImage* image = Image();
     if (!files || !image)
         return k7t::FileResult::CannotOpenFile;
     CModelManager* model = m_pCloneManager->GetModelManager();
     const bool makerReserve = model && model->IsMakerReserve();
-    const k7t::FileResult result =
-        files->WriteCloneFile(path,
-                              makerReserve ? CK7TCloneFileIoManager::FullImageRanges
-                                           : CK7TCloneFileIoManager::UserAreaRanges,
-                              *image);
+    const k7t::FileResult result = files->WriteCloneFile(
+        path, makerReserve ? CK7TCloneFileIoManager::FullImageRanges : CK7TCloneFileIoManager::UserAreaRanges, *image);
     if (result != k7t::FileResult::Ok)
         m_strLocalError = files->GetLastError();
     return result;

@@ -106,8 +106,7 @@ int CSerialPort::OpenPort(const std::string& name, std::uint32_t baudRate, std::
     // Reads return what is there at once: the caller asks only for bytes already waiting.
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
-    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0 ||
-        ::tcsetattr(fd, TCSANOW, &tio) != 0) {
+    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0 || ::tcsetattr(fd, TCSANOW, &tio) != 0) {
         const int error = errno;
         ::close(fd);
         ReportError(kInvalidSetting, error);

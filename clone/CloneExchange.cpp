@@ -124,10 +124,16 @@ void CloneExchange::Start(Setup setup, std::int64_t nowMs)
         second[0] = static_cast<std::uint8_t>(m_setup.revision >> 8);
         second[1] = static_cast<std::uint8_t>(m_setup.revision & 0xFF);
     }
-    std::vector<std::uint8_t> request = {
-        kPreamble, kPreamble, kRadioAddress, kComputerAddress, command,
-        static_cast<std::uint8_t>(m_setup.modelCode >> 8), static_cast<std::uint8_t>(m_setup.modelCode & 0xFF),
-        second[0], second[1], kEndOfFrame};
+    std::vector<std::uint8_t> request = {kPreamble,
+                                         kPreamble,
+                                         kRadioAddress,
+                                         kComputerAddress,
+                                         command,
+                                         static_cast<std::uint8_t>(m_setup.modelCode >> 8),
+                                         static_cast<std::uint8_t>(m_setup.modelCode & 0xFF),
+                                         second[0],
+                                         second[1],
+                                         kEndOfFrame};
     // The transceiver needs a moment after the port opens and after each request.
     Wait(kRequestWaitMs);
     Send(std::move(request));

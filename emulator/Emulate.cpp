@@ -37,9 +37,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         bool* flag;
     };
     const Switch switches[] = {
-        {"--silent", &faults.silent},     {"--lower-case", &faults.lowerCaseHex},
-        {"--info-f0", &faults.infoByteF0}, {"--bad-end", &faults.badEndFrame},
-        {"--write-fails", &faults.writeFails},
+        {"--silent", &faults.silent},       {"--lower-case", &faults.lowerCaseHex}, {"--info-f0", &faults.infoByteF0},
+        {"--bad-end", &faults.badEndFrame}, {"--write-fails", &faults.writeFails},
     };
     struct Number {
         const char* name;
@@ -48,8 +47,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         long max;
     };
     const Number numbers[] = {
-        {"--baud", 10, 0, 4000000},     {"--model", 16, 0, 0xFFFF},      {"--revision", 10, 0, 0xFFFF},
-        {"--destination", 10, 0, 0xEF}, {"--flags", 10, 0, 0xEF},        {"--bad-checksum-at", 10, 0, 255},
+        {"--baud", 10, 0, 4000000},     {"--model", 16, 0, 0xFFFF}, {"--revision", 10, 0, 0xFFFF},
+        {"--destination", 10, 0, 0xEF}, {"--flags", 10, 0, 0xEF},   {"--bad-checksum-at", 10, 0, 255},
         {"--hang-up-at", 10, 0, 255},
     };
 

@@ -146,8 +146,8 @@ void Transceiver::OnFrame(const std::vector<std::uint8_t>& frame)
     case 0xE5:
         if (m_receiving) {
             m_receiving = false;
-            const bool endOk = frame.size() == 3 + kEndText.size() &&
-                               std::equal(kEndText.begin(), kEndText.end(), frame.begin() + 3);
+            const bool endOk =
+                frame.size() == 3 + kEndText.size() && std::equal(kEndText.begin(), kEndText.end(), frame.begin() + 3);
             if (!m_config.faults.silent) {
                 const std::uint8_t result = (m_writeBad || !endOk || m_config.faults.writeFails) ? 0x01 : 0x00;
                 Put({kPreamble, kPreamble, kComputer, kRadio, 0xE6, result, kEnd});

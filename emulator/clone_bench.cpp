@@ -88,10 +88,9 @@ int main(int argc, char** argv)
     const double cpuBefore = CpuMs();
     const auto start = std::chrono::steady_clock::now();
     const int result = k7t::ResultCode(reading ? protocol.ReadClone() : protocol.WriteClone());
-    const double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double cpuMs = CpuMs() - cpuBefore;
-    std::printf("%s result=%d wall_ms=%.0f cpu_ms=%.1f line_bytes=%zu waits_ms=%d\n", args[0].c_str(), result,
-                wallMs, cpuMs, lineBytes, waitsMs);
+    std::printf("%s result=%d wall_ms=%.0f cpu_ms=%.1f line_bytes=%zu waits_ms=%d\n", args[0].c_str(), result, wallMs,
+                cpuMs, lineBytes, waitsMs);
     return result == 0 ? 0 : 1;
 }

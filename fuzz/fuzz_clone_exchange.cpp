@@ -32,8 +32,8 @@ void CheckLine(const std::string& line)
     Check(line.size() >= 6 && line.size() % 2 == 0);
     for (char c : line)
         Check(IsUpperHex(c));
-    const unsigned count = static_cast<unsigned>(k7t::CloneExchange::HexDigit(line[4]) * 16 +
-                                                 k7t::CloneExchange::HexDigit(line[5]));
+    const unsigned count =
+        static_cast<unsigned>(k7t::CloneExchange::HexDigit(line[4]) * 16 + k7t::CloneExchange::HexDigit(line[5]));
     Check(line.size() == 6 + 2 * count);
 }
 

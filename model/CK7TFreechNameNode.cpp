@@ -3,8 +3,8 @@
 #include "model/K7TCharRules.h"
 
 namespace {
-const k7t::CharRule* const kRules[CK7TFreechNameNode::kLength] = {
-    &k7t::kFreeNameRule, &k7t::kFreeNameRule, &k7t::kFreeNameLastRule};
+const k7t::CharRule* const kRules[CK7TFreechNameNode::kLength] = {&k7t::kFreeNameRule, &k7t::kFreeNameRule,
+                                                                  &k7t::kFreeNameLastRule};
 }  // namespace
 
 CK7TFreechNameNode::CK7TFreechNameNode() : PaddedNameNode("K7TFreechNameNode", kLength, kRules) {}

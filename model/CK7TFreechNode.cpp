@@ -1,8 +1,7 @@
 #include "model/CK7TFreechNode.h"
 
 CK7TFreechNode::CK7TFreechNode()
-    : m_pName(std::make_unique<CK7TFreechNameNode>()),
-      m_pRxFreq(std::make_unique<CK7TFreqNode>()),
+    : m_pName(std::make_unique<CK7TFreechNameNode>()), m_pRxFreq(std::make_unique<CK7TFreqNode>()),
       m_pTxFreq(std::make_unique<CK7TFreqNode>())
 {
     SetName("K7TFreechNode");

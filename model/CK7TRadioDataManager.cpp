@@ -686,8 +686,10 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
                     flags |= 1u << kAttributeBits[a];
             image.SetByte(ig.base + static_cast<std::uint32_t>(n), flags);
         }
-        image.SetByte(kPriorityChannel + static_cast<std::uint32_t>(g), static_cast<unsigned>(ChildValue(group, "PRIOCH")) & 0xFFu);
-        image.SetByte(kCallChannel + static_cast<std::uint32_t>(g), static_cast<unsigned>(ChildValue(group, "CALLCH")) & 0xFFu);
+        image.SetByte(kPriorityChannel + static_cast<std::uint32_t>(g),
+                      static_cast<unsigned>(ChildValue(group, "PRIOCH")) & 0xFFu);
+        image.SetByte(kCallChannel + static_cast<std::uint32_t>(g),
+                      static_cast<unsigned>(ChildValue(group, "CALLCH")) & 0xFFu);
     }
 
     if (const CNode* comments = root->GetChild("CHCOMMENT")) {
@@ -696,7 +698,8 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
             const std::uint32_t address = kChannelCommentBase + 10u * static_cast<std::uint32_t>(n);
             // A short name keeps its trailing zero bytes, as the radio stores it.
             if (const auto* name = dynamic_cast<const CK7TMchNameNode*>(comment))
-                image.WriteBytes(address, reinterpret_cast<const std::uint8_t*>(name->GetBytes()), CK7TMchNameNode::kLength);
+                image.WriteBytes(address, reinterpret_cast<const std::uint8_t*>(name->GetBytes()),
+                                 CK7TMchNameNode::kLength);
             else if (comment)
                 WriteText(image, address, comment->GetText(), 10);
         }
@@ -723,7 +726,8 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
             if (!channel)
                 continue;
             image.SetBit(WeatherAtrByte(n), n % 8, ChildValue(channel, "ATR") != 0 ? 1 : 0);
-            WriteText(image, kWeatherCommentBase + 10u * static_cast<std::uint32_t>(n), ChildText(channel, "COMMENT"), 10);
+            WriteText(image, kWeatherCommentBase + 10u * static_cast<std::uint32_t>(n), ChildText(channel, "COMMENT"),
+                      10);
         }
     }
 
@@ -739,7 +743,8 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
     for (int g = 0; g < 3; ++g) {
         const CNode* group = channels ? channels->GetChild(kImageGroups[g].name) : nullptr;
         if (group)
-            image.SetByte(kPriorityCopy + static_cast<std::uint32_t>(g), static_cast<unsigned>(ChildValue(group, "PRIOCH")) & 0xFFu);
+            image.SetByte(kPriorityCopy + static_cast<std::uint32_t>(g),
+                          static_cast<unsigned>(ChildValue(group, "PRIOCH")) & 0xFFu);
     }
 
     // "MEMOCH" is read from the image but always stored as 0.

@@ -1,7 +1,6 @@
 #include "model/CK7TWxchNode.h"
 
-CK7TWxchNode::CK7TWxchNode()
-    : m_pComment(std::make_unique<CK7TWxchNameNode>()), m_pAtr(std::make_unique<CBitNode>())
+CK7TWxchNode::CK7TWxchNode() : m_pComment(std::make_unique<CK7TWxchNameNode>()), m_pAtr(std::make_unique<CBitNode>())
 {
     SetName("K7TWxchNode");
     m_pComment->SetName("COMMENT");

@@ -26,7 +26,11 @@ public:
     int SetValue(int v) { return m_nValue = Correct(v); }
     void Reset() { m_nValue = m_nDefault; }
 
-    void SetRange(int min, int max) { m_nMin = min; m_nMax = max; }
+    void SetRange(int min, int max)
+    {
+        m_nMin = min;
+        m_nMax = max;
+    }
 
     int m_nMode = ModeDefault;
     int m_nValue = 0;

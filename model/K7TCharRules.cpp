@@ -4,10 +4,11 @@ namespace k7t {
 
 // The characters the display can show at each kind of position.
 //                                      kept                                                                     from            to
-constexpr CharRule kMemoryNameRule     (" *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", "",             "");
-constexpr CharRule kWeatherCommentRule (" *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuwxyz",  "v",            "V");
-constexpr CharRule kFreeNameRule       (" -0123456789=ACEFGHIJLNOPSUabcdhinortuy",                               "BDRTYefgjlps", "bdrtyEFGJLPS");
-constexpr CharRule kFreeNameLastRule   (" Ab",                                                                   "aB",           "Ab");
+constexpr CharRule kMemoryNameRule(" *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", "", "");
+constexpr CharRule kWeatherCommentRule(" *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuwxyz", "v",
+                                       "V");
+constexpr CharRule kFreeNameRule(" -0123456789=ACEFGHIJLNOPSUabcdhinortuy", "BDRTYefgjlps", "bdrtyEFGJLPS");
+constexpr CharRule kFreeNameLastRule(" Ab", "aB", "Ab");
 
 bool ConvertUntilZero(const CharRule& rule, char* text, std::size_t count)
 {

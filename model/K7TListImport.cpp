@@ -92,8 +92,8 @@ struct Edit {
 
 // One table's header: where each of the list's columns is, -1 when absent.
 struct Header {
-    std::vector<int> at;   // by list column
-    int rowColumn = -1;    // the "Row" column
+    std::vector<int> at;    // by list column
+    int rowColumn = -1;     // the "Row" column
     std::size_t width = 0;  // cells per record
 };
 
@@ -204,8 +204,8 @@ bool ListImport::Impl::ReadHeader(std::string_view tableName, std::span<const st
 {
     const std::string expected = JoinTitles(titles);
     if (records.empty()) {
-        RefuseRow(0, "the " + std::string(tableName) + " table is empty: a header row naming its columns (" +
-                         expected + ") is required");
+        RefuseRow(0, "the " + std::string(tableName) + " table is empty: a header row naming its columns (" + expected +
+                         ") is required");
         return false;
     }
     const TableRecord& first = records.front();
@@ -257,8 +257,8 @@ bool ListImport::Impl::CheckWidth(const Header& header, const TableRecord& recor
 {
     if (record.fields.size() == header.width)
         return true;
-    RefuseRow(record.line, std::to_string(record.fields.size()) + " cells where the header names " +
-                               std::to_string(header.width));
+    RefuseRow(record.line,
+              std::to_string(record.fields.size()) + " cells where the header names " + std::to_string(header.width));
     return false;
 }
 
@@ -406,8 +406,8 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
 
         // The CH column names the channel; with a Row column it is checked like any
         // cell that no dialog edits.
-        if (const auto ch = cell(kChColumn); ch && header.rowColumn >= 0 && ch->value != shown[r][0] &&
-                                             Trim(ch->value) != Trim(shown[r][0])) {
+        if (const auto ch = cell(kChColumn);
+            ch && header.rowColumn >= 0 && ch->value != shown[r][0] && Trim(ch->value) != Trim(shown[r][0])) {
             const auto renamed = plannedFreeNames.find(*row - kRegularChannelRows);
             if (renamed == plannedFreeNames.end() || Trim(ch->value) != Trim(renamed->second))
                 Refuse(*ch, "the CH column cannot be changed; this row shows " + Quoted(shown[r][0]));
@@ -423,8 +423,9 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
             }
         }
         if (dashes > 0 && dashes < flagColumns) {
-            RefuseRow(record.line, "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
-                                   "DUP) or in none");
+            RefuseRow(record.line,
+                      "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
+                      "DUP) or in none");
             continue;
         }
         const bool wasInhibited = inhibited[r];
@@ -516,8 +517,8 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
         if (mark.on.size() == 1) {
             now = mark.on[0].first;
         } else if (const auto off = mark.off.find(old); off != mark.off.end()) {
-            Refuse(off->second, std::string("a group always has one ") + what +
-                                    " channel: mark another channel to move it there");
+            Refuse(off->second,
+                   std::string("a group always has one ") + what + " channel: mark another channel to move it there");
             return now;
         }
         // Data that already has the mark on an inhibited channel (some factory data
@@ -658,8 +659,7 @@ void ListImport::AddList(ListId list, const std::vector<TableRecord>& records)
     auto& seen = m->listSeen[static_cast<std::size_t>(list)];
     m->table = ListName(list);
     if (seen) {
-        m->RefuseRow(records.empty() ? 0 : records.front().line,
-                     "a second " + std::string(ListName(list)) + " table");
+        m->RefuseRow(records.empty() ? 0 : records.front().line, "a second " + std::string(ListName(list)) + " table");
         return;
     }
     seen = true;
@@ -708,7 +708,8 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
             continue;
         }
         if (const auto first = seen.find(name); first != seen.end()) {
-            m->Refuse(path, "a second row for this setting (the first is on line " + std::to_string(first->second) + ")");
+            m->Refuse(path,
+                      "a second row for this setting (the first is on line " + std::to_string(first->second) + ")");
             continue;
         }
         seen[name] = record.line;

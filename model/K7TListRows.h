@@ -85,8 +85,7 @@ std::vector<ListRow> WeatherChannelRows(const CNode* root);
 
 // The five lists by one number: the three channel groups keep their list numbering.
 enum class ListId { Int = 0, Usa = 1, Can = 2, Free = 3, Weather = 4 };
-inline constexpr std::array<ListId, 5> kLists = {ListId::Int, ListId::Usa, ListId::Can, ListId::Free,
-                                                  ListId::Weather};
+inline constexpr std::array<ListId, 5> kLists = {ListId::Int, ListId::Usa, ListId::Can, ListId::Free, ListId::Weather};
 // "INT", "USA", "CAN", "FREE", "WX".
 std::string_view ListName(ListId list);
 // By name in any letter case.

@@ -68,7 +68,8 @@ int StepOf(const CFreqNode& node)
 
 std::string FrequencyRule(const CFreqNode& node)
 {
-    std::string rule = CFreqNode::FormatFrequency(node.m_nMin) + ".." + CFreqNode::FormatFrequency(node.m_nMax) + " MHz";
+    std::string rule =
+        CFreqNode::FormatFrequency(node.m_nMin) + ".." + CFreqNode::FormatFrequency(node.m_nMax) + " MHz";
     if (StepOf(node) == CK7TFreqNode::kStepHz)
         rule += " in steps of 6.25 kHz";
     return rule;
@@ -84,7 +85,10 @@ std::string DescribeRule(const CharRule& rule)
         if (rule.Convert(ch) == ch) {
             // Runs only within digits, capitals or small letters: "0-9", "a-u".
             const auto runClass = [](int code) {
-                return code >= '0' && code <= '9' ? 1 : code >= 'A' && code <= 'Z' ? 2 : code >= 'a' && code <= 'z' ? 3 : 0;
+                return code >= '0' && code <= '9'   ? 1
+                       : code >= 'A' && code <= 'Z' ? 2
+                       : code >= 'a' && code <= 'z' ? 3
+                                                    : 0;
             };
             int last = c;
             while (runClass(c) != 0 && runClass(last + 1) == runClass(c) &&
@@ -140,9 +144,9 @@ std::string TextReason(std::string_view given, std::string_view stored, std::siz
     for (std::size_t i = 0; i < given.size() && i < length; ++i) {
         if (given[i] == stored[i])
             continue;
-        const std::string item = stored[i] == ' ' ? Quoted(std::string(1, given[i])) + " shows as a space"
-                                                  : Quoted(std::string(1, given[i])) + " becomes " +
-                                                        Quoted(std::string(1, stored[i]));
+        const std::string item =
+            stored[i] == ' ' ? Quoted(std::string(1, given[i])) + " shows as a space"
+                             : Quoted(std::string(1, given[i])) + " becomes " + Quoted(std::string(1, stored[i]));
         if (changed.find(item) == std::string::npos)
             changed += (changed.empty() ? "" : ", ") + item;
     }
@@ -225,8 +229,9 @@ AssignmentCheck CheckFrequency(const CFreqNode& node, long long hertz, bool whol
     if (onRaster < node.m_nMin)
         return Refused(std::string(given) + " MHz is outside " + FrequencyRule(node));
     check.verdict = Verdict::Corrected;
-    check.reason = std::string(given) + " MHz is off the " + (step == CK7TFreqNode::kStepHz ? "6.25 kHz raster" : "1 Hz step") +
-                   "; the channel below it is " + check.result;
+    check.reason = std::string(given) + " MHz is off the " +
+                   (step == CK7TFreqNode::kStepHz ? "6.25 kHz raster" : "1 Hz step") + "; the channel below it is " +
+                   check.result;
     return check;
 }
 
@@ -322,8 +327,8 @@ NodeRule DescribeNode(const CNode* node)
         rule.allowed = std::to_string(atis->m_nDigits) + " digits 0-9";
     } else if (dynamic_cast<const CK7TMchNameNode*>(node)) {
         rule.kind = ValueKind::Text;
-        rule.allowed = "up to " + std::to_string(CK7TMchNameNode::kLength) +
-                       " characters: " + DescribeRule(kMemoryNameRule);
+        rule.allowed =
+            "up to " + std::to_string(CK7TMchNameNode::kLength) + " characters: " + DescribeRule(kMemoryNameRule);
     } else if (const auto* padded = dynamic_cast<const PaddedNameNode*>(node)) {
         rule.kind = ValueKind::Text;
         rule.allowed = PaddedRule(*padded);

@@ -16,14 +16,13 @@ namespace k7t {
 
 namespace {
 
-std::array<int, 4> g_faults{};  // errno to inject per stage, 0 for none
-std::string g_faultDirectory;   // "" for every file
+std::array<int, 4> g_faults{};                           // errno to inject per stage, 0 for none
+std::string g_faultDirectory;                            // "" for every file
 thread_local const std::string* g_committing = nullptr;  // the file of the running commit
 
 int Fault(AtomicFile::Stage stage)
 {
-    if (!g_faultDirectory.empty() &&
-        (!g_committing || g_committing->rfind(g_faultDirectory + "/", 0) != 0))
+    if (!g_faultDirectory.empty() && (!g_committing || g_committing->rfind(g_faultDirectory + "/", 0) != 0))
         return 0;
     return g_faults[static_cast<std::size_t>(stage)];
 }

@@ -88,7 +88,7 @@ int NoSpace(unsigned char)
 struct ParseState {
     std::vector<TableRecord>* records;
     CsvError* error;
-    int chunkLine = 1;       // line of the text being fed
+    int chunkLine = 1;  // line of the text being fed
     bool inRecord = false;
     bool failed = false;
 };
@@ -120,9 +120,9 @@ void OnField(void* data, std::size_t length, void* user)
     if (field.find_first_of("\r\n") != std::string_view::npos)
         return Fail(state, record.line, column, "a line break inside a quoted cell");
     if (field.size() > kCsvMaxField)
-        return Fail(state, record.line, column,
-                    "a cell of " + std::to_string(field.size()) + " bytes (at most " +
-                        std::to_string(kCsvMaxField) + ")");
+        return Fail(
+            state, record.line, column,
+            "a cell of " + std::to_string(field.size()) + " bytes (at most " + std::to_string(kCsvMaxField) + ")");
     if (!IsUtf8(field))
         return Fail(state, record.line, column, "bytes that are not UTF-8 text");
     record.fields.emplace_back(field);

@@ -97,7 +97,11 @@ PortDiagnosis DiagnosePort(const std::string& device, const std::string& procRoo
     }
     if (!S_ISCHR(st.st_mode)) {
         d.error = ENOTTY;
-        d.reason = std::string("not a serial device (") + (S_ISDIR(st.st_mode) ? "a directory" : S_ISREG(st.st_mode) ? "a regular file" : "not a character device") + ")";
+        d.reason = std::string("not a serial device (") +
+                   (S_ISDIR(st.st_mode)   ? "a directory"
+                    : S_ISREG(st.st_mode) ? "a regular file"
+                                          : "not a character device") +
+                   ")";
         return d;
     }
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -130,9 +134,8 @@ std::vector<std::string> DescribeDiagnosis(const PortDiagnosis& d, int portNumbe
     lines.push_back("device " + d.device + from + ": " +
                     (d.error ? d.reason : std::string("opens now; it may have been busy or unplugged")));
     if (!d.group.empty())
-        lines.push_back(d.device + " belongs to the group \"" + d.group +
-                        "\": join it with \"sudo usermod -aG " + d.group +
-                        " $USER\", then log out and in again");
+        lines.push_back(d.device + " belongs to the group \"" + d.group + "\": join it with \"sudo usermod -aG " +
+                        d.group + " $USER\", then log out and in again");
     for (const std::string& holder : d.holders)
         lines.push_back(d.device + " is held by process " + holder);
     for (const std::string& grabber : d.grabbers)

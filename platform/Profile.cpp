@@ -22,8 +22,7 @@ void MemoryProfile::WriteInt(std::string_view section, std::string_view entry, i
     m_values[{std::string(section), std::string(entry)}] = std::to_string(value);
 }
 
-std::string MemoryProfile::GetString(std::string_view section, std::string_view entry,
-                                     std::string_view fallback) const
+std::string MemoryProfile::GetString(std::string_view section, std::string_view entry, std::string_view fallback) const
 {
     auto it = m_values.find({std::string(section), std::string(entry)});
     return it == m_values.end() ? std::string(fallback) : it->second;

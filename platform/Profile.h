@@ -23,8 +23,7 @@ class MemoryProfile final : public Profile {
 public:
     int GetInt(std::string_view section, std::string_view entry, int fallback) const override;
     void WriteInt(std::string_view section, std::string_view entry, int value) override;
-    std::string GetString(std::string_view section, std::string_view entry,
-                          std::string_view fallback) const override;
+    std::string GetString(std::string_view section, std::string_view entry, std::string_view fallback) const override;
     void WriteString(std::string_view section, std::string_view entry, std::string_view value) override;
 
     bool Contains(std::string_view section, std::string_view entry) const;
@@ -44,8 +43,7 @@ public:
         return m_source.GetInt(section, entry, fallback);
     }
     void WriteInt(std::string_view, std::string_view, int) override {}
-    std::string GetString(std::string_view section, std::string_view entry,
-                          std::string_view fallback) const override
+    std::string GetString(std::string_view section, std::string_view entry, std::string_view fallback) const override
     {
         return m_source.GetString(section, entry, fallback);
     }

@@ -18,7 +18,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
 # X11 keyboard indicators, and the platform plugins (xcb, offscreen).
 packages+=(qt6-svg-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev qt6-qpa-plugins)
 if [ "$want_test" = 1 ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14)
   # The desktop program's smoke test on a virtual X server, and the desktop file checks.
   packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
 fi

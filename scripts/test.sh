@@ -7,6 +7,9 @@ cd "$here"
 
 scripts/install-deps.sh --test
 
+echo "== formatting"
+scripts/check-format.sh
+
 echo "== build and test (RelWithDebInfo)"
 BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_BENCH=ON -DK7T_BUILD_QT=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300

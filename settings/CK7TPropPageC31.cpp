@@ -77,8 +77,8 @@ CK7TPropPageC31::CK7TPropPageC31(CNode* root, QWidget* parent)
     auto* commentLabel = k7t::NewLabel(21265, m_cloneComment, this);
 
     // The right column's fields share one width, as the lists of a template do.
-    const int fieldWidth = std::max({m_lcdSymbolInt->sizeHint().width(), m_scramUnit->sizeHint().width(),
-                                     k7t::DialogUnitsX(this, 50)});
+    const int fieldWidth =
+        std::max({m_lcdSymbolInt->sizeHint().width(), m_scramUnit->sizeHint().width(), k7t::DialogUnitsX(this, 50)});
     for (QWidget* field : {static_cast<QWidget*>(m_lcdSymbolInt), static_cast<QWidget*>(m_lcdSymbolUsa),
                            static_cast<QWidget*>(m_lcdSymbolCan), static_cast<QWidget*>(m_scramUnit),
                            static_cast<QWidget*>(m_scramCode)})

@@ -21,8 +21,12 @@ CK7TPropPageC34::CK7TPropPageC34(CNode* root, QWidget* parent)
     auto* frame = k7t::NewGroup(26201, this);
     auto* frameLayout = new QGridLayout(frame);
     int row = 0;
-    for (auto [edit, label] : {std::pair{&m_offTimer1, 26202}, {&m_onTimer1, 26203}, {&m_onTimer2, 26204},
-                               {&m_dualWatchTimer, 26205}, {&m_autoScanStartTimer, 26206}, {&m_totTimer, 26207},
+    for (auto [edit, label] : {std::pair{&m_offTimer1, 26202},
+                               {&m_onTimer1, 26203},
+                               {&m_onTimer2, 26204},
+                               {&m_dualWatchTimer, 26205},
+                               {&m_autoScanStartTimer, 26206},
+                               {&m_totTimer, 26207},
                                {&m_rMuteDelay, 26208}}) {
         *edit = new CFilterEdit(frame);
         (*edit)->SetAllowedCharacters("01234567890.");

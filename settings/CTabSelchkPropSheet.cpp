@@ -92,7 +92,8 @@ void CTabSelchkPropSheet::OnTabPicked(int index)
         const QSignalBlocker blocker(m_tabBar);
         m_tabBar->setCurrentIndex(m_active);
     }
-    QMetaObject::invokeMethod(this, [this, index] { SelectPage(index); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, index] { SelectPage(index); }, Qt::QueuedConnection);
 }
 
 bool CTabSelchkPropSheet::SelectPage(int index)

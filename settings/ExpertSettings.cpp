@@ -25,8 +25,8 @@ struct ListSource {
 
 // In the order of ExpertSettings::List.
 const ListSource kSources[] = {
-    {"TXPower", {1, 0}, false},        // "5W", "1W"
-    {"PTTduringScan", {1, 0}, false},  // "Accept", "Inhibit"
+    {"TXPower", {1, 0}, false},          // "5W", "1W"
+    {"PTTduringScan", {1, 0}, false},    // "Accept", "Inhibit"
     {"Dual/TriWatch", {0, 1, 3}, true},  // no label for 2
 };
 

@@ -74,8 +74,8 @@ int ReadInteger(std::string_view text)
     }
     if (negative)
         value = -value;
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double ReadFraction(std::string_view text)

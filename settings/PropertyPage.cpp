@@ -82,7 +82,10 @@ void SetEditWidth(QLineEdit* edit, int units, int digits)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const int outer = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit->sizeHint().height()), edit).width();
+    const int outer =
+        edit->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit->sizeHint().height()), edit)
+            .width();
     edit->setFixedWidth(std::max(DialogUnitsX(edit, units), outer));
 }
 

@@ -22,7 +22,8 @@ CEditWxChDialog::CEditWxChDialog(CNode* root, int w, QWidget* parent) : QDialog(
     m_comment = new QLineEdit(k7t::FromCore(initial.comment), this);
     m_comment->setObjectName(QStringLiteral("comment"));
     m_comment->setMaxLength(E::kCommentLength);
-    m_comment->setMinimumWidth(m_comment->fontMetrics().horizontalAdvance(QString(E::kCommentLength + 2, QLatin1Char('W'))));
+    m_comment->setMinimumWidth(
+        m_comment->fontMetrics().horizontalAdvance(QString(E::kCommentLength + 2, QLatin1Char('W'))));
     label->setBuddy(m_comment);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

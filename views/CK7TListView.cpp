@@ -54,9 +54,8 @@ CK7TListView::CK7TListView(k7t::ViewHost& host, int group, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     SetShowSelectionAlways(true);
     // Each group keeps its own widths: the section is the group's.
-    CreateColumns(k7t::kMemoryChannelColumns,
-                  k7t::ReadColumnWidths(m_profile, k7t::settings::kMchColumnWidth, std::max(group, 0),
-                                        k7t::kMemoryChannelColumns));
+    CreateColumns(k7t::kMemoryChannelColumns, k7t::ReadColumnWidths(m_profile, k7t::settings::kMchColumnWidth,
+                                                                    std::max(group, 0), k7t::kMemoryChannelColumns));
     Rows().SetRowCount(k7t::kMemoryChannelRows);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { m_host.UpdateCommandStates(); });
 }

@@ -150,7 +150,8 @@ void CListViewExs::drawRow(QPainter* painter, const QStyleOptionViewItem& option
         const int c = head->logicalIndex(v);
         if (head->isSectionHidden(c))
             continue;
-        cell.rect = QRect(head->sectionViewportPosition(c), option.rect.top(), head->sectionSize(c), option.rect.height());
+        cell.rect =
+            QRect(head->sectionViewportPosition(c), option.rect.top(), head->sectionSize(c), option.rect.height());
         const QModelIndex at = m_rows->index(row, c);
         itemDelegateForIndex(at)->paint(painter, cell, at);
     }

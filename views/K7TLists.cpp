@@ -17,15 +17,14 @@ std::vector<int> ReadColumnWidths(const Profile& profile, const settings::IntFam
     std::vector<int> widths;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const unsigned column = static_cast<unsigned>(c);
-        const int stored = section < 0 ? family.Read(profile, column)
-                                       : family.Read(profile, static_cast<unsigned>(section), column);
+        const int stored =
+            section < 0 ? family.Read(profile, column) : family.Read(profile, static_cast<unsigned>(section), column);
         widths.push_back(ColumnWidthFromSetting(stored, columns[c].width));
     }
     return widths;
 }
 
-void WriteColumnWidths(Profile& profile, const settings::IntFamily& family, int section,
-                       const std::vector<int>& widths)
+void WriteColumnWidths(Profile& profile, const settings::IntFamily& family, int section, const std::vector<int>& widths)
 {
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const unsigned column = static_cast<unsigned>(c);

@@ -54,8 +54,8 @@ std::pair<int, int> ListRowsModel::Store(int row, const ListRow& cells)
     const int columns = columnCount();
     for (int c = 0; c < columns; ++c) {
         const std::size_t at = static_cast<std::size_t>(row) * m_columns.size() + static_cast<std::size_t>(c);
-        const std::string_view cell = static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)]
-                                                                                 : std::string_view{};
+        const std::string_view cell =
+            static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : std::string_view{};
         QString text = FromCore(cell);
         if (text == m_cells[at])
             continue;

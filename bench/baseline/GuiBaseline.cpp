@@ -30,7 +30,8 @@ protected:
                     }
                 }
                 std::printf("first-paint-ms=%.2f rss-kb=%s\n",
-                            static_cast<double>(ns - qgetenv("K7T_BENCH_LAUNCH_NS").toLongLong()) / 1e6, rss.constData());
+                            static_cast<double>(ns - qgetenv("K7T_BENCH_LAUNCH_NS").toLongLong()) / 1e6,
+                            rss.constData());
                 std::fflush(stdout);
                 QApplication::quit();
             });

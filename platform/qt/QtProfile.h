@@ -14,8 +14,7 @@ public:
 
     int GetInt(std::string_view section, std::string_view entry, int fallback) const override;
     void WriteInt(std::string_view section, std::string_view entry, int value) override;
-    std::string GetString(std::string_view section, std::string_view entry,
-                          std::string_view fallback) const override;
+    std::string GetString(std::string_view section, std::string_view entry, std::string_view fallback) const override;
     void WriteString(std::string_view section, std::string_view entry, std::string_view value) override;
 
     // Writes what is pending to disk; false when the store cannot be written.

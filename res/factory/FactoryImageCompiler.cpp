@@ -93,8 +93,8 @@ std::vector<Line> ReadCommands(const std::string& path)
                 continue;
             }
             std::size_t end = i;
-            while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '#' &&
-                   text[end] != '"' && text[end] != '\r')
+            while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '#' && text[end] != '"' &&
+                   text[end] != '\r')
                 ++end;
             line.words.push_back(text.substr(i, end - i));
             line.quoted.push_back(false);
@@ -196,8 +196,8 @@ int GroupIndex(const Line& line, const std::string& word)
 // The program's character rules: a text the radio would show differently is a typo.
 bool IsCommentChar(char c)
 {
-    return c == ' ' || c == '*' || c == '+' || c == '-' || c == '.' || c == '/' || c == '=' ||
-           (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return c == ' ' || c == '*' || c == '+' || c == '-' || c == '.' || c == '/' || c == '=' || (c >= '0' && c <= '9') ||
+           (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 bool IsFreeNameChar(char c, int position)
@@ -259,7 +259,8 @@ public:
             std::string text = it != m_comments.end() ? it->second : std::string();
             text.resize(kCommentLength, ' ');  // blank comments are ten spaces
             for (int i = 0; i < kCommentLength; ++i)
-                Put(kCommentBase + kCommentLength * row + i, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
+                Put(kCommentBase + kCommentLength * row + i,
+                    static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
         }
         return m_image;
     }
@@ -346,7 +347,8 @@ private:
             Put(address + 1, value & 0xFF, &line);
         } else if (command == "text") {
             Expect(line, 4);
-            PutText(line, static_cast<int>(Number(line, w[1])), w[3], static_cast<std::size_t>(Number(line, w[2])), ' ');
+            PutText(line, static_cast<int>(Number(line, w[1])), w[3], static_cast<std::size_t>(Number(line, w[2])),
+                    ' ');
         } else if (command == "fill") {
             Expect(line, 4);
             const long first = Number(line, w[1]);

@@ -55,9 +55,21 @@ int CheckedVariant(const CCloneSupportDoc& doc)
 // Clone commands that answer with a preset result and count their calls.
 class ScriptedCloneRs : public CCloneRsIoManager {
 public:
-    k7t::CloneResult ReadFromTransceiver() override { ++reads; return result; }
-    k7t::CloneResult WriteToTransceiver() override { ++writes; return result; }
-    k7t::CloneResult ShowTransceiverInformation() override { ++infos; return result; }
+    k7t::CloneResult ReadFromTransceiver() override
+    {
+        ++reads;
+        return result;
+    }
+    k7t::CloneResult WriteToTransceiver() override
+    {
+        ++writes;
+        return result;
+    }
+    k7t::CloneResult ShowTransceiverInformation() override
+    {
+        ++infos;
+        return result;
+    }
     k7t::CloneResult result = k7t::CloneResult::Ok;
     int reads = 0, writes = 0, infos = 0;
 };
@@ -202,7 +214,11 @@ TEST_F(DocumentTest, RefusedFileGivesOneMessageAndANewDocument)
         const char* word;
     } files[] = {
         {"model.zcf", "23210001\r\n#\r\n", "MISMATCH_MODEL"},
-        {"garbage.zcf", std::string("\x7f" "ELF\0\0\0", 7), "FORMAT_ERROR"},
+        {"garbage.zcf",
+         std::string("\x7f"
+                     "ELF\0\0\0",
+                     7),
+         "FORMAT_ERROR"},
         {"overflow.zcf", Header() + "\r\n#\r\n000001AA\r\nFFFF01AA\r\n", "DATA_OVERFLOW"},
     };
     for (const auto& f : files) {
@@ -340,7 +356,8 @@ TEST_F(DocumentTest, SaveQuestionBeforeNewOpenAndClose)
     doc->SetModifiedFlag(true);
     std::string asked;
     std::string answer;
-    doc->SetFilePrompts({[&] { return other; }, [&](const std::string& title) {
+    doc->SetFilePrompts({[&] { return other; },
+                         [&](const std::string& title) {
                              asked = title;
                              return answer;
                          }});

@@ -107,9 +107,7 @@ TEST_F(CliCloneTest, InterruptCancelsTheExchange)
     const pid_t pid = box.Start({"read", "-o", "radio.zcf", "--port", radio->DevicePath()});
     // The staging file shows that the tool is past its start, and the first bytes of the
     // memory on the line that the read is under way.
-    const auto staging = [this] {
-        return !std::filesystem::is_empty(box.TempDir());
-    };
+    const auto staging = [this] { return !std::filesystem::is_empty(box.TempDir()); };
     for (int i = 0; i < 1000 && !(staging() && radio->BytesOnLine() > 200); ++i)
         usleep(10000);
     ASSERT_TRUE(staging());
@@ -252,8 +250,11 @@ TEST_F(CliCloneTest, MakerReserveWriteSendsTheWholeMemory)
     EXPECT_NE(run.err.find("CAUTION ! 'Maker reserve' is activated now."), std::string::npos);
     const auto after = radio->GetMemory();
     EXPECT_FALSE(std::equal(after.begin() + 0xF00, after.end(), before.begin() + 0xF00));
-    EXPECT_EQ(DataLine(box.Path("usa.zcf").string(), 0xFF0).substr(0, 2),
-              [&] { char hex[3]; std::snprintf(hex, sizeof hex, "%02X", after[0xFF0]); return std::string(hex); }());
+    EXPECT_EQ(DataLine(box.Path("usa.zcf").string(), 0xFF0).substr(0, 2), [&] {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", after[0xFF0]);
+        return std::string(hex);
+    }());
 }
 
 TEST_F(CliCloneTest, FailuresExitWithTheCloneResult)
@@ -331,7 +332,8 @@ TEST_F(CliCloneTest, ReadAndWriteKeepBackupsThatBackupsLists)
     // request.
     const auto requests = radio->Requests();
     ASSERT_GE(requests.size(), 3u);
-    EXPECT_EQ(std::vector<std::uint8_t>(requests.end() - 3, requests.end()), (std::vector<std::uint8_t>{0xE0, 0xE2, 0xE3}));
+    EXPECT_EQ(std::vector<std::uint8_t>(requests.end() - 3, requests.end()),
+              (std::vector<std::uint8_t>{0xE0, 0xE2, 0xE3}));
 
     const CliRun list = box.Run({"backups"});
     ASSERT_EQ(list.status, 0) << list.err;

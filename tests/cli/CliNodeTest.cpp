@@ -58,9 +58,9 @@ TEST_F(CliNodeTest, ChannelsByListLabelAreTheRowsTheyLabel)
     EXPECT_NE(lines.find("HARBOR"), std::string::npos) << lines;
 
     for (const std::vector<std::string>& args : {std::vector<std::string>{"get", File(), "CH.USA.117"},
-                                                  {"get", File(), "WXCH.WX11"},
-                                                  {"get", File(), "FREECH.F23.NAME"},
-                                                  {"dump", File(), "--list", "WX", "WX0"}}) {
+                                                 {"get", File(), "WXCH.WX11"},
+                                                 {"get", File(), "FREECH.F23.NAME"},
+                                                 {"dump", File(), "--list", "WX", "WX0"}}) {
         const CliRun run = box.Run(args);
         EXPECT_EQ(run.status, 66) << args[2];
         EXPECT_NE(run.err.find("no such"), std::string::npos) << run.err;
@@ -78,9 +78,10 @@ TEST_F(CliNodeTest, PathsListWhatCanBeSet)
     // With a file, the current texts.
     const CliRun channel = box.Run({"paths", File(), "ch.usa.16a"});
     EXPECT_EQ(channel.status, 0) << channel.err;
-    EXPECT_EQ(channel.out, "CH.USA.16A.INH\tchoice\tOFF|ON\tON\nCH.USA.16A.SKIP\tchoice\tOFF|ON\tOFF\n"
-                           "CH.USA.16A.PIC\tchoice\tOFF|ON\tOFF\nCH.USA.16A.TXNG\tchoice\tOFF|ON\tOFF\n"
-                           "CH.USA.16A.SMP\tchoice\tOFF|ON\tOFF\n");
+    EXPECT_EQ(channel.out,
+              "CH.USA.16A.INH\tchoice\tOFF|ON\tON\nCH.USA.16A.SKIP\tchoice\tOFF|ON\tOFF\n"
+              "CH.USA.16A.PIC\tchoice\tOFF|ON\tOFF\nCH.USA.16A.TXNG\tchoice\tOFF|ON\tOFF\n"
+              "CH.USA.16A.SMP\tchoice\tOFF|ON\tOFF\n");
 
     const CliRun file = box.Run({"paths", File()});
     EXPECT_NE(file.out.find("FREECH.F1.RXFREQ\tfrequency\t100.00000..199.99000 MHz in steps of 6.25 kHz\t"),
@@ -169,7 +170,8 @@ TEST_F(CliNodeTest, SetRefusesWhatTheNodeWouldNotStoreAsGiven)
 
 TEST_F(CliNodeTest, LabelsInAnyCaseAndPaddedCommentsAreStoredAsGiven)
 {
-    const CliRun set = box.Run({"set", File(), "ch.usa.ch136.skip=on", "COMMON.EXPERT.TXPower=5w", "CHCOMMENT.16=SHIP"});
+    const CliRun set =
+        box.Run({"set", File(), "ch.usa.ch136.skip=on", "COMMON.EXPERT.TXPower=5w", "CHCOMMENT.16=SHIP"});
     ASSERT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(set.err, "");
     EXPECT_EQ(box.Run({"get", File(), "CH.USA.CH136.SKIP", "COMMON.EXPERT.TXPower", "CHCOMMENT.16"}).out,

@@ -59,7 +59,8 @@ TEST(CliPortTest, EachFailureSaysWhatWasTriedAndWhy)
     } cases[] = {
         {"/dev/k7t-no-such-device", {"device /dev/k7t-no-such-device: No such file or directory"}},
         {"/dev/null", {"device /dev/null: not a serial device"}},
-        {box.Path("file.txt").string(), {"device " + box.Path("file.txt").string() + ": not a serial device (a regular file)"}},
+        {box.Path("file.txt").string(),
+         {"device " + box.Path("file.txt").string() + ": not a serial device (a regular file)"}},
         {busy.path,
          {"device " + busy.path + ": in use by another program",
           busy.path + " is held by process " + std::to_string(getpid())}},
@@ -113,7 +114,8 @@ TEST(CliPortTest, PortsListsTheSerialPorts)
     if (run.out.empty())
         EXPECT_NE(run.err.find("no serial ports found"), std::string::npos);
     else
-        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "DEVICE\tCOM\tDESCRIPTION\tMANUFACTURER\tSERIAL\tUSB ID\tBY-ID");
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+                  "DEVICE\tCOM\tDESCRIPTION\tMANUFACTURER\tSERIAL\tUSB ID\tBY-ID");
     EXPECT_EQ(box.Run({"ports", "extra"}).status, 64);
 }
 

@@ -51,9 +51,8 @@ std::vector<std::string> Leftovers(const CliSandbox& box)
     for (const auto& entry : fs::directory_iterator(box.TempDir()))
         found.push_back(entry.path().string());
     for (const auto& entry : fs::directory_iterator(box.Path("")))
-        if (const std::string name = entry.path().filename().string(); name.size() > 1 && name[0] == '.' &&
-                                                                        name != ".stdout" && name != ".stderr" &&
-                                                                        name != ".stdin")
+        if (const std::string name = entry.path().filename().string();
+            name.size() > 1 && name[0] == '.' && name != ".stdout" && name != ".stderr" && name != ".stdin")
             found.push_back(entry.path().string());
     return found;
 }
@@ -169,8 +168,7 @@ TEST(CliReliability, PipeWithoutWriterIsRefusedAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(run.status, 65);
     EXPECT_EQ(run.out, "CANNOT_OPEN_FILE\n");
-    EXPECT_NE(run.err.find("\"" + fifo.string() + "\": no program writes to this pipe"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("\"" + fifo.string() + "\": no program writes to this pipe"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_empty(box.TempDir()));
 }
 

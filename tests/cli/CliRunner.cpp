@@ -36,8 +36,7 @@ CliSandbox::~CliSandbox()
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("HOME", m_dir.c_str(), 1);
     setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
-    if (m_uid != static_cast<uid_t>(-1) &&
-        (setgroups(0, nullptr) != 0 || setgid(m_gid) != 0 || setuid(m_uid) != 0))
+    if (m_uid != static_cast<uid_t>(-1) && (setgroups(0, nullptr) != 0 || setgid(m_gid) != 0 || setuid(m_uid) != 0))
         _exit(125);
     if (chdir(m_dir.c_str()) != 0)
         _exit(126);

@@ -20,10 +20,9 @@ using k7t::test::CliSandbox;
 // A file with an edit of every list and of the settings.
 // Comments padded as the Edit CH dialog stores them.
 const std::vector<std::string> kRichEdits = {
-    "CHCOMMENT.CH32=HAIL 16   ",  "CHCOMMENT.CH40=x/y=z.-+* ", "CH.USA.CH33.INH:=0",
-    "CH.USA.PRIOCH:=33",          "CH.USA.CH40.SMP:=1",        "CH.INT.CH236.INH:=0",
-    "FREECH.CH0.NAME=PA",         "FREECH.CH3.TXFREQ=160.65",  "WXCH.CH1.ATR=Disappear",
-    "WXCH.CH9.COMMENT=HOME",      "COMMON.NORMAL.Beep=ON",     "ATIS.IDCode=0123456789",
+    "CHCOMMENT.CH32=HAIL 16   ",   "CHCOMMENT.CH40=x/y=z.-+* ", "CH.USA.CH33.INH:=0",    "CH.USA.PRIOCH:=33",
+    "CH.USA.CH40.SMP:=1",          "CH.INT.CH236.INH:=0",       "FREECH.CH0.NAME=PA",    "FREECH.CH3.TXFREQ=160.65",
+    "WXCH.CH1.ATR=Disappear",      "WXCH.CH9.COMMENT=HOME",     "COMMON.NORMAL.Beep=ON", "ATIS.IDCode=0123456789",
     "MakerReserved.TOTTimer:=600",
 };
 
@@ -155,7 +154,8 @@ TEST_F(CliTablesTest, BadInputNamesLineAndColumnAndWritesNothing)
         {"missing header", csv.substr(header.size()), "line 1: no header row"},
         {"unknown column", "CH,CH ATR,TAG,TX,POC,DUP,COMMENT\r\n" + csv.substr(header.size()),
          "line 1, column 4 (TX), \"TX\": no such column"},
-        {"channel that does not exist", header + "117 ,,TAG,,,,\r\n", "line 2, column 1 (CH), \"117 \": no such channel"},
+        {"channel that does not exist", header + "117 ,,TAG,,,,\r\n",
+         "line 2, column 1 (CH), \"117 \": no such channel"},
         {"duplicated row", header + " 16 , P    ,TAG,,,,CALLING   \r\n 16 , P    ,TAG,,,,CALLING   \r\n",
          "line 3, column 1 (CH), \" 16 \": a second row for channel 16 (the first is on line 2)"},
         {"quoted line break", header + " 16 , P    ,TAG,,,,\"CALL\r\nING\"\r\n",
@@ -209,7 +209,8 @@ TEST_F(CliTablesTest, TheWholeExportRoundTripsAndRestoresEdits)
     const CliRun refused = box.Run({"import", rich, "--all", Write("bad.csv", bad)});
     EXPECT_EQ(refused.status, 65);
     EXPECT_NE(refused.err.find("Settings line "), std::string::npos) << refused.err;
-    EXPECT_NE(refused.err.find(", column 3 (Text), \"LOUD\": 'LOUD' is not one of OFF|ON"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find(", column 3 (Text), \"LOUD\": 'LOUD' is not one of OFF|ON"), std::string::npos)
+        << refused.err;
 }
 
 TEST_F(CliTablesTest, DiffExitsByTheOutcome)
@@ -227,9 +228,11 @@ TEST_F(CliTablesTest, DiffExitsByTheOutcome)
 
     const CliRun refused = box.Run({"diff", a, Write("junk.zcf", "junk\r\n")});
     EXPECT_EQ(refused.status, 65);
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"diff", a}, {"import", a, "x.csv"}, {"dump", a, "--all", "--list", "USA"},
-          {"dump", a, "--list", "USA", "--json"}, {"import", a, "--list", "MARS", "x.csv"}})
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"diff", a},
+                                                 {"import", a, "x.csv"},
+                                                 {"dump", a, "--all", "--list", "USA"},
+                                                 {"dump", a, "--list", "USA", "--json"},
+                                                 {"import", a, "--list", "MARS", "x.csv"}})
         EXPECT_EQ(box.Run(args).status, 64) << args[0];
 }
 

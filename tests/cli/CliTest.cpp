@@ -40,9 +40,8 @@ TEST_F(CliTest, HelpForTheToolAndEveryCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("SYNOPSIS"), std::string::npos);
     EXPECT_NE(tool.out.find("EXIT STATUS"), std::string::npos);
-    for (const char* command :
-         {"new", "check", "get", "set", "paths", "dump", "import", "diff", "ports", "info", "read", "write", "backups",
-          "emulate"}) {
+    for (const char* command : {"new", "check", "get", "set", "paths", "dump", "import", "diff", "ports", "info",
+                                "read", "write", "backups", "emulate"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{command, "--help"}, std::vector<std::string>{"help", command}}) {
             const CliRun run = box.Run(args);
@@ -171,13 +170,14 @@ TEST_F(CliTest, SetThenGetTextsAndValues)
     ASSERT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(set.out, "");
 
-    const CliRun texts = box.Run({"get", file, "CHCOMMENT.CH5", "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep",
-                                  "FREECH.CH0.RXFREQ"});
+    const CliRun texts =
+        box.Run({"get", file, "CHCOMMENT.CH5", "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep", "FREECH.CH0.RXFREQ"});
     EXPECT_EQ(texts.status, 0) << texts.err;
     // Channel comments are padded to their 10 characters, as the Edit CH dialog stores them.
     EXPECT_EQ(texts.out, "HARBOUR   \nON\nOFF\n157.10000\n");
 
-    const CliRun values = box.Run({"get", "--value", file, "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep", "FREECH.CH0.RXFREQ"});
+    const CliRun values =
+        box.Run({"get", "--value", file, "CH.USA.CH12.SKIP", "COMMON.NORMAL.Beep", "FREECH.CH0.RXFREQ"});
     EXPECT_EQ(values.status, 0);
     EXPECT_EQ(values.out, "1\n0\n157100000\n");
 }
@@ -210,10 +210,10 @@ TEST_F(CliTest, RejectedFilesExit65)
 {
     CliSandbox::WriteFile(box.Path("bad.zcf"), "23210001\r\n#\r\n");
     for (const std::vector<std::string>& args : {std::vector<std::string>{"get", "bad.zcf", "CH"},
-                                                  {"set", "bad.zcf", "CHCOMMENT.CH1=X"},
-                                                  {"dump", "bad.zcf", "--list", "WX"},
-                                                  {"write", "bad.zcf", "--port", "/dev/null/none"},
-                                                  {"get", "missing.zcf", "CH"}}) {
+                                                 {"set", "bad.zcf", "CHCOMMENT.CH1=X"},
+                                                 {"dump", "bad.zcf", "--list", "WX"},
+                                                 {"write", "bad.zcf", "--port", "/dev/null/none"},
+                                                 {"get", "missing.zcf", "CH"}}) {
         const CliRun run = box.Run(args);
         EXPECT_EQ(run.status, 65) << args[0];
         EXPECT_EQ(run.out, "");
@@ -249,9 +249,9 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure)
 {
     const std::string file = NewFile();
     for (const std::vector<std::string>& args : {std::vector<std::string>{"check", file},
-                                                  {"get", file, "CH.USA.CH12.SKIP"},
-                                                  {"dump", file, "--list", "INT"},
-                                                  {"--help"}}) {
+                                                 {"get", file, "CH.USA.CH12.SKIP"},
+                                                 {"dump", file, "--list", "INT"},
+                                                 {"--help"}}) {
         const CliRun run = box.Finish(box.Start(args, {}, "/dev/full"));
         EXPECT_EQ(run.status, 73) << args[0];
         EXPECT_NE(run.err.find("standard output"), std::string::npos) << run.err;
@@ -317,8 +317,9 @@ TEST_F(CliTest, DumpCsvIsRfc4180)
 TEST_F(CliTest, SettingsAreReadButNeverWritten)
 {
     // A settings file as the desktop program leaves it: COM2, HOLLAND, another code.
-    const std::string ini = "[CommPort]\nPortNumber=2\nDevice2=/dev/k7t-no-such-device\n\n[Model]\nModelVer=3\n\n"
-                            "[Settings]\nMakerReserveCode=OTHER\n";
+    const std::string ini =
+        "[CommPort]\nPortNumber=2\nDevice2=/dev/k7t-no-such-device\n\n[Model]\nModelVer=3\n\n"
+        "[Settings]\nMakerReserveCode=OTHER\n";
     box.WriteSettings(ini);
     const std::string file = NewFile();
 

@@ -386,10 +386,11 @@ TEST_F(CloneCommandsTest, InformationListsTheDetectionFlagsInOrder)
     EXPECT_EQ(k7t::ResultCode(rs->ShowTransceiverInformation()), 0);
     EXPECT_EQ(ui.infoShown, 1);
     EXPECT_EQ(ui.infoModel, "FRANCE");
-    EXPECT_EQ(ui.infoComment, "PORT OF CALAIS  \n"
-                              "\n  ! ! !  It has been WET  ! ! !"
-                              "\n  ! ! !  It has been supplied over volt  ! ! !"
-                              "\n ( Option unit SX-41 #02 or \n               SX-507 included. )");
+    EXPECT_EQ(ui.infoComment,
+              "PORT OF CALAIS  \n"
+              "\n  ! ! !  It has been WET  ! ! !"
+              "\n  ! ! !  It has been supplied over volt  ! ! !"
+              "\n ( Option unit SX-41 #02 or \n               SX-507 included. )");
     EXPECT_TRUE(ui.statusTexts.empty());
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(ui.beeps, kSuccessBeeps);
@@ -499,9 +500,8 @@ TEST_P(NoPortTest, SignalComesBeforeTheReport)
     rs->SetDevicePath("/dev/k7t-no-such-device");
     ASSERT_EQ(RunCommand(c.command), 91);
     const auto& calls = ui.calls;
-    const auto lastBeep = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) {
-        return call.rfind("Beep(", 0) == 0;
-    });
+    const auto lastBeep =
+        std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) { return call.rfind("Beep(", 0) == 0; });
     ASSERT_NE(lastBeep, calls.rend());
     const auto report = std::find(calls.begin(), calls.end(), "SetStatusText(" + Text(c.statusId) + ")");
     ASSERT_NE(report, calls.end());
@@ -633,8 +633,8 @@ TEST_F(CloneCommandsTest, MissingTemporaryDirectorySaysSo)
 
     EXPECT_EQ(result, 77);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, Text(5061) + "\n\nCannot create a temporary file in /nonexistent-dir-for-test: " +
-                                    std::strerror(ENOENT));
+    EXPECT_EQ(ui.boxes[0].text,
+              Text(5061) + "\n\nCannot create a temporary file in /nonexistent-dir-for-test: " + std::strerror(ENOENT));
 }
 
 TEST_F(CloneCommandsTest, PortNumberPersistsAndStagingFileGoesWithTheManager)

@@ -224,30 +224,35 @@ TEST_P(CloneExchangeDispatch, FrameSetsStatus)
     EXPECT_EQ(h.exchange.TimeoutStatus(), c.timeoutStatus);
 }
 
-const Bytes kGoodLine = RadioData("000010" "00112233445566778899AABBCCDDEEFF", "F8");
+const Bytes kGoodLine = RadioData(
+    "000010"
+    "00112233445566778899AABBCCDDEEFF",
+    "F8");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CloneExchangeDispatch,
     testing::Values(
         // Echoes (EE EF first): must equal what was sent.
-        DispatchCase{"EchoE0Same", CloneMode::Information, false,
-                     Framed({0xEE, 0xEF, 0xE0, 0x23, 0x20, 0x00, 0x00}), status::Running, status::AnswerMissing},
-        DispatchCase{"EchoE0Differs", CloneMode::Information, false,
-                     Framed({0xEE, 0xEF, 0xE0, 0x23, 0x21, 0x00, 0x00}), status::ProtocolError, status::AnswerMissing},
+        DispatchCase{"EchoE0Same", CloneMode::Information, false, Framed({0xEE, 0xEF, 0xE0, 0x23, 0x20, 0x00, 0x00}),
+                     status::Running, status::AnswerMissing},
+        DispatchCase{"EchoE0Differs", CloneMode::Information, false, Framed({0xEE, 0xEF, 0xE0, 0x23, 0x21, 0x00, 0x00}),
+                     status::ProtocolError, status::AnswerMissing},
         DispatchCase{"EchoE2Same", CloneMode::Read, false, Framed({0xEE, 0xEF, 0xE2, 0x23, 0x20, 0x00, 0x01}),
                      status::Running, status::AnswerMissing},
         DispatchCase{"EchoE2Differs", CloneMode::Read, false, Framed({0xEE, 0xEF, 0xE2, 0x23, 0x20, 0x00, 0x02}),
                      status::ProtocolError, status::AnswerMissing},
         DispatchCase{"EchoE2InInformation", CloneMode::Information, false,
                      Framed({0xEE, 0xEF, 0xE2, 0x23, 0x20, 0x00, 0x00}), status::ProtocolError, status::AnswerMissing},
-        DispatchCase{"EchoE5NeverSentInRead", CloneMode::Read, true, Framed(Cat({{0xEE, 0xEF, 0xE5}, Ascii("Ozra Inc.")})),
-                     status::ProtocolError, status::AnswerMissing},
+        DispatchCase{"EchoE5NeverSentInRead", CloneMode::Read, true,
+                     Framed(Cat({{0xEE, 0xEF, 0xE5}, Ascii("Ozra Inc.")})), status::ProtocolError,
+                     status::AnswerMissing},
         DispatchCase{"EchoE1Ignored", CloneMode::Information, false, Framed({0xEE, 0xEF, 0xE1, 0x00}), status::Running,
                      status::NoAnswer},
         DispatchCase{"EchoE6Ignored", CloneMode::Write, false, Framed({0xEE, 0xEF, 0xE6, 0x00}), status::Running,
                      status::NoAnswer},
         // The transceiver's frames (EF first or EE second).
-        DispatchCase{"InfoReplyInRead", CloneMode::Read, true, InfoReply(), status::ProtocolError, status::AnswerMissing},
+        DispatchCase{"InfoReplyInRead", CloneMode::Read, true, InfoReply(), status::ProtocolError,
+                     status::AnswerMissing},
         DispatchCase{"InfoReplyTooShort", CloneMode::Information, true, Framed({0xEF, 0xEE, 0xE1, 0x23, 0x20, 0x00}),
                      status::ProtocolError, status::AnswerMissing},
         DispatchCase{"InfoReplyBySecondByte", CloneMode::Information, true,
@@ -270,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                      status::Running, status::AnswerMissing},
         DispatchCase{"RadioE3Ignored", CloneMode::Read, true, Framed({0xEF, 0xEE, 0xE3, 0x23, 0x20, 0x00, 0x01}),
                      status::Running, status::AnswerMissing},
-        DispatchCase{"OtherOriginIgnored", CloneMode::Information, true, Framed({0x01, 0x02, 0xE1, 0x23, 0x20, 0x00, 0x01}),
-                     status::Running, status::AnswerMissing},
+        DispatchCase{"OtherOriginIgnored", CloneMode::Information, true,
+                     Framed({0x01, 0x02, 0xE1, 0x23, 0x20, 0x00, 0x01}), status::Running, status::AnswerMissing},
         DispatchCase{"OtherCommandIgnored", CloneMode::Read, true, Framed({0xEF, 0xEE, 0xE7, 0x00}), status::Running,
                      status::AnswerMissing},
         DispatchCase{"TwoByteFrameIgnored", CloneMode::Information, true, Framed({0xEF, 0xEE}), status::Running,
@@ -319,8 +324,7 @@ TEST(CloneExchangeFraming, BytesAfterTheEndAreIgnored)
 TEST(CloneExchangeData, ChecksumOfTheDescribedExample)
 {
     // line 00 00 | 02 | 12 34: -(0x00 + 0x00 + 0x02 + 0x12 + 0x34) = 0xB8
-    EXPECT_EQ(CloneExchange::DataFrame("0000021234"),
-              Framed(Cat({{0xEE, 0xEF, 0xE4}, Ascii("0000021234B8")})));
+    EXPECT_EQ(CloneExchange::DataFrame("0000021234"), Framed(Cat({{0xEE, 0xEF, 0xE4}, Ascii("0000021234B8")})));
     EXPECT_EQ(CloneExchange::Checksum({0x00, 0x00, 0x02, 0x12, 0x34}), 0xB8);
 }
 
@@ -340,13 +344,30 @@ TEST(CloneExchangeData, ReceivedFramesBecomeStagingLinesOrFail)
         std::vector<std::string> lines;
     };
     // 00 10 | 10 | 00 11 .. FF: sum 0x10 + 0x10 + 0x7F8 = 0x818, checksum 0xE8
-    const std::string line = "001010" "00112233445566778899AABBCCDDEEFF";
+    const std::string line =
+        "001010"
+        "00112233445566778899AABBCCDDEEFF";
     const Case cases[] = {
         {"good", RadioData(line, "E8"), status::Running, {line}},
-        {"one digit changed", RadioData("001010" "00112233445566778899AABBCCDDEEFE", "E8"), status::ProtocolError, {}},
-        {"lower case digits", RadioData("001010" "00112233445566778899aabbccddeeff", "E8"), status::ProtocolError, {}},
+        {"one digit changed",
+         RadioData("001010"
+                   "00112233445566778899AABBCCDDEEFE",
+                   "E8"),
+         status::ProtocolError,
+         {}},
+        {"lower case digits",
+         RadioData("001010"
+                   "00112233445566778899aabbccddeeff",
+                   "E8"),
+         status::ProtocolError,
+         {}},
         // 00 10 | 0F | 16 data bytes: sum adjusted so that the checksum passes; count does not
-        {"count mismatch", RadioData("00100F" "00112233445566778899AABBCCDDEEFF", "E9"), status::ProtocolError, {}},
+        {"count mismatch",
+         RadioData("00100F"
+                   "00112233445566778899AABBCCDDEEFF",
+                   "E9"),
+         status::ProtocolError,
+         {}},
         {"checksum only", RadioData("", "00"), status::ProtocolError, {}},
         // 00 00 | 00 | no data | checksum 00: a consistent empty line
         {"empty line", RadioData("000000", "00"), status::Running, {"000000"}},
@@ -365,15 +386,23 @@ TEST(CloneExchangeData, ReadOfTwoLinesThenEnd)
 {
     Harness h(CloneMode::Read, {}, 2);
     h.EchoLast();
-    h.Feed(RadioData("000010" "00112233445566778899AABBCCDDEEFF", "F8"));
+    h.Feed(
+        RadioData("000010"
+                  "00112233445566778899AABBCCDDEEFF",
+                  "F8"));
     EXPECT_EQ(h.exchange.Progress(), 50);
-    h.Feed(RadioData("001010" "00112233445566778899AABBCCDDEEFF", "E8"));
+    h.Feed(
+        RadioData("001010"
+                  "00112233445566778899AABBCCDDEEFF",
+                  "E8"));
     EXPECT_EQ(h.exchange.Progress(), 100);
     h.Feed(kEndFrame);
     EXPECT_EQ(h.exchange.Status(), status::Finished);
     EXPECT_EQ(k7t::ResultCode(CloneExchange::ResultOf(h.exchange.Status())), 0);
     EXPECT_EQ(h.lines.size(), 2u);
-    EXPECT_EQ(h.lines[0], "000010" "00112233445566778899AABBCCDDEEFF");
+    EXPECT_EQ(h.lines[0],
+              "000010"
+              "00112233445566778899AABBCCDDEEFF");
 }
 
 TEST(CloneExchangeData, EndFrameMustCarryExactlyTheMakersName)
@@ -383,8 +412,9 @@ TEST(CloneExchangeData, EndFrameMustCarryExactlyTheMakersName)
         k7t::CloneStatus status;
     };
     const Case cases[] = {
-        {"Ozra Inc.", status::Finished}, {"OZRA INC.", status::ProtocolError}, {"Ozra Inc!", status::ProtocolError},
-        {"Ozra Inc..", status::ProtocolError}, {"Ozra Inc", status::ProtocolError}, {"", status::ProtocolError},
+        {"Ozra Inc.", status::Finished},      {"OZRA INC.", status::ProtocolError},
+        {"Ozra Inc!", status::ProtocolError}, {"Ozra Inc..", status::ProtocolError},
+        {"Ozra Inc", status::ProtocolError},  {"", status::ProtocolError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -105,12 +105,8 @@ TEST(CloneFileWrite, RangeListsSplitAtSixteenByteBoundaries)
     const k7t::AddressRange odd[] = {{0x05, 0x23}, {0x40, 0x40}, {0x50, 0x1000}, {0x60, 0x6F}};
     const auto lines = SplitCrLf(manager.FormatCloneText(odd, image));
     const std::vector<std::string> expected = {
-        "23200001",
-        "#",
-        "00050B05060708090A0B0C0D0E0F",
-        "001010101112131415161718191A1B1C1D1E1F",
-        "00200420212223",
-        "00400140",
+        "23200001",       "#",        "00050B05060708090A0B0C0D0E0F", "001010101112131415161718191A1B1C1D1E1F",
+        "00200420212223", "00400140",
     };
     EXPECT_EQ(lines, expected);
 
@@ -179,8 +175,9 @@ TEST(CloneFileWrite, ModelAndCommentFromSiblings)
         const char* header;
         fr word;
     } headers[] = {
-        {"23200000", fr::Ok}, {"23201234", fr::Ok}, {"2320ABCD", fr::FormatError},
-        {"23210000", fr::MismatchModel}, {"2320000", fr::FormatError},
+        {"23200000", fr::Ok},          {"23201234", fr::Ok},
+        {"2320ABCD", fr::FormatError}, {"23210000", fr::MismatchModel},
+        {"2320000", fr::FormatError},
     };
     for (const auto& h : headers)
         EXPECT_EQ(manager->ReadCloneText(std::string(h.header) + "\r\n#\r\n", image), h.word) << h.header;
@@ -214,10 +211,8 @@ TEST(CloneFileWrite, FailedSaveKeepsTheOldFile)
         k7t::AtomicFile::Stage stage;
         int errnum;
     } faults[] = {
-        {k7t::AtomicFile::Stage::Create, ENOSPC},
-        {k7t::AtomicFile::Stage::Write, ENOSPC},
-        {k7t::AtomicFile::Stage::Write, EIO},
-        {k7t::AtomicFile::Stage::Sync, EIO},
+        {k7t::AtomicFile::Stage::Create, ENOSPC}, {k7t::AtomicFile::Stage::Write, ENOSPC},
+        {k7t::AtomicFile::Stage::Write, EIO},     {k7t::AtomicFile::Stage::Sync, EIO},
         {k7t::AtomicFile::Stage::Rename, EXDEV},
     };
     CK7TCloneFileIoManager manager;
@@ -282,9 +277,9 @@ TEST(CloneFileWrite, ReadOnlyFileIsNotReplaced)
             ::_exit(2);
         CK7TCloneFileIoManager manager;
         CK7TEepromDataManager image;
-        const bool refused = manager.WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, image) ==
-                                 fr::CannotOpenFile &&
-                             manager.GetLastErrno() == EACCES;
+        const bool refused =
+            manager.WriteCloneFile(path, CK7TCloneFileIoManager::FullImageRanges, image) == fr::CannotOpenFile &&
+            manager.GetLastErrno() == EACCES;
         ::_exit(refused ? 0 : 1);
     }
     int status = 0;

@@ -53,7 +53,6 @@ private:
     std::int64_t m_start = k7t::SteadyClock::Instance().NowMs();
 };
 
-
 std::vector<std::string> ReadLines(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -196,12 +195,15 @@ TEST_F(CloneProtocolPty, ProtocolFaultsEndIn77)
         k7t::CloneResult (CCloneProtocol::*run)();
     };
     const Case cases[] = {
-        {"bad checksum", [](k7t::emu::TransceiverConfig& c) { c.faults.badChecksumAtFrame = 7; }, &CCloneProtocol::ReadClone},
-        {"lower case", [](k7t::emu::TransceiverConfig& c) { c.faults.lowerCaseHex = true; }, &CCloneProtocol::ReadClone},
+        {"bad checksum", [](k7t::emu::TransceiverConfig& c) { c.faults.badChecksumAtFrame = 7; },
+         &CCloneProtocol::ReadClone},
+        {"lower case", [](k7t::emu::TransceiverConfig& c) { c.faults.lowerCaseHex = true; },
+         &CCloneProtocol::ReadClone},
         {"bad end", [](k7t::emu::TransceiverConfig& c) { c.faults.badEndFrame = true; }, &CCloneProtocol::ReadClone},
         {"info byte F0", [](k7t::emu::TransceiverConfig& c) { c.faults.infoByteF0 = true; },
          &CCloneProtocol::ReadInformation},
-        {"write fails", [](k7t::emu::TransceiverConfig& c) { c.faults.writeFails = true; }, &CCloneProtocol::WriteClone},
+        {"write fails", [](k7t::emu::TransceiverConfig& c) { c.faults.writeFails = true; },
+         &CCloneProtocol::WriteClone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

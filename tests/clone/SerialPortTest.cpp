@@ -182,7 +182,8 @@ TEST_F(SerialPortTest, WriteHandsTheWholeBufferToTheLine)
     pollfd p{pty.master, POLLIN, 0};
     ASSERT_EQ(::poll(&p, 1, 2000), 1);
     ASSERT_EQ(::read(pty.master, got, sizeof got), static_cast<ssize_t>(sizeof frame));
-    EXPECT_EQ(std::vector<std::uint8_t>(got, got + sizeof frame), std::vector<std::uint8_t>(frame, frame + sizeof frame));
+    EXPECT_EQ(std::vector<std::uint8_t>(got, got + sizeof frame),
+              std::vector<std::uint8_t>(frame, frame + sizeof frame));
 }
 
 TEST_F(SerialPortTest, ClosedPortNeitherReadsNorWritesNorReports)
@@ -233,14 +234,17 @@ TEST(SerialPortNames, ListsSerialDevicesStableNamesFirstInNaturalOrder)
     ASSERT_NE(::mkdtemp(templ), nullptr);
     const fs::path root = templ;
     fs::create_directories(root / "serial" / "by-id");
-    for (const char* name : {"ttyS10", "ttyS2", "ttyUSB1", "ttyUSB0", "ttyACM0", "tty0", "ttySTM", "ttyS",
-                             "console", "serial/by-id/usb-FTDI_cable-if00-port0"})
+    for (const char* name : {"ttyS10", "ttyS2", "ttyUSB1", "ttyUSB0", "ttyACM0", "tty0", "ttySTM", "ttyS", "console",
+                             "serial/by-id/usb-FTDI_cable-if00-port0"})
         std::ofstream(root / name).put('\n');
 
     const std::vector<std::string> expected = {
         (root / "serial/by-id/usb-FTDI_cable-if00-port0").string(),
-        (root / "ttyUSB0").string(), (root / "ttyUSB1").string(), (root / "ttyACM0").string(),
-        (root / "ttyS2").string(), (root / "ttyS10").string(),
+        (root / "ttyUSB0").string(),
+        (root / "ttyUSB1").string(),
+        (root / "ttyACM0").string(),
+        (root / "ttyS2").string(),
+        (root / "ttyS10").string(),
     };
     EXPECT_EQ(k7t::ListSerialDevices(root.string()), expected);
     fs::remove_all(root);

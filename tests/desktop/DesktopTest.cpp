@@ -297,7 +297,8 @@ private slots:
         boxes.answers.push_back(answer);
         QCOMPARE(app.Start({flag}, false), CK7TApp::StartResult::Running);
         QCOMPARE(boxes.shown.size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(boxes.shown[0]).contains(QStringLiteral("CAUTION ! 'Maker reserve' is activated now.")));
+        QVERIFY(QString::fromStdString(boxes.shown[0])
+                    .contains(QStringLiteral("CAUTION ! 'Maker reserve' is activated now.")));
         CColorStatusBar* bar = app.Frame()->ColorStatusBar();
         const bool on = answer == k7t::answer::Ok;
         QCOMPARE(app.Document()->GetCloneManager()->GetModelManager()->IsMakerReserve(), on);
@@ -369,7 +370,8 @@ private slots:
         QTimer::singleShot(0, this, [] {
             QWidget* about = QApplication::activeModalWidget();
             QVERIFY(qobject_cast<CAboutDialog*>(about));
-            QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : about, QStringLiteral("kesXtrel"));
+            QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : about,
+                             QStringLiteral("kesXtrel"));
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_Escape);
         });
         QVERIFY(app.Frame()->ExecuteCommand(cmd::AppAbout));
@@ -416,14 +418,29 @@ private slots:
             const char* link;
         };
         const Route routes[] = {
-            {cmd::FileNew, "document"},     {cmd::FileOpen, "document"},      {cmd::FileSave, "document"},
-            {cmd::FileSaveAs, "document"},  {cmd::CloneRead, "document"},     {cmd::CloneWrite, "document"},
-            {cmd::CloneInformation, "document"}, {cmd::Com1, "document"},     {cmd::Com4, "document"},
-            {cmd::ModelUsa, "document"},    {cmd::ModelHolland, "document"},  {cmd::CommonSetting, "frame"},
-            {cmd::HelpContents, "frame"},   {cmd::ViewToolbar, "frame"},      {cmd::ViewStatusBar, "frame"},
-            {cmd::NextPane, "frame"},       {cmd::AppAbout, "app"},           {cmd::AppExit, "app"},
-            {cmd::FileMru1, "app"},         {cmd::EditUndo, "frame"},         {cmd::FilePrint, "frame"},
-            {cmd::EditRedo, "frame"},       {cmd::EditCopy, ""},
+            {cmd::FileNew, "document"},
+            {cmd::FileOpen, "document"},
+            {cmd::FileSave, "document"},
+            {cmd::FileSaveAs, "document"},
+            {cmd::CloneRead, "document"},
+            {cmd::CloneWrite, "document"},
+            {cmd::CloneInformation, "document"},
+            {cmd::Com1, "document"},
+            {cmd::Com4, "document"},
+            {cmd::ModelUsa, "document"},
+            {cmd::ModelHolland, "document"},
+            {cmd::CommonSetting, "frame"},
+            {cmd::HelpContents, "frame"},
+            {cmd::ViewToolbar, "frame"},
+            {cmd::ViewStatusBar, "frame"},
+            {cmd::NextPane, "frame"},
+            {cmd::AppAbout, "app"},
+            {cmd::AppExit, "app"},
+            {cmd::FileMru1, "app"},
+            {cmd::EditUndo, "frame"},
+            {cmd::FilePrint, "frame"},
+            {cmd::EditRedo, "frame"},
+            {cmd::EditCopy, ""},
         };
         for (const Route& r : routes)
             QCOMPARE(frame.RouteOf(r.id), QString::fromLatin1(r.link));
@@ -473,9 +490,11 @@ private slots:
         frame.TreePane()->setFocus();
         QTRY_VERIFY(frame.TreePane()->hasFocus() || frame.TreePane()->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(frame.ExecuteCommand(cmd::NextPane));
-        QVERIFY(frame.ListPane() == QApplication::focusWidget() || frame.ListPane()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(frame.ListPane() == QApplication::focusWidget() ||
+                frame.ListPane()->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(frame.ExecuteCommand(cmd::PrevPane));
-        QVERIFY(frame.TreePane() == QApplication::focusWidget() || frame.TreePane()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(frame.TreePane() == QApplication::focusWidget() ||
+                frame.TreePane()->isAncestorOf(QApplication::focusWidget()));
     }
 
     void changeModelQuestion()
@@ -643,7 +662,8 @@ private slots:
         CK7TApp app;
         QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
         std::vector<PortSettingsDialog::Port> ports = {
-            {"/dev/ttyUSB0", "CP2102 USB to UART", "Silicon Labs", "0001", "/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00", 0x10c4, 0xea60},
+            {"/dev/ttyUSB0", "CP2102 USB to UART", "Silicon Labs", "0001",
+             "/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00", 0x10c4, 0xea60},
             {"/dev/ttyS0", "", "", "", "", -1, -1},
         };
         PortSettingsDialog dialog(app.Profile(), ports, app.Frame());
@@ -671,7 +691,9 @@ private slots:
         QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
         CK7TDoc& doc = *app.Document();
         QVERIFY(doc.OnSaveDocument(same.toStdString()));
-        doc.GetRoot()->GetPath({"WXCH", "CH1", "ATR"})->SetValue(doc.GetRoot()->GetPath({"WXCH", "CH1", "ATR"})->GetValue() ? 0 : 1);
+        doc.GetRoot()
+            ->GetPath({"WXCH", "CH1", "ATR"})
+            ->SetValue(doc.GetRoot()->GetPath({"WXCH", "CH1", "ATR"})->GetValue() ? 0 : 1);
         QVERIFY(doc.OnSaveDocument(other.toStdString()));
         QVERIFY(doc.OnOpenDocument(same.toStdString()));
 

@@ -68,7 +68,6 @@ struct Wire {
     Bytes line;  // everything that crossed the wire from the transceiver's side
 };
 
-
 std::vector<std::string> UserAreaLines(std::uint8_t seed)
 {
     Transceiver::Memory data{};
@@ -165,8 +164,8 @@ struct FaultCase {
     const char* name;
     CloneMode mode;
     void (*set)(TransceiverConfig&);
-    k7t::CloneStatus status;   // where the engine stands once the line is quiet
-    std::size_t lines;  // staging lines received
+    k7t::CloneStatus status;  // where the engine stands once the line is quiet
+    std::size_t lines;        // staging lines received
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -189,27 +188,27 @@ TEST_P(TransceiverFaults, EngineSeesTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TransceiverFaults,
-    testing::Values(
-        FaultCase{"Healthy", CloneMode::Information, [](TransceiverConfig&) {}, status::Finished, 0},
-        FaultCase{"SilentInformation", CloneMode::Information, [](TransceiverConfig& c) { c.faults.silent = true; },
-                  status::Running, 0},
-        FaultCase{"SilentRead", CloneMode::Read, [](TransceiverConfig& c) { c.faults.silent = true; }, status::Running, 0},
-        FaultCase{"BadChecksumAt5", CloneMode::Read, [](TransceiverConfig& c) { c.faults.badChecksumAtFrame = 5; },
-                  status::ProtocolError, 5},
-        FaultCase{"LowerCase", CloneMode::Read, [](TransceiverConfig& c) { c.faults.lowerCaseHex = true; },
-                  status::ProtocolError, 0},
-        FaultCase{"InfoByteF0", CloneMode::Information, [](TransceiverConfig& c) { c.faults.infoByteF0 = true; },
-                  status::ProtocolError, 0},
-        FaultCase{"BadEnd", CloneMode::Read, [](TransceiverConfig& c) { c.faults.badEndFrame = true; },
-                  status::ProtocolError, 256},
-        FaultCase{"WriteFails", CloneMode::Write, [](TransceiverConfig& c) { c.faults.writeFails = true; },
-                  status::ProtocolError, 0},
-        FaultCase{"HangUpInRead", CloneMode::Read, [](TransceiverConfig& c) { c.faults.hangUpAtFrame = 10; },
-                  status::Running, 10},
-        FaultCase{"HangUpInWrite", CloneMode::Write, [](TransceiverConfig& c) { c.faults.hangUpAtFrame = 3; },
-                  status::Running, 0},
-        FaultCase{"WrongModelStillAnswers", CloneMode::Information, [](TransceiverConfig& c) { c.modelCode = 0x2321; },
-                  status::Finished, 0}),
+    testing::Values(FaultCase{"Healthy", CloneMode::Information, [](TransceiverConfig&) {}, status::Finished, 0},
+                    FaultCase{"SilentInformation", CloneMode::Information,
+                              [](TransceiverConfig& c) { c.faults.silent = true; }, status::Running, 0},
+                    FaultCase{"SilentRead", CloneMode::Read, [](TransceiverConfig& c) { c.faults.silent = true; },
+                              status::Running, 0},
+                    FaultCase{"BadChecksumAt5", CloneMode::Read,
+                              [](TransceiverConfig& c) { c.faults.badChecksumAtFrame = 5; }, status::ProtocolError, 5},
+                    FaultCase{"LowerCase", CloneMode::Read, [](TransceiverConfig& c) { c.faults.lowerCaseHex = true; },
+                              status::ProtocolError, 0},
+                    FaultCase{"InfoByteF0", CloneMode::Information,
+                              [](TransceiverConfig& c) { c.faults.infoByteF0 = true; }, status::ProtocolError, 0},
+                    FaultCase{"BadEnd", CloneMode::Read, [](TransceiverConfig& c) { c.faults.badEndFrame = true; },
+                              status::ProtocolError, 256},
+                    FaultCase{"WriteFails", CloneMode::Write, [](TransceiverConfig& c) { c.faults.writeFails = true; },
+                              status::ProtocolError, 0},
+                    FaultCase{"HangUpInRead", CloneMode::Read,
+                              [](TransceiverConfig& c) { c.faults.hangUpAtFrame = 10; }, status::Running, 10},
+                    FaultCase{"HangUpInWrite", CloneMode::Write,
+                              [](TransceiverConfig& c) { c.faults.hangUpAtFrame = 3; }, status::Running, 0},
+                    FaultCase{"WrongModelStillAnswers", CloneMode::Information,
+                              [](TransceiverConfig& c) { c.modelCode = 0x2321; }, status::Finished, 0}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(Transceiver, HangUpMarksWhereTheLineDrops)
@@ -240,10 +239,28 @@ TEST(TransceiverOptions, ParsesTheEmulateCommandLine)
 {
     k7t::emu::Options options;
     std::string error;
-    ASSERT_TRUE(k7t::emu::ParseOptions({"--paced", "--model", "2321", "--revision", "2", "--comment", "DEMO",
-                                        "--destination", "3", "--flags", "7", "--silent", "--lower-case",
-                                        "--info-f0", "--bad-end", "--write-fails", "--bad-checksum-at", "12",
-                                        "--hang-up-at", "40", "--memory", "/tmp/x.zcf"},
+    ASSERT_TRUE(k7t::emu::ParseOptions({"--paced",
+                                        "--model",
+                                        "2321",
+                                        "--revision",
+                                        "2",
+                                        "--comment",
+                                        "DEMO",
+                                        "--destination",
+                                        "3",
+                                        "--flags",
+                                        "7",
+                                        "--silent",
+                                        "--lower-case",
+                                        "--info-f0",
+                                        "--bad-end",
+                                        "--write-fails",
+                                        "--bad-checksum-at",
+                                        "12",
+                                        "--hang-up-at",
+                                        "40",
+                                        "--memory",
+                                        "/tmp/x.zcf"},
                                        options, error))
         << error;
     const TransceiverConfig& t = options.transceiver;
@@ -260,7 +277,12 @@ TEST(TransceiverOptions, ParsesTheEmulateCommandLine)
     EXPECT_EQ(options.memoryFile, "/tmp/x.zcf");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--baud"}, {"--baud", "fast"}, {"--model", "12345"}, {"--destination", "240"}, {"--hang-up-at", "-1"},
+        {"--bogus"},
+        {"--baud"},
+        {"--baud", "fast"},
+        {"--model", "12345"},
+        {"--destination", "240"},
+        {"--hang-up-at", "-1"},
         // a boat emoji: UTF-8 F0 9F 9A A4, bytes the transceiver cannot put in its information
         {"--comment", "\xF0\x9F\x9A\xA4 BOAT"}};
     for (const auto& args : bad) {

@@ -28,7 +28,10 @@ protected:
             Image().SetByte(a, 0xFF);
     }
     CEepromImage& Image() { return *clone.GetImage(); }
-    CNode* Node(std::initializer_list<std::string_view> path) { return clone.GetRadioDataManager()->GetRoot()->GetPath(path); }
+    CNode* Node(std::initializer_list<std::string_view> path)
+    {
+        return clone.GetRadioDataManager()->GetRoot()->GetPath(path);
+    }
     void ShowWeather(const std::vector<int>& shown)
     {
         for (int n = 0; n < 10; ++n)
@@ -53,12 +56,12 @@ TEST_F(AdjustTest, WritesEveryStepFromAnImageOfOnes)
     EXPECT_EQ(Adjust(), 1);
 
     const std::pair<std::uint32_t, unsigned> expected[] = {
-        {0x3B0, 16}, {0x3B1, 9}, {0x3B2, 200},  // USA, INT, CAN
-        {0x3B3, 4},                               // the first shown weather channel
-        {0x3F0, 'O'}, {0x3F1, 'Z'}, {0x3F2, '-'}, {0x3F3, 'K'}, {0x3F4, '7'}, {0x3F5, 'T'}, {0x3F6, 'U'}, {0x3F7, 0xAA},
-        {0x3F8, 1}, {0x3B7, 0}, {0x3B8, 0xF4}, {0x3BB, 0}, {0x3BC, 0}, {0x3BD, 0}, {0x3B4, 0x20}, {0x3B5, 0},
-        {0x3EF, 2},  // 0x3D7 is 0xFF, not 1
-        {0x3F9, 2}, {0x3B6, 1}, {0x3BF, 0xDF},
+        {0x3B0, 16},  {0x3B1, 9},    {0x3B2, 200},  // USA, INT, CAN
+        {0x3B3, 4},                                 // the first shown weather channel
+        {0x3F0, 'O'}, {0x3F1, 'Z'},  {0x3F2, '-'},  {0x3F3, 'K'}, {0x3F4, '7'},  {0x3F5, 'T'},
+        {0x3F6, 'U'}, {0x3F7, 0xAA}, {0x3F8, 1},    {0x3B7, 0},   {0x3B8, 0xF4}, {0x3BB, 0},
+        {0x3BC, 0},   {0x3BD, 0},    {0x3B4, 0x20}, {0x3B5, 0},   {0x3EF, 2},  // 0x3D7 is 0xFF, not 1
+        {0x3F9, 2},   {0x3B6, 1},    {0x3BF, 0xDF},
     };
     for (const auto& [address, value] : expected)
         EXPECT_EQ(Image().GetByte(address), value) << std::hex << address;
@@ -69,8 +72,8 @@ TEST_F(AdjustTest, WritesEveryStepFromAnImageOfOnes)
 
 TEST_F(AdjustTest, FirstShownWeatherChannel)
 {
-    const std::pair<std::vector<int>, int> cases[] = {
-        {{3}, 3}, {{}, 0}, {{9}, 9}, {{0, 9}, 0}, {{3, 7}, 3}, {{8, 9}, 8}};
+    const std::pair<std::vector<int>, int> cases[] = {{{3}, 3},    {{}, 0},     {{9}, 9},
+                                                      {{0, 9}, 0}, {{3, 7}, 3}, {{8, 9}, 8}};
     for (const auto& [shown, expected] : cases) {
         ShowWeather(shown);
         Image().SetByte(0x3B3, 0xEE);

@@ -37,9 +37,12 @@ char Expected(const RuleExpectation& e, unsigned char c)
     return at != std::string_view::npos ? e.to[at] : ' ';
 }
 
-constexpr RuleExpectation kMemory{"memory name", " *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", "", ""};
-constexpr RuleExpectation kWeather{"weather comment", " *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuwxyz", "v", "V"};
-constexpr RuleExpectation kFree{"free name 1st/2nd", " -0123456789=ACEFGHIJLNOPSUabcdhinortuy", "BDRTYefgjlps", "bdrtyEFGJLPS"};
+constexpr RuleExpectation kMemory{"memory name",
+                                  " *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", "", ""};
+constexpr RuleExpectation kWeather{"weather comment",
+                                   " *+-./0123456789=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuwxyz", "v", "V"};
+constexpr RuleExpectation kFree{"free name 1st/2nd", " -0123456789=ACEFGHIJLNOPSUabcdhinortuy", "BDRTYefgjlps",
+                                "bdrtyEFGJLPS"};
 constexpr RuleExpectation kFreeLast{"free name 3rd", " Ab", "aB", "Ab"};
 
 // How a node shows a single byte c placed at a given position of its text.
@@ -91,10 +94,8 @@ TEST_P(CharRuleTest, EveryByteMapsAsTabled)
 INSTANTIATE_TEST_SUITE_P(Positions, CharRuleTest,
                          ::testing::Values(RuleCase{kMemory, 0, ShownByMemoryName},
                                            RuleCase{kMemory, 9, ShownByMemoryName},
-                                           RuleCase{kWeather, 0, ShownByWeather},
-                                           RuleCase{kWeather, 9, ShownByWeather},
-                                           RuleCase{kFree, 0, ShownByFree},
-                                           RuleCase{kFree, 1, ShownByFree},
+                                           RuleCase{kWeather, 0, ShownByWeather}, RuleCase{kWeather, 9, ShownByWeather},
+                                           RuleCase{kFree, 0, ShownByFree}, RuleCase{kFree, 1, ShownByFree},
                                            RuleCase{kFreeLast, 2, ShownByFree}));
 
 // ---------------------------------------------------------------------------------
@@ -128,14 +129,14 @@ TEST_P(MchNameTest, StoresTenBytesEndingEarly)
 }
 
 using namespace std::string_view_literals;
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MchNameTest,
-    ::testing::Values(MchNameCase{"PORT", "PORT\0\0\0\0\0\0"sv, false},
-                      MchNameCase{"", "\0\0\0\0\0\0\0\0\0\0"sv, false},
-                      MchNameCase{"Ship,to#sh", "Ship to sh"sv, true},  // lowercase stays
-                      MchNameCase{"ABCDEFGHIJKL", "ABCDEFGHIJ"sv, false},
-                      MchNameCase{"AB\0CD"sv, "AB\0\0\0\0\0\0\0\0"sv, false},  // a zero byte ends it
-                      MchNameCase{"\xB0\x01x", "  x\0\0\0\0\0\0\0"sv, true}));
+INSTANTIATE_TEST_SUITE_P(Texts, MchNameTest,
+                         ::testing::Values(MchNameCase{"PORT", "PORT\0\0\0\0\0\0"sv, false},
+                                           MchNameCase{"", "\0\0\0\0\0\0\0\0\0\0"sv, false},
+                                           MchNameCase{"Ship,to#sh", "Ship to sh"sv, true},  // lowercase stays
+                                           MchNameCase{"ABCDEFGHIJKL", "ABCDEFGHIJ"sv, false},
+                                           MchNameCase{"AB\0CD"sv, "AB\0\0\0\0\0\0\0\0"sv,
+                                                       false},  // a zero byte ends it
+                                           MchNameCase{"\xB0\x01x", "  x\0\0\0\0\0\0\0"sv, true}));
 
 // ---------------------------------------------------------------------------------
 // Free-channel names and weather comments
@@ -161,13 +162,10 @@ TEST_P(FreechNameTest, ThreePositionsAllShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FreechNameTest,
-                         ::testing::Values(FixedNameCase{"KMx", "   ", 1},
-                                           FixedNameCase{"BAb", "bAb", 1},
-                                           FixedNameCase{"12a", "12A", 1},
-                                           FixedNameCase{"12A", "12A", 0},
+                         ::testing::Values(FixedNameCase{"KMx", "   ", 1}, FixedNameCase{"BAb", "bAb", 1},
+                                           FixedNameCase{"12a", "12A", 1}, FixedNameCase{"12A", "12A", 0},
                                            FixedNameCase{"C", "C  ", 0},  // short: spaces after
-                                           FixedNameCase{"", "   ", 0},
-                                           FixedNameCase{"CA\0"sv, "CA ", 0},
+                                           FixedNameCase{"", "   ", 0}, FixedNameCase{"CA\0"sv, "CA ", 0},
                                            FixedNameCase{"ONEMORE", "ON ", 1}));  // no E at the 3rd position
 
 class WxchNameTest : public ::testing::TestWithParam<FixedNameCase> {};
@@ -239,15 +237,12 @@ TEST_P(AtisCodeTest, OnlyTenDigitsSurvive)
     EXPECT_EQ(fixed, c.readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AtisCodeTest,
-                         ::testing::Values(AtisCase{"0123456789", 0, "0123456789"},
-                                           AtisCase{"9211234567", 0, "9211234567"},
-                                           AtisCase{"012345678", 1, "0000000000"},
-                                           AtisCase{"01234567890", 1, "0000000000"},
-                                           AtisCase{"01234A6789", 1, "0000000000"},
-                                           AtisCase{"01234:6789", 1, "0000000000"},
-                                           AtisCase{"01234 6789", 1, "0000000000"},
-                                           AtisCase{"", 1, "0000000000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AtisCodeTest,
+    ::testing::Values(AtisCase{"0123456789", 0, "0123456789"}, AtisCase{"9211234567", 0, "9211234567"},
+                      AtisCase{"012345678", 1, "0000000000"}, AtisCase{"01234567890", 1, "0000000000"},
+                      AtisCase{"01234A6789", 1, "0000000000"}, AtisCase{"01234:6789", 1, "0000000000"},
+                      AtisCase{"01234 6789", 1, "0000000000"}, AtisCase{"", 1, "0000000000"}));
 
 TEST(AtisCodeNodeTest, SetTextMarksEvenWhenRefused)
 {

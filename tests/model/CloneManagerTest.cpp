@@ -93,7 +93,7 @@ TEST(CloneManager, WiringInitialisesSlotsInOrderAndDestructionFollowsIt)
         EXPECT_TRUE(model->ownerWired);
         EXPECT_TRUE(model->lowerSlotsReady);
         EXPECT_TRUE(model->imageReachable);
-        EXPECT_TRUE(model->slot6Present);              // stored, but ...
+        EXPECT_TRUE(model->slot6Present);             // stored, but ...
         EXPECT_FALSE(model->higherSlotsInitialized);  // ... not yet initialised
         EXPECT_TRUE(fileIoProbe->lowerSlotsReady);
         EXPECT_TRUE(journal.destroyed.empty());

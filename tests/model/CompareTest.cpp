@@ -54,30 +54,81 @@ TEST(CompareTest, EachSingleEditGivesItsLines)
     // In the factory USA data 16 is the priority channel and in use, 16A inhibited,
     // 09 the call channel.
     const std::vector<Case> cases = {
-        {[](Radio& r) { r.At({"CH", "USA", "CH32", "SKIP"})->SetValue(1); }, {"USA 16  TAG: TAG -> (none)"}},
-        {[](Radio& r) { r.At({"CH", "INT", "CH32", "TXNG"})->SetValue(1); }, {"INT 16  TXINH: (none) -> INH"}},
-        {[](Radio& r) { r.At({"CH", "CAN", "CH32", "PIC"})->SetValue(1); }, {"CAN 16  POC: (none) -> POC"}},
-        {[](Radio& r) { r.At({"CH", "USA", "CH40", "SMP"})->SetValue(1); }, {"USA 20  DUP: DUP -> (none)"}},
-        {[](Radio& r) { r.At({"CH", "USA", "CH32", "INH"})->SetValue(1); }, {"USA 16  CH Inhibit: OFF -> ON"}},
+        {[](Radio& r) {
+             r.At({"CH", "USA", "CH32", "SKIP"})->SetValue(1);
+         },
+         {"USA 16  TAG: TAG -> (none)"}},
+        {[](Radio& r) {
+             r.At({"CH", "INT", "CH32", "TXNG"})->SetValue(1);
+         },
+         {"INT 16  TXINH: (none) -> INH"}},
+        {[](Radio& r) {
+             r.At({"CH", "CAN", "CH32", "PIC"})->SetValue(1);
+         },
+         {"CAN 16  POC: (none) -> POC"}},
+        {[](Radio& r) {
+             r.At({"CH", "USA", "CH40", "SMP"})->SetValue(1);
+         },
+         {"USA 20  DUP: DUP -> (none)"}},
+        {[](Radio& r) {
+             r.At({"CH", "USA", "CH32", "INH"})->SetValue(1);
+         },
+         {"USA 16  CH Inhibit: OFF -> ON"}},
         // Behind an inhibited channel's "---" a change still shows.
-        {[](Radio& r) { r.At({"CH", "USA", "CH33", "SKIP"})->SetValue(1); }, {"USA 16A  TAG: TAG -> (none)"}},
+        {[](Radio& r) {
+             r.At({"CH", "USA", "CH33", "SKIP"})->SetValue(1);
+         },
+         {"USA 16A  TAG: TAG -> (none)"}},
         // A free channel row's own duplex flag shows nowhere in the lists.
-        {[](Radio& r) { r.At({"CH", "USA", "CH236", "SMP"})->SetValue(1); }, {"USA F3  SMP: OFF -> ON"}},
-        {[](Radio& r) { r.At({"CH", "USA", "PRIOCH"})->SetValue(40); },
+        {[](Radio& r) {
+             r.At({"CH", "USA", "CH236", "SMP"})->SetValue(1);
+         },
+         {"USA F3  SMP: OFF -> ON"}},
+        {[](Radio& r) {
+             r.At({"CH", "USA", "PRIOCH"})->SetValue(40);
+         },
          {"USA 16  CH ATR: P -> (none)", "USA 20  CH ATR: (none) -> P"}},
-        {[](Radio& r) { r.At({"CH", "USA", "CALLCH"})->SetValue(32); },
+        {[](Radio& r) {
+             r.At({"CH", "USA", "CALLCH"})->SetValue(32);
+         },
          {"USA 09  CH ATR: C -> (none)", "USA 16  CH ATR: P -> P C"}},
-        {[](Radio& r) { r.At({"CHCOMMENT", "CH32"})->SetText("HAIL"); }, {"INT/USA/CAN 16  COMMENT: CALLING -> HAIL"}},
+        {[](Radio& r) {
+             r.At({"CHCOMMENT", "CH32"})->SetText("HAIL");
+         },
+         {"INT/USA/CAN 16  COMMENT: CALLING -> HAIL"}},
         // Padding that the lists do not show is shown quoted.
-        {[](Radio& r) { r.At({"CHCOMMENT", "CH32"})->SetText("CALLING"); },
+        {[](Radio& r) {
+             r.At({"CHCOMMENT", "CH32"})->SetText("CALLING");
+         },
          {"INT/USA/CAN 16  COMMENT: \"CALLING   \" -> \"CALLING\""}},
-        {[](Radio& r) { r.At({"FREECH", "CH2", "NAME"})->SetText("C9 "); }, {"F3  CH: 28b -> C9"}},
-        {[](Radio& r) { r.At({"FREECH", "CH2", "RXFREQ"})->SetText("157.0"); }, {"F3  RX Freq: 162.00000 -> 157.00000"}},
-        {[](Radio& r) { r.At({"FREECH", "CH2", "TXFREQ"})->SetText("157.0"); }, {"F3  TX Freq: 162.00000 -> 157.00000"}},
-        {[](Radio& r) { r.At({"WXCH", "CH1", "ATR"})->SetValue(1); }, {"WX2  CH ATR: Appear -> Disappear"}},
-        {[](Radio& r) { r.At({"WXCH", "CH1", "COMMENT"})->SetText("HOME"); }, {"WX2  Comment: 162.400MHz -> HOME"}},
-        {[](Radio& r) { r.At({"COMMON", "NORMAL", "Beep"})->SetValue(1); }, {"COMMON.NORMAL.Beep: OFF -> ON"}},
-        {[](Radio& r) { r.At({"MakerReserved", "TOTTimer"})->SetValue(600); }, {"MakerReserved.TOTTimer: 300 -> 600"}},
+        {[](Radio& r) {
+             r.At({"FREECH", "CH2", "NAME"})->SetText("C9 ");
+         },
+         {"F3  CH: 28b -> C9"}},
+        {[](Radio& r) {
+             r.At({"FREECH", "CH2", "RXFREQ"})->SetText("157.0");
+         },
+         {"F3  RX Freq: 162.00000 -> 157.00000"}},
+        {[](Radio& r) {
+             r.At({"FREECH", "CH2", "TXFREQ"})->SetText("157.0");
+         },
+         {"F3  TX Freq: 162.00000 -> 157.00000"}},
+        {[](Radio& r) {
+             r.At({"WXCH", "CH1", "ATR"})->SetValue(1);
+         },
+         {"WX2  CH ATR: Appear -> Disappear"}},
+        {[](Radio& r) {
+             r.At({"WXCH", "CH1", "COMMENT"})->SetText("HOME");
+         },
+         {"WX2  Comment: 162.400MHz -> HOME"}},
+        {[](Radio& r) {
+             r.At({"COMMON", "NORMAL", "Beep"})->SetValue(1);
+         },
+         {"COMMON.NORMAL.Beep: OFF -> ON"}},
+        {[](Radio& r) {
+             r.At({"MakerReserved", "TOTTimer"})->SetValue(600);
+         },
+         {"MakerReserved.TOTTimer: 300 -> 600"}},
     };
     for (const Case& c : cases) {
         Radio a;

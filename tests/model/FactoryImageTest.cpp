@@ -71,8 +71,7 @@ std::array<std::array<std::set<int>, 3>, 4> ExpectedPlans()
 {
     std::array<std::array<std::set<int>, 3>, 4> plans;
     plans[0] = {kTable0Usa, kTable0Int, kTable0Can};
-    plans[1] = {Plus(kTable0Usa, "37A F18"), Minus(Plus(kTable0Int, "37A F18"), "65A 66A"),
-                Minus(kTable0Can, "F0-F3")};
+    plans[1] = {Plus(kTable0Usa, "37A F18"), Minus(Plus(kTable0Int, "37A F18"), "65A 66A"), Minus(kTable0Can, "F0-F3")};
     plans[2] = {kTable0Usa, Minus(kTable0Int, "65A 66A"), Minus(kTable0Can, "F0-F3")};
     plans[3] = {Rows("01-28 30 31 60-69 71-74 77-88"), Minus(Plus(kTable0Int, "30 31"), "65A 66A"),
                 Minus(kTable0Can, "F0-F3")};
@@ -81,20 +80,29 @@ std::array<std::array<std::set<int>, 3>, 4> ExpectedPlans()
 
 // Table 0's channel comments, by label as the chart lists them.
 const std::vector<std::pair<std::string, std::string>> kTable0Comments = {
-    {"01", "TELEPHONE"}, {"01A", "VTS"}, {"02", "TELEPHONE"}, {"03", "TELEPHONE"}, {"04", "INTL"},
-    {"04A", "CCG"}, {"05", "INTL"}, {"05A", "VTS"}, {"06", "SAFETY"}, {"07", "INTL"},
-    {"07A", "COMMERCIAL"}, {"08", "COMMERCIAL"}, {"09", "CALLING"}, {"10", "COMMERCIAL"},
-    {"11", "VTS"}, {"12", "VTS"}, {"13", "BRG/BRG"}, {"14", "VTS"}, {"15", "COMMERCIAL"},
-    {"16", "CALLING"}, {"17", "SAR"}, {"18", "INTL"}, {"18A", "COMMERCIAL"}, {"19", "INTL"},
-    {"19A", "COMMERCIAL"}, {"20", "PORT OPR"}, {"20A", "PORT OPR"}, {"21", "INTL"}, {"21A", "CCG"},
-    {"22", "INTL"}, {"22A", "USCG"}, {"23", "INTL"}, {"23A", "USCG"}, {"24-28", "TELEPHONE"},
-    {"60", "TELEPHONE"}, {"61", "INTL"}, {"61A", "CCG"}, {"62", "INTL"}, {"62A", "CCG"},
-    {"63", "INTL"}, {"63A", "VTS"}, {"64", "TELEPHONE"}, {"64A", "COMMERCIAL"}, {"65", "INTL"},
-    {"65A", "PORT OPR"}, {"66", "INTL"}, {"66A", "PORT OPR"}, {"67", "BRG/BRG"}, {"68", "SHIP-SHIP"},
-    {"69", "PLEASURE"}, {"70", "DSC"}, {"71", "PLEASURE"}, {"72", "SHIP-SHIP"}, {"73 74 77", "PORT OPR"},
-    {"78", "INTL"}, {"78A", "SHIP-SHIP"}, {"79", "INTL"}, {"79A", "SHIP-SHIP"}, {"80", "INTL"},
-    {"80A", "SHIP-SHIP"}, {"81", "INTL"}, {"81A", "CCG"}, {"82", "INTL"}, {"82A", "CCG"}, {"83", "CCG"},
-    {"83A", "CCG"}, {"84-88", "TELEPHONE"}, {"88A", "COMMERCIAL"}, {"F0-F3", "CMBS"},
+    {"01", "TELEPHONE"},    {"01A", "VTS"},        {"02", "TELEPHONE"},
+    {"03", "TELEPHONE"},    {"04", "INTL"},        {"04A", "CCG"},
+    {"05", "INTL"},         {"05A", "VTS"},        {"06", "SAFETY"},
+    {"07", "INTL"},         {"07A", "COMMERCIAL"}, {"08", "COMMERCIAL"},
+    {"09", "CALLING"},      {"10", "COMMERCIAL"},  {"11", "VTS"},
+    {"12", "VTS"},          {"13", "BRG/BRG"},     {"14", "VTS"},
+    {"15", "COMMERCIAL"},   {"16", "CALLING"},     {"17", "SAR"},
+    {"18", "INTL"},         {"18A", "COMMERCIAL"}, {"19", "INTL"},
+    {"19A", "COMMERCIAL"},  {"20", "PORT OPR"},    {"20A", "PORT OPR"},
+    {"21", "INTL"},         {"21A", "CCG"},        {"22", "INTL"},
+    {"22A", "USCG"},        {"23", "INTL"},        {"23A", "USCG"},
+    {"24-28", "TELEPHONE"}, {"60", "TELEPHONE"},   {"61", "INTL"},
+    {"61A", "CCG"},         {"62", "INTL"},        {"62A", "CCG"},
+    {"63", "INTL"},         {"63A", "VTS"},        {"64", "TELEPHONE"},
+    {"64A", "COMMERCIAL"},  {"65", "INTL"},        {"65A", "PORT OPR"},
+    {"66", "INTL"},         {"66A", "PORT OPR"},   {"67", "BRG/BRG"},
+    {"68", "SHIP-SHIP"},    {"69", "PLEASURE"},    {"70", "DSC"},
+    {"71", "PLEASURE"},     {"72", "SHIP-SHIP"},   {"73 74 77", "PORT OPR"},
+    {"78", "INTL"},         {"78A", "SHIP-SHIP"},  {"79", "INTL"},
+    {"79A", "SHIP-SHIP"},   {"80", "INTL"},        {"80A", "SHIP-SHIP"},
+    {"81", "INTL"},         {"81A", "CCG"},        {"82", "INTL"},
+    {"82A", "CCG"},         {"83", "CCG"},         {"83A", "CCG"},
+    {"84-88", "TELEPHONE"}, {"88A", "COMMERCIAL"}, {"F0-F3", "CMBS"},
 };
 
 // [variant] row -> comment.
@@ -186,13 +194,12 @@ TEST_P(FactoryImageTest, IdentityBytes)
 
 TEST_P(FactoryImageTest, WeatherChannelsAllAppear)
 {
-    const std::array<const char*, 10> comments = {"162.550MHz", "162.400MHz", "162.475MHz", "162.425MHz",
-                                                  "162.450MHz", "162.500MHz", "162.525MHz", "161.650MHz",
-                                                  "161.775MHz", "163.275MHz"};
+    const std::array<const char*, 10> comments = {"162.550MHz", "162.400MHz", "162.475MHz", "162.425MHz", "162.450MHz",
+                                                  "162.500MHz", "162.525MHz", "161.650MHz", "161.775MHz", "163.275MHz"};
     for (int n = 0; n < 10; ++n)
         EXPECT_EQ(Text(image, 0x49C + 10 * n, 10), comments[static_cast<std::size_t>(n)]) << n;
-    EXPECT_EQ(image[0x3D4], 0);           // "ATR" of channels 0..7
-    EXPECT_EQ(image[0x3D3] & 0x03, 0);    // "ATR" of channels 8, 9
+    EXPECT_EQ(image[0x3D4], 0);         // "ATR" of channels 0..7
+    EXPECT_EQ(image[0x3D3] & 0x03, 0);  // "ATR" of channels 8, 9
 }
 
 TEST_P(FactoryImageTest, ChannelPlansOfEveryGroup)
@@ -314,7 +321,14 @@ TEST(FactoryImage, FirstFreeChannelRecordOfTable0)
 TEST_P(FactoryImageTest, SettingsReadAsStartValues)
 {
     const std::array<std::pair<int, int>, 9> bytes = {{
-        {0x3FB, 50}, {0x3FE, 60}, {0x3FC, 50}, {0x3FD, 12}, {0x3FF, 100}, {0x3DE, 60}, {0x3DF, 30}, {0x3E5, 25},
+        {0x3FB, 50},
+        {0x3FE, 60},
+        {0x3FC, 50},
+        {0x3FD, 12},
+        {0x3FF, 100},
+        {0x3DE, 60},
+        {0x3DF, 30},
+        {0x3E5, 25},
         {0x3BD, 0},
     }};
     for (const auto& [address, value] : bytes)

@@ -71,12 +71,18 @@ TEST_P(FactoryRoundTrip, FreshTreeMatchesTheDocumentedStartValues)
         int value;
     };
     const Case cases[] = {
-        {{"COMMON", "EXPERT", "PSave-StartTimer1"}, 50}, {{"COMMON", "EXPERT", "PSave-StartTimer2"}, 60},
-        {{"MakerReserved", "PSave-OnTimer1"}, 50},       {{"MakerReserved", "PSave-OffTimer1"}, 12},
-        {{"MakerReserved", "PSave-OnTimer2"}, 100},      {{"MakerReserved", "DualWatchTimer"}, 60},
-        {{"MakerReserved", "AutoScanStartTimer"}, 30},   {{"MakerReserved", "TOTTimer"}, 300},
-        {{"MakerReserved", "RMuteDelay"}, 25},           {{"CH", "USA", "PRIOCH"}, 32},
-        {{"WXCH", "CH9", "ATR"}, 0},                     {{"COMMON", "NORMAL", "ScanFunction"}, 0},
+        {{"COMMON", "EXPERT", "PSave-StartTimer1"}, 50},
+        {{"COMMON", "EXPERT", "PSave-StartTimer2"}, 60},
+        {{"MakerReserved", "PSave-OnTimer1"}, 50},
+        {{"MakerReserved", "PSave-OffTimer1"}, 12},
+        {{"MakerReserved", "PSave-OnTimer2"}, 100},
+        {{"MakerReserved", "DualWatchTimer"}, 60},
+        {{"MakerReserved", "AutoScanStartTimer"}, 30},
+        {{"MakerReserved", "TOTTimer"}, 300},
+        {{"MakerReserved", "RMuteDelay"}, 25},
+        {{"CH", "USA", "PRIOCH"}, 32},
+        {{"WXCH", "CH9", "ATR"}, 0},
+        {{"COMMON", "NORMAL", "ScanFunction"}, 0},
     };
     for (const Case& c : cases) {
         const CNode* node = root;

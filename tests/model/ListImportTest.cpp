@@ -181,16 +181,20 @@ TEST(ListImportTest, RefusedMemoryListCellsNameLineColumnAndReasonAndChangeNothi
         {"data in the header's place", [](auto& t) { t.erase(t.begin()); }, 2, 0, "no header row"},
         {"unknown column", [](auto& t) { t[0].fields[3] = "TX INHIBIT"; }, 1, 4, "no such column"},
         {"column twice", [](auto& t) { t[0].fields[3] = "tag"; }, 1, 4, "a second column"},
-        {"no key column", [](auto& t) { for (auto& r : t) r.fields.erase(r.fields.begin()); }, 1, 0, "no CH column"},
+        {"no key column",
+         [](auto& t) {
+             for (auto& r : t)
+                 r.fields.erase(r.fields.begin());
+         },
+         1, 0, "no CH column"},
         {"channel that does not exist", [](auto& t) { t[4].fields[0] = "117"; }, 5, 1, "no such channel"},
         {"row given twice", [](auto& t) { t[6].fields[0] = " 01A"; }, 7, 1, "the first is on line 5"},
         {"cell missing", [](auto& t) { t[4].fields.pop_back(); }, 5, 0, "6 cells where the header names 7"},
         {"--- in some flag columns", [](auto& t) { t[4].fields[kTag] = "---"; }, 5, 0, "every flag column"},
         {"flag text", [](auto& t) { t[4].fields[kTag] = "YES"; }, 5, kTag + 1, "not TAG or empty"},
         {"A channel's duplex", [](auto& t) { t[4].fields[kDup] = "DUP"; }, 5, kDup + 1, "cannot be changed"},
-        {"free row's duplex",
-         [](auto& t) { t[235].fields = {t[235].fields[0], "", "TAG", "", "", "DUP", "X"}; }, 236, kDup + 1,
-         "frequencies differ"},
+        {"free row's duplex", [](auto& t) { t[235].fields = {t[235].fields[0], "", "TAG", "", "", "DUP", "X"}; }, 236,
+         kDup + 1, "frequencies differ"},
         {"CH ATR text", [](auto& t) { t[4].fields[kAtr] = " X "; }, 5, kAtr + 1, "not P, C"},
         {"second priority", [](auto& t) { t[4].fields[kAtr] = " P    "; }, 34, kAtr + 1, "a second priority"},
         {"priority removed", [](auto& t) { t[33].fields[kAtr] = ""; }, 34, kAtr + 1, "always has one priority"},
@@ -232,8 +236,7 @@ TEST(ListImportTest, TheLastChannelInUseCannotBeInhibited)
     table[33].fields[kAtr] = " P C";  // keep the marks somewhere, to get past them
     k7t::ListImport import(radio.Root());
     import.AddList(ListId::Usa, table);
-    EXPECT_NE(Issues(import).find("the last channel in use cannot be inhibited"), std::string::npos)
-        << Issues(import);
+    EXPECT_NE(Issues(import).find("the last channel in use cannot be inhibited"), std::string::npos) << Issues(import);
 }
 
 TEST(ListImportTest, RefusedCellsOfTheOtherTables)
@@ -325,19 +328,33 @@ TEST(ListImportTest, CorrectedCellsAreStoredAsTheDialogsStoreThemAndReported)
     };
     const std::vector<Case> cases = {
         {"comment character", ListId::Usa, false, 33, kComment, "HAIL,16", "HAIL 16", "',' shows as a space",
-         [](const Radio& r) { return r.At({"CHCOMMENT", "CH32"})->GetText(); }},
+         [](const Radio& r) {
+             return r.At({"CHCOMMENT", "CH32"})->GetText();
+         }},
         {"comment too long", ListId::Usa, false, 33, kComment, "HARBOUR MASTER", "HARBOUR MA", "longer than 10",
-         [](const Radio& r) { return r.At({"CHCOMMENT", "CH32"})->GetText(); }},
+         [](const Radio& r) {
+             return r.At({"CHCOMMENT", "CH32"})->GetText();
+         }},
         {"weather comment", ListId::Weather, false, 1, 2, "noaa v", "noaa V", "'v' becomes 'V'",
-         [](const Radio& r) { return r.At({"WXCH", "CH0", "COMMENT"})->GetText(); }},
+         [](const Radio& r) {
+             return r.At({"WXCH", "CH0", "COMMENT"})->GetText();
+         }},
         {"free name", ListId::Free, true, 3, 1, "BAb", "bAb", "'B' becomes 'b'",
-         [](const Radio& r) { return r.At({"FREECH", "CH2", "NAME"})->GetText(); }},
+         [](const Radio& r) {
+             return r.At({"FREECH", "CH2", "NAME"})->GetText();
+         }},
         {"free name's last position", ListId::Free, true, 3, 1, "C12", "C1", "'2' shows as a space",
-         [](const Radio& r) { return r.At({"FREECH", "CH2", "NAME"})->GetText(); }},
+         [](const Radio& r) {
+             return r.At({"FREECH", "CH2", "NAME"})->GetText();
+         }},
         {"free name too long", ListId::Free, true, 3, 1, "12A4", "12A", "longer than 3",
-         [](const Radio& r) { return r.At({"FREECH", "CH2", "NAME"})->GetText(); }},
+         [](const Radio& r) {
+             return r.At({"FREECH", "CH2", "NAME"})->GetText();
+         }},
         {"frequency off the raster", ListId::Free, false, 3, 1, "156.80001", "156.80000", "off the 6.25 kHz raster",
-         [](const Radio& r) { return r.At({"FREECH", "CH2", "RXFREQ"})->GetText(); }},
+         [](const Radio& r) {
+             return r.At({"FREECH", "CH2", "RXFREQ"})->GetText();
+         }},
     };
     for (const Case& c : cases) {
         Radio radio;
@@ -390,10 +407,10 @@ TEST(ListImportTest, MovingPriorityAndCallAndChangingInhibition)
 {
     Radio radio;
     auto table = Table(radio.Root(), ListId::Usa);
-    table[33].fields[kAtr] = "";  // 16: no longer P ...
+    table[33].fields[kAtr] = "";                                        // 16: no longer P ...
     table[1].fields = {" 00 ", " P C  ", "", "INH", "POC", "", "NEW"};  // ... 00 in use, P and C
-    table[19].fields[kAtr] = "";  // 09: no longer C
-    Inhibit(table[4].fields);     // 01A inhibited
+    table[19].fields[kAtr] = "";                                        // 09: no longer C
+    Inhibit(table[4].fields);                                           // 01A inhibited
     k7t::ListImport import(radio.Root());
     import.AddList(ListId::Usa, table);
     EXPECT_TRUE(import.Issues().empty()) << Issues(import);

@@ -24,8 +24,8 @@ using Row = k7t::ListRow;
 TEST(ListRowsTest, ChannelLabelsCoverRowsUpTo233)
 {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, " 00 "}, {1, " 00A"}, {2, " 01 "}, {19, " 09A"}, {20, " 10 "},
-        {199, " 99A"}, {200, "100 "}, {232, "116 "}, {233, "116A"}, {234, ""}, {-1, ""},
+        {0, " 00 "},   {1, " 00A"},   {2, " 01 "},   {19, " 09A"}, {20, " 10 "}, {199, " 99A"},
+        {200, "100 "}, {232, "116 "}, {233, "116A"}, {234, ""},    {-1, ""},
     };
     for (const auto& [row, label] : cases)
         EXPECT_EQ(k7t::ChannelLabel(row), label) << "row " << row;

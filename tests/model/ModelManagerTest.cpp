@@ -130,7 +130,8 @@ TEST(K7TModelManager, ChangeVariantAnsweredYesReplacesAllData)
     // Edited channel comments and a byte of the transceiver's own area.
     const char* edited = "EDITED    ";
     for (int row = 0; row < 256; ++row)
-        m.image->WriteBytes(0x500 + 10 * static_cast<std::uint32_t>(row), reinterpret_cast<const std::uint8_t*>(edited), 10);
+        m.image->WriteBytes(0x500 + 10 * static_cast<std::uint32_t>(row), reinterpret_cast<const std::uint8_t*>(edited),
+                            10);
     m.image->SetByte(0xF10, 0x12);
     const int decodesBefore = m.radio->decodes;
 
@@ -228,7 +229,8 @@ TEST(CloneInfo, SetBlockNeverGrowsTheBlock)
         EXPECT_EQ(info.SetBlock(source.data(), step.len), step.returned) << step.len;
         ASSERT_EQ(info.GetBlockSize(), step.sizeAfter) << step.len;
         if (step.copied) {
-            EXPECT_EQ(std::memcmp(info.GetBlock(), source.data(), static_cast<std::size_t>(step.sizeAfter)), 0) << step.len;
+            EXPECT_EQ(std::memcmp(info.GetBlock(), source.data(), static_cast<std::size_t>(step.sizeAfter)), 0)
+                << step.len;
         } else {
             EXPECT_EQ(std::vector<std::uint8_t>(info.GetBlock(), info.GetBlock() + info.GetBlockSize()), before)
                 << step.len;

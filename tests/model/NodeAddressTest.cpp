@@ -64,9 +64,9 @@ TEST_F(NodeAddressTest, ListLabelsNameTheSameNodesAsTheRowForms)
 
 TEST_F(NodeAddressTest, AddressesOutsideTheListsNameNothing)
 {
-    for (const char* path : {"CH.USA.117", "CH.USA.F23", "CH.USA.F0", "CH.USA.16B", "CH.USA.A", "FREECH.16",
-                             "FREECH.F01", "WXCH.WX0", "WXCH.WX11", "WXCH.1", "CHCOMMENT.WX1", "CH.USA.CH256",
-                             "CH..USA", "", "CH.USA.16.SKIP.X", "CH.MEMOCH.X"}) {
+    for (const char* path :
+         {"CH.USA.117", "CH.USA.F23", "CH.USA.F0", "CH.USA.16B", "CH.USA.A", "FREECH.16", "FREECH.F01", "WXCH.WX0",
+          "WXCH.WX11", "WXCH.1", "CHCOMMENT.WX1", "CH.USA.CH256", "CH..USA", "", "CH.USA.16.SKIP.X", "CH.MEMOCH.X"}) {
         const k7t::ResolvedPath resolved = k7t::ResolveNodePath(Root(), path);
         EXPECT_EQ(resolved.node, nullptr) << path;
         EXPECT_FALSE(resolved.error.empty()) << path;
@@ -215,17 +215,16 @@ TEST(NodeStorage, NodesThatNoImageByteHoldsAreKnown)
 {
     for (const std::vector<std::string>& names :
          std::vector<std::vector<std::string>>{{"CH", "MEMOCH"},
-                                                {"COMMON", "EXPERT", "UsableCH-WX_tmp"},
-                                                {"ATIS", "IntervalTimer"},
-                                                {"MakerReserved", "PLL-TX1-Vout"}})
+                                               {"COMMON", "EXPERT", "UsableCH-WX_tmp"},
+                                               {"ATIS", "IntervalTimer"},
+                                               {"MakerReserved", "PLL-TX1-Vout"}})
         EXPECT_FALSE(CK7TRadioDataManager::IsStored(names)) << names.back();
-    for (const std::vector<std::string>& names :
-         std::vector<std::vector<std::string>>{{"CH", "USA", "CH5", "SKIP"},
-                                                {"CH", "INT", "PRIOCH"},
-                                                {"CHCOMMENT", "CH5"},
-                                                {"COMMON", "SETMODE", "WXAlert"},
-                                                {"ATIS", "IDCode"},
-                                                {"MakerReserved", "TOTTimer"}})
+    for (const std::vector<std::string>& names : std::vector<std::vector<std::string>>{{"CH", "USA", "CH5", "SKIP"},
+                                                                                       {"CH", "INT", "PRIOCH"},
+                                                                                       {"CHCOMMENT", "CH5"},
+                                                                                       {"COMMON", "SETMODE", "WXAlert"},
+                                                                                       {"ATIS", "IDCode"},
+                                                                                       {"MakerReserved", "TOTTimer"}})
         EXPECT_TRUE(CK7TRadioDataManager::IsStored(names)) << names.back();
 }
 

@@ -46,22 +46,22 @@ TEST_P(CorrectTest, StoresCorrectedValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, CorrectTest,
-    ::testing::Values(
-        CorrectCase{"valid value kept", 0, 255, 0, 0, 9, {}, 200, 200},
-        CorrectCase{"mode 0: excluded value gives the default", 0, 255, 0, 0, 9, {7}, 7, 0},
-        CorrectCase{"mode 0: too high gives the default", 10, 20, 15, 0, 12, {}, 21, 15},
-        CorrectCase{"mode 0: invalid default, lowest valid from min", 10, 20, 3, 0, 12, {10, 11}, 99, 12},
-        CorrectCase{"mode 0: nothing valid gives min", 10, 11, 3, 0, 12, {10, 11}, 99, 10},
-        CorrectCase{"mode 0: inverted bounds give min", 20, 10, 3, 0, 12, {}, 15, 20},
-        CorrectCase{"mode 1: too high clamps to max", 0, 255, 0, 1, 9, {}, 300, 255},
-        CorrectCase{"mode 1: too low clamps to min", 20, 255, 50, 1, 60, {}, -5, 20},
-        CorrectCase{"mode 1: excluded value, lowest valid from min", 0, 255, 0, 1, 9, {7}, 7, 0},
-        CorrectCase{"mode 1: excluded min, next valid", 5, 255, 0, 1, 9, {5, 6}, 7, 7},
-        CorrectCase{"mode 1: clamped to excluded max, lowest valid", 5, 9, 0, 1, 7, {9}, 50, 5},
-        CorrectCase{"mode 1: nothing valid gives the clamped value", 5, 6, 0, 1, 5, {5, 6}, 50, 6},
-        CorrectCase{"mode 2: excluded keeps the current", 0, 255, 0, 2, 9, {7}, 7, 9},
-        CorrectCase{"mode 2: out of range keeps the current", 0, 255, 0, 2, 9, {}, 256, 9},
-        CorrectCase{"extreme bounds do not overflow", INT_MAX - 1, INT_MAX, 0, 0, 0, {INT_MAX - 1}, 0, INT_MAX}));
+    ::testing::Values(CorrectCase{"valid value kept", 0, 255, 0, 0, 9, {}, 200, 200},
+                      CorrectCase{"mode 0: excluded value gives the default", 0, 255, 0, 0, 9, {7}, 7, 0},
+                      CorrectCase{"mode 0: too high gives the default", 10, 20, 15, 0, 12, {}, 21, 15},
+                      CorrectCase{"mode 0: invalid default, lowest valid from min", 10, 20, 3, 0, 12, {10, 11}, 99, 12},
+                      CorrectCase{"mode 0: nothing valid gives min", 10, 11, 3, 0, 12, {10, 11}, 99, 10},
+                      CorrectCase{"mode 0: inverted bounds give min", 20, 10, 3, 0, 12, {}, 15, 20},
+                      CorrectCase{"mode 1: too high clamps to max", 0, 255, 0, 1, 9, {}, 300, 255},
+                      CorrectCase{"mode 1: too low clamps to min", 20, 255, 50, 1, 60, {}, -5, 20},
+                      CorrectCase{"mode 1: excluded value, lowest valid from min", 0, 255, 0, 1, 9, {7}, 7, 0},
+                      CorrectCase{"mode 1: excluded min, next valid", 5, 255, 0, 1, 9, {5, 6}, 7, 7},
+                      CorrectCase{"mode 1: clamped to excluded max, lowest valid", 5, 9, 0, 1, 7, {9}, 50, 5},
+                      CorrectCase{"mode 1: nothing valid gives the clamped value", 5, 6, 0, 1, 5, {5, 6}, 50, 6},
+                      CorrectCase{"mode 2: excluded keeps the current", 0, 255, 0, 2, 9, {7}, 7, 9},
+                      CorrectCase{"mode 2: out of range keeps the current", 0, 255, 0, 2, 9, {}, 256, 9},
+                      CorrectCase{
+                          "extreme bounds do not overflow", INT_MAX - 1, INT_MAX, 0, 0, 0, {INT_MAX - 1}, 0, INT_MAX}));
 
 TEST(RangeValueTest, SetValueAndResetOfThePlainValue)
 {
@@ -146,22 +146,18 @@ TEST_P(K7TFreqTextTest, ParsesRoundsAndCorrects)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, K7TFreqTextTest,
-    ::testing::Values(FreqCase{"156.8124", 156806250},       // down to the 6.25 kHz raster
-                      FreqCase{"156.80625", 156806250},      // the half hertz keeps the last step
-                      FreqCase{"156.8", 156800000},
-                      FreqCase{"  157.0", 157000000},        // leading blanks skipped
+    ::testing::Values(FreqCase{"156.8124", 156806250},   // down to the 6.25 kHz raster
+                      FreqCase{"156.80625", 156806250},  // the half hertz keeps the last step
+                      FreqCase{"156.8", 156800000}, FreqCase{"  157.0", 157000000},  // leading blanks skipped
                       FreqCase{"\t \t157.0", 157000000},
-                      FreqCase{"157.0MHz", 157000000},       // trailing characters ignored
-                      FreqCase{"250", 100000000},            // above the maximum: the default
-                      FreqCase{"abc", 100000000},            // no number: 0, then the default
-                      FreqCase{"", 100000000},
-                      FreqCase{"-157", 100000000},
-                      FreqCase{"199.99", 199987500},
-                      FreqCase{"199.99375", 100000000},      // on the raster but above the maximum
+                      FreqCase{"157.0MHz", 157000000},  // trailing characters ignored
+                      FreqCase{"250", 100000000},       // above the maximum: the default
+                      FreqCase{"abc", 100000000},       // no number: 0, then the default
+                      FreqCase{"", 100000000}, FreqCase{"-157", 100000000}, FreqCase{"199.99", 199987500},
+                      FreqCase{"199.99375", 100000000},  // on the raster but above the maximum
                       FreqCase{"1e3", 100000000},
                       // only 15 characters count: the blanks eat the number
-                      FreqCase{"              157.0", 100000000},
-                      FreqCase{"           157.0", 157000000}));
+                      FreqCase{"              157.0", 100000000}, FreqCase{"           157.0", 157000000}));
 
 TEST(FreqTest, ParseFrequencyLimitsAndSteps)
 {
@@ -180,7 +176,7 @@ TEST(FreqTest, ParseFrequencyReadsOnlyDecimalNumbers)
         const char* text;
         int hertz;
     } cases[] = {
-        {"0x9C.CE", 0},          // the "0", then trailing characters
+        {"0x9C.CE", 0},  // the "0", then trailing characters
         {"0x1p7", 0},
         {"inf", 0},
         {"INFINITY", 0},
@@ -190,7 +186,7 @@ TEST(FreqTest, ParseFrequencyReadsOnlyDecimalNumbers)
         {"1.568e2", 156800000},
         {"1568E-1", 156800000},
         {".5e3", 500000000},
-        {"156.8e", 156800000},   // no exponent digits: "e" is trailing
+        {"156.8e", 156800000},  // no exponent digits: "e" is trailing
         {"156.8e+", 156800000},
         {"156.", 156000000},
         {"+", 0},

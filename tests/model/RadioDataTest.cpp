@@ -150,8 +150,9 @@ TEST_F(RadioDataTest, RegisterListsCreatedNodesInCreationOrder)
             walked.push_back(child);
             if (node != radio.GetRoot())
                 parentChild.emplace_back(node, child);
-            const bool ownsChildren = dynamic_cast<const CK7TMchNode*>(child) || dynamic_cast<const CK7TFreechNode*>(child)
-                                      || dynamic_cast<const CK7TWxchNode*>(child);
+            const bool ownsChildren = dynamic_cast<const CK7TMchNode*>(child) ||
+                                      dynamic_cast<const CK7TFreechNode*>(child) ||
+                                      dynamic_cast<const CK7TWxchNode*>(child);
             if (!ownsChildren)
                 self(self, child);
         }
@@ -159,7 +160,9 @@ TEST_F(RadioDataTest, RegisterListsCreatedNodesInCreationOrder)
     walk(walk, radio.GetRoot());
     EXPECT_EQ(std::set<const CNode*>(walked.begin(), walked.end()), std::set<const CNode*>(order.begin(), order.end()));
 
-    const auto position = [&](const CNode* node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+    const auto position = [&](const CNode* node) {
+        return std::find(order.begin(), order.end(), node) - order.begin();
+    };
     for (const auto& [parent, child] : parentChild)
         EXPECT_LT(position(parent), position(child)) << child->GetName();
     // "CHCOMMENT" is complete before the first channel links to it.
@@ -182,7 +185,10 @@ struct NodeSpec {
     Labels labels;
 };
 
-NodeSpec B(Path path, Labels labels = kOffOn) { return {std::move(path), 'b', 0, 1, 0, 0, 0, std::move(labels)}; }
+NodeSpec B(Path path, Labels labels = kOffOn)
+{
+    return {std::move(path), 'b', 0, 1, 0, 0, 0, std::move(labels)};
+}
 NodeSpec N(Path path, Labels labels = kNone, int min = 0, int max = 255, int value = 0, int mode = 0)
 {
     return {std::move(path), 'n', min, max, value, value, mode, std::move(labels)};
@@ -192,31 +198,54 @@ const std::vector<NodeSpec>& NodeSpecs()
 {
     static const std::vector<NodeSpec> specs = [] {
         const Path nm{"COMMON", "NORMAL"}, ex{"COMMON", "EXPERT"}, sm{"COMMON", "SETMODE"};
-        const auto at = [](Path p, const char* name) { p.push_back(name); return p; };
+        const auto at = [](Path p, const char* name) {
+            p.push_back(name);
+            return p;
+        };
         const Labels lcd = {{"Appear", 0}, {"Disappear", 1}, {"ATIS", 2}};
         std::vector<NodeSpec> s = {
             N({"CH", "MEMOCH"}),
-            N({"CH", "INT", "PRIOCH"}), N({"CH", "USA", "CALLCH"}),
+            N({"CH", "INT", "PRIOCH"}),
+            N({"CH", "USA", "CALLCH"}),
             B({"CH", "CAN", "CH255", "TXNG"}),
             {{"WXCH", "CH4", "ATR"}, 'b', 0, 1, 1, 0, 0, {{"Appear", 0}, {"Disappear", 1}}},
-            B(at(nm, "Beep")), B(at(nm, "AutoBackLight")), B(at(nm, "WXAlert")),
+            B(at(nm, "Beep")),
+            B(at(nm, "AutoBackLight")),
+            B(at(nm, "WXAlert")),
             N(at(nm, "ScanFunction"), {{"OFF", 0}, {"Normal", 1}, {"Priority", 2}}),
-            B(at(nm, "ScanTimer")), B(at(nm, "AutoScan")), B(at(nm, "PowerSave")), B(at(nm, "SelfCheck")),
-            N(at(nm, "LCD_Symbol_USA"), lcd), N(at(nm, "LCD_Symbol_INT"), lcd), N(at(nm, "LCD_Symbol_CAN"), lcd),
+            B(at(nm, "ScanTimer")),
+            B(at(nm, "AutoScan")),
+            B(at(nm, "PowerSave")),
+            B(at(nm, "SelfCheck")),
+            N(at(nm, "LCD_Symbol_USA"), lcd),
+            N(at(nm, "LCD_Symbol_INT"), lcd),
+            N(at(nm, "LCD_Symbol_CAN"), lcd),
             B(at(nm, "ScramUnit"), {{"SX-41 #02", 0}, {"SX-507", 1}}),
             N(at(nm, "ScramCode")),
             B(at(ex, "TOT")),
             B(at(ex, "PTTduringScan"), {{"Inhibit", 0}, {"Accept", 1}}),
             N(at(ex, "Dual/TriWatch"), {{"OFF", 0}, {"Dualwatch (Only)", 1}, {"Dual/TriWatch", 3}}),
-            B(at(ex, "UsableCH-USA")), B(at(ex, "UsableCH-WX")), B(at(ex, "UsableCH-WX_tmp"), kNone),
-            B(at(ex, "UsableCH-CAN")), B(at(ex, "PSave-Ch")), B(at(ex, "PSave-Dual/Tri")), B(at(ex, "PSave-Scan")),
+            B(at(ex, "UsableCH-USA")),
+            B(at(ex, "UsableCH-WX")),
+            B(at(ex, "UsableCH-WX_tmp"), kNone),
+            B(at(ex, "UsableCH-CAN")),
+            B(at(ex, "PSave-Ch")),
+            B(at(ex, "PSave-Dual/Tri")),
+            B(at(ex, "PSave-Scan")),
             N(at(ex, "PSave-StartTimer1"), kNone, 20, 255, 50, 1),
             N(at(ex, "PSave-StartTimer2"), kNone, 0, 255, 60, 1),
             B(at(ex, "ChannelExtention")),
             B(at(ex, "TXPower"), {{"1W", 0}, {"5W", 1}}),
-            B(at(sm, "WXAlert")), B(at(sm, "ScanFunction")), B(at(sm, "ScanTimer")), B(at(sm, "PowerSave")),
-            B(at(sm, "AutoScan")), B(at(sm, "AutoBackLight")), B(at(sm, "SelfCheck")),
-            B({"ATIS", "NOTUSE-INT"}, kNone), B({"ATIS", "NOTUSE-USA"}, kNone), B({"ATIS", "NOTUSE-CAN"}, kNone),
+            B(at(sm, "WXAlert")),
+            B(at(sm, "ScanFunction")),
+            B(at(sm, "ScanTimer")),
+            B(at(sm, "PowerSave")),
+            B(at(sm, "AutoScan")),
+            B(at(sm, "AutoBackLight")),
+            B(at(sm, "SelfCheck")),
+            B({"ATIS", "NOTUSE-INT"}, kNone),
+            B({"ATIS", "NOTUSE-USA"}, kNone),
+            B({"ATIS", "NOTUSE-CAN"}, kNone),
             B({"ATIS", "TXWithout"}, kNone),
             N({"ATIS", "IntervalTimer"}, kNone, 1, 999, 999, 1),
             N({"MakerReserved", "PSave-OffTimer1"}, kDecimal, 0, 255, 12, 1),
@@ -226,7 +255,8 @@ const std::vector<NodeSpec>& NodeSpecs()
             N({"MakerReserved", "AutoScanStartTimer"}, kDecimal, 1, 125, 30, 1),
             N({"MakerReserved", "TOTTimer"}, kDecimal, 0, 600, 300, 1),
             N({"MakerReserved", "RMuteDelay"}, kDecimal, 0, 255, 25, 1),
-            B({"MakerReserved", "USAInitial"}, kNone), B({"MakerReserved", "TAMode"}, kNone),
+            B({"MakerReserved", "USAInitial"}, kNone),
+            B({"MakerReserved", "TAMode"}, kNone),
         };
         for (const char* pll : {"TX1", "TX2", "RX"}) {
             const std::string prefix = std::string("PLL-") + pll;
@@ -311,10 +341,18 @@ void PrintTo(const MapCase& c, std::ostream* os)
 void Put(CEepromImage& image, const MapCase& c, int value)
 {
     switch (c.width) {
-    case Width::Bit: image.SetBit(c.address, c.bit, value); break;
-    case Width::Run2: image.SetBits(c.address, c.bit, 2, static_cast<unsigned>(value)); break;
-    case Width::Byte: image.SetByte(c.address, static_cast<unsigned>(value)); break;
-    case Width::Word: image.SetWord(c.address, static_cast<unsigned>(value), true); break;
+    case Width::Bit:
+        image.SetBit(c.address, c.bit, value);
+        break;
+    case Width::Run2:
+        image.SetBits(c.address, c.bit, 2, static_cast<unsigned>(value));
+        break;
+    case Width::Byte:
+        image.SetByte(c.address, static_cast<unsigned>(value));
+        break;
+    case Width::Word:
+        image.SetWord(c.address, static_cast<unsigned>(value), true);
+        break;
     }
     for (const auto& [address, byte] : c.also)
         image.SetByte(address, byte);
@@ -323,7 +361,10 @@ void Put(CEepromImage& image, const MapCase& c, int value)
 std::vector<MapCase> MapCases()
 {
     const Path nm{"COMMON", "NORMAL"}, ex{"COMMON", "EXPERT"}, sm{"COMMON", "SETMODE"};
-    const auto at = [](Path p, const char* name) { p.push_back(name); return p; };
+    const auto at = [](Path p, const char* name) {
+        p.push_back(name);
+        return p;
+    };
     std::vector<MapCase> cases = {
         // channel flags: base + n, every attribute and every group
         {{"CH", "USA", "CH0", "INH"}, Width::Bit, 0x000, 7, 1},
@@ -712,9 +753,8 @@ TEST_F(RadioDataTest, UnmappedBytesAndBitsAreLeftAlone)
     const std::pair<std::uint32_t, unsigned> untouched[] = {
         {0x307, 0xFF}, {0x3AF, 0xFF}, {0x3B5, 0xFF}, {0x3B6, 0xFF}, {0x3B7, 0xFF}, {0x3B8, 0xFF}, {0x3BB, 0xFF},
         {0x3BC, 0xFF}, {0x3E2, 0xFF}, {0x3E6, 0xFF}, {0x406, 0xFF}, {0x415, 0xFF}, {0x426, 0xFF}, {0x49B, 0xFF},
-        {0xF00, 0xFF}, {0xFFF, 0xFF},
-        {0x3BE, 0xFE}, {0x3BF, 0x21}, {0x3C4, 0xFA}, {0x3C5, 0x20}, {0x3D3, 0xFC}, {0x3D5, 0xF8}, {0x3D6, 0xC0},
-        {0x3D8, 0xF0}, {0x3EF, 0xF8}, {0x3FA, 0xF8}};
+        {0xF00, 0xFF}, {0xFFF, 0xFF}, {0x3BE, 0xFE}, {0x3BF, 0x21}, {0x3C4, 0xFA}, {0x3C5, 0x20}, {0x3D3, 0xFC},
+        {0x3D5, 0xF8}, {0x3D6, 0xC0}, {0x3D8, 0xF0}, {0x3EF, 0xF8}, {0x3FA, 0xF8}};
     for (const auto& [address, mask] : untouched)
         EXPECT_EQ(filled.GetByte(address) & mask, 0x5Cu & mask) << std::hex << address;
 }

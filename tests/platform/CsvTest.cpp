@@ -79,8 +79,13 @@ TEST(CsvTest, KeepsUtf8AndRefusesHugeText)
 {
     std::vector<TableRecord> records;
     CsvError error;
-    ASSERT_TRUE(k7t::ParseCsv("CH,COMMENT\n 00 ,H\xC3\xA4" "fen\n", records, error));
-    EXPECT_EQ(records[1].fields[1], "H\xC3\xA4" "fen");
+    ASSERT_TRUE(
+        k7t::ParseCsv("CH,COMMENT\n 00 ,H\xC3\xA4"
+                      "fen\n",
+                      records, error));
+    EXPECT_EQ(records[1].fields[1],
+              "H\xC3\xA4"
+              "fen");
     EXPECT_FALSE(k7t::ParseCsv(std::string(k7t::kCsvMaxBytes + 1, 'a'), records, error));
     EXPECT_NE(error.message.find("larger than"), std::string::npos);
 }

@@ -23,8 +23,8 @@ TEST(MakerReserveCodeTest, MatchIgnoresLetterCaseOnly)
 {
     k7t::MemoryProfile profile;
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"KESTREL", true}, {"kestrel", true}, {"KeStReL", true},
-        {"KESTRE", false}, {"KESTRELS", false}, {"", false}, {" KESTREL", false},
+        {"KESTREL", true},   {"kestrel", true}, {"KeStReL", true},   {"KESTRE", false},
+        {"KESTRELS", false}, {"", false},       {" KESTREL", false},
     };
     for (const auto& [text, match] : cases)
         EXPECT_EQ(k7t::IsMakerReserveCode(profile, text), match) << text;

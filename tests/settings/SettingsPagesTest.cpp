@@ -92,8 +92,7 @@ TEST_F(SettingsPages, ListsOfferTheLabelsInThePagesOrder)
     using E = ExpertSettings::List;
     EXPECT_EQ(expert.Entries(E::TxPower), (std::vector<std::string>{"5W", "1W"}));
     EXPECT_EQ(expert.Entries(E::PttDuringScan), (std::vector<std::string>{"Accept", "Inhibit"}));
-    EXPECT_EQ(expert.Entries(E::DualTriWatch),
-              (std::vector<std::string>{"Dual/TriWatch", "Dualwatch (Only)", "OFF"}));
+    EXPECT_EQ(expert.Entries(E::DualTriWatch), (std::vector<std::string>{"Dual/TriWatch", "Dualwatch (Only)", "OFF"}));
 }
 
 struct ClampCase {
@@ -105,10 +104,9 @@ struct ClampCase {
 TEST_F(SettingsPages, ScramblerCodeStaysInTheUnitsRange)
 {
     const ClampCase cases[] = {
-        {"SX-507", "99", "32"},     {"SX-41 #02", "200", "127"}, {"SX-507", "0", "1"},
-        {"SX-41 #02", "0", "0"},    {"SX-507", "32", "32"},      {"SX-507", "1", "1"},
-        {"SX-41 #02", "127", "127"}, {"SX-507", "", "1"},        {"SX-41 #02", "", "0"},
-        {"SX-507", "007", "7"},     {"SX-41 #02", "-3", "0"},    {"", "200", "127"},
+        {"SX-507", "99", "32"}, {"SX-41 #02", "200", "127"}, {"SX-507", "0", "1"},        {"SX-41 #02", "0", "0"},
+        {"SX-507", "32", "32"}, {"SX-507", "1", "1"},        {"SX-41 #02", "127", "127"}, {"SX-507", "", "1"},
+        {"SX-41 #02", "", "0"}, {"SX-507", "007", "7"},      {"SX-41 #02", "-3", "0"},    {"", "200", "127"},
     };
     for (const auto& c : cases) {
         CommonSettings common(root);

@@ -93,10 +93,7 @@ struct Fixture {
         return nullptr;
     }
 
-    void ClickTab(int index) const
-    {
-        QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(index).center());
-    }
+    void ClickTab(int index) const { QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(index).center()); }
     void Ok() const { QTest::mouseClick(Button(QDialogButtonBox::Ok), Qt::LeftButton); }
 
     FakeViewHost host;
@@ -248,11 +245,21 @@ void SettingsSheetTest::scramblerCodeClampsToTheUnit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("afterFocusLoss");
     QTest::addColumn<QString>("afterUnitChange");
-    QTest::newRow("SX-507 99") << 1 << "99" << "32" << "32";
-    QTest::newRow("SX-41 200") << 0 << "200" << "127" << "32";
-    QTest::newRow("SX-507 0") << 1 << "0" << "1" << "1";
-    QTest::newRow("SX-41 99 then SX-507") << 0 << "99" << "99" << "32";
-    QTest::newRow("SX-41 0") << 0 << "0" << "0" << "1";
+    QTest::newRow("SX-507 99") << 1 << "99"
+                               << "32"
+                               << "32";
+    QTest::newRow("SX-41 200") << 0 << "200"
+                               << "127"
+                               << "32";
+    QTest::newRow("SX-507 0") << 1 << "0"
+                              << "1"
+                              << "1";
+    QTest::newRow("SX-41 99 then SX-507") << 0 << "99"
+                                          << "99"
+                                          << "32";
+    QTest::newRow("SX-41 0") << 0 << "0"
+                             << "0"
+                             << "1";
 }
 
 void SettingsSheetTest::scramblerCodeClampsToTheUnit()
@@ -284,13 +291,27 @@ void SettingsSheetTest::filteredEditsRefuseCharactersWithABeep_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("atis letter") << int(Atis) << "ATIS ID Code" << "12a3" << "123" << 1;
-    QTest::newRow("atis point") << int(Atis) << "ATIS ID Code" << "1.2" << "12" << 1;
-    QTest::newRow("atis limit") << int(Atis) << "ATIS ID Code" << "0123456789012" << "0123456789" << 0;
-    QTest::newRow("code point") << int(Common) << "Scramble Code" << "1.2" << "12" << 1;
-    QTest::newRow("code limit") << int(Common) << "Scramble Code" << "1234" << "123" << 0;
-    QTest::newRow("timer point") << int(Expert) << "Start Timer 1st (2.0-25.5 sec)" << "2.5x" << "2.5" << 1;
-    QTest::newRow("maker timer") << int(MakerReserved) << "TOT Timer (0 - 600 sec)" << "30-0.9" << "300.9" << 1;
+    QTest::newRow("atis letter") << int(Atis) << "ATIS ID Code"
+                                 << "12a3"
+                                 << "123" << 1;
+    QTest::newRow("atis point") << int(Atis) << "ATIS ID Code"
+                                << "1.2"
+                                << "12" << 1;
+    QTest::newRow("atis limit") << int(Atis) << "ATIS ID Code"
+                                << "0123456789012"
+                                << "0123456789" << 0;
+    QTest::newRow("code point") << int(Common) << "Scramble Code"
+                                << "1.2"
+                                << "12" << 1;
+    QTest::newRow("code limit") << int(Common) << "Scramble Code"
+                                << "1234"
+                                << "123" << 0;
+    QTest::newRow("timer point") << int(Expert) << "Start Timer 1st (2.0-25.5 sec)"
+                                 << "2.5x"
+                                 << "2.5" << 1;
+    QTest::newRow("maker timer") << int(MakerReserved) << "TOT Timer (0 - 600 sec)"
+                                 << "30-0.9"
+                                 << "300.9" << 1;
 }
 
 void SettingsSheetTest::filteredEditsRefuseCharactersWithABeep()
@@ -513,17 +534,24 @@ void SettingsSheetTest::timerEntriesReachTheNodes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
     const QString start1 = "Start Timer 1st (2.0-25.5 sec)";
-    QTest::newRow("start 2.4") << int(Expert) << start1 << "COMMON.EXPERT.PSave-StartTimer1" << 25 << "2.5" << "2.4" << 24;
-    QTest::newRow("start 30") << int(Expert) << start1 << "COMMON.EXPERT.PSave-StartTimer1" << 25 << "2.5" << "30" << 255;
-    QTest::newRow("start 1.0") << int(Expert) << start1 << "COMMON.EXPERT.PSave-StartTimer1" << 25 << "2.5" << "1.0" << 20;
-    QTest::newRow("start 2nd") << int(Expert) << "Start Timer 2nd (OFF(0)-255 sec)" << "COMMON.EXPERT.PSave-StartTimer2"
-                               << 60 << "60" << "12.7" << 12;
+    QTest::newRow("start 2.4") << int(Expert) << start1 << "COMMON.EXPERT.PSave-StartTimer1" << 25 << "2.5"
+                               << "2.4" << 24;
+    QTest::newRow("start 30") << int(Expert) << start1 << "COMMON.EXPERT.PSave-StartTimer1" << 25 << "2.5"
+                              << "30" << 255;
+    QTest::newRow("start 1.0") << int(Expert) << start1 << "COMMON.EXPERT.PSave-StartTimer1" << 25 << "2.5"
+                               << "1.0" << 20;
+    QTest::newRow("start 2nd") << int(Expert) << "Start Timer 2nd (OFF(0)-255 sec)"
+                               << "COMMON.EXPERT.PSave-StartTimer2" << 60 << "60"
+                               << "12.7" << 12;
     QTest::newRow("off timer") << int(MakerReserved) << "PowerSave OFF Timer (0.00 - 2.55 sec)"
-                               << "MakerReserved.PSave-OffTimer1" << 12 << "0.12" << "1" << 100;
-    QTest::newRow("tot timer") << int(MakerReserved) << "TOT Timer (0 - 600 sec)" << "MakerReserved.TOTTimer" << 300
-                               << "300" << "300.9" << 300;
-    QTest::newRow("scan speed") << int(MakerReserved) << "Scan Speed (30 - 200 msec)" << "MakerReserved.DualWatchTimer"
-                                << 60 << " 60" << "10" << 30;
+                               << "MakerReserved.PSave-OffTimer1" << 12 << "0.12"
+                               << "1" << 100;
+    QTest::newRow("tot timer") << int(MakerReserved) << "TOT Timer (0 - 600 sec)"
+                               << "MakerReserved.TOTTimer" << 300 << "300"
+                               << "300.9" << 300;
+    QTest::newRow("scan speed") << int(MakerReserved) << "Scan Speed (30 - 200 msec)"
+                                << "MakerReserved.DualWatchTimer" << 60 << " 60"
+                                << "10" << 30;
 }
 
 void SettingsSheetTest::timerEntriesReachTheNodes()

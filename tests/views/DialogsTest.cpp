@@ -144,8 +144,12 @@ private slots:
             const struct {
                 const char* name;
                 const char* text;
-            } boxes[] = {{"inhibit", "CH &Inhibit"}, {"tag", "&TAG"},      {"txInhibit", "T&X Inhibit"},
-                         {"poc", "P&OC"},            {"duplex", "&Duplex"}, {"priority", "&Prio"},
+            } boxes[] = {{"inhibit", "CH &Inhibit"},
+                         {"tag", "&TAG"},
+                         {"txInhibit", "T&X Inhibit"},
+                         {"poc", "P&OC"},
+                         {"duplex", "&Duplex"},
+                         {"priority", "&Prio"},
                          {"call", "&Call"}};
             for (const auto& b : boxes)
                 QCOMPARE(Find<QCheckBox>(w, b.name)->text(), QString::fromLatin1(b.text));
@@ -335,16 +339,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("row");  // CH, RX Freq, TX Freq
         QTest::addColumn<std::string>("storedName");
-        QTest::newRow("duplex pair") << "156.05" << "160.65" << "F1A" << QStringList{"F1A", "156.05000", "160.65000"}
-                                     << std::string("F1A");
+        QTest::newRow("duplex pair") << "156.05"
+                                     << "160.65"
+                                     << "F1A" << QStringList{"F1A", "156.05000", "160.65000"} << std::string("F1A");
         QTest::newRow("same frequencies show <---")
-            << "156.8" << "156.800" << "16" << QStringList{"16", "156.80000", "<---"} << std::string("16 ");
+            << "156.8"
+            << "156.800"
+            << "16" << QStringList{"16", "156.80000", "<---"} << std::string("16 ");
         QTest::newRow("name by the character rule")
-            << "156.8" << "156.8" << "AB" << QStringList{"Ab", "156.80000", "<---"} << std::string("Ab ");
-        QTest::newRow("step raster") << "156.0531" << "156.0531" << "X" << QStringList{"", "156.05000", "<---"}
-                                     << std::string("   ");
-        QTest::newRow("out of range") << "250" << "abc" << "1" << QStringList{"1", "100.00000", "<---"}
-                                      << std::string("1  ");
+            << "156.8"
+            << "156.8"
+            << "AB" << QStringList{"Ab", "156.80000", "<---"} << std::string("Ab ");
+        QTest::newRow("step raster") << "156.0531"
+                                     << "156.0531"
+                                     << "X" << QStringList{"", "156.05000", "<---"} << std::string("   ");
+        QTest::newRow("out of range") << "250"
+                                      << "abc"
+                                      << "1" << QStringList{"1", "100.00000", "<---"} << std::string("1  ");
     }
 
     void editFreeChOk()

@@ -207,7 +207,8 @@ private slots:
         QVERIFY(!kept.isEmpty());
         QVERIFY(full.startsWith(kept));
         QVERIFY(kept.size() < full.size());
-        QVERIFY2(qAbs(drawn[0].box.left() - (cell.left() + inset)) <= 1.0, qPrintable(QString::number(drawn[0].box.left())));
+        QVERIFY2(qAbs(drawn[0].box.left() - (cell.left() + inset)) <= 1.0,
+                 qPrintable(QString::number(drawn[0].box.left())));
         const QFontMetrics metrics(view->font());
         if (kept.size() > 1) {
             QVERIFY(metrics.horizontalAdvance(text) + margin <= width);
@@ -255,8 +256,8 @@ private slots:
             const QImage image = list->viewport()->grab().toImage();
             const qreal ratio = image.devicePixelRatio();
             const QRect cell = Cell(list, 1, 1);
-            return image.pixelColor(static_cast<int>((cell.right() - 2) * ratio), static_cast<int>(cell.center().y() * ratio)) ==
-                   highlight;
+            return image.pixelColor(static_cast<int>((cell.right() - 2) * ratio),
+                                    static_cast<int>(cell.center().y() * ratio)) == highlight;
         };
         list->clearFocus();
         QVERIFY(shown());
