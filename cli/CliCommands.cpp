@@ -24,6 +24,7 @@
 #include "model/K7TNodeCheck.h"
 #include "model/K7TNodePath.h"
 #include "model/K7TListRows.h"
+#include "model/K7TListTables.h"
 #include "platform/Csv.h"
 #include "platform/FileLock.h"
 #include "platform/MakerReserveCode.h"
@@ -573,7 +574,7 @@ int CmdDump(const ParsedArgs& args)
     }
     const std::string out = !all                 ? FormatList(root, *list, args.Has("--csv"), only)
                             : args.Has("--json") ? FormatAllJson(root)
-                                                 : FormatAllCsv(root);
+                                                 : AllTablesCsv(root);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
 }

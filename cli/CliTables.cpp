@@ -6,14 +6,13 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
 #include "model/K7TCompare.h"
 #include "model/K7TListImport.h"
+#include "model/K7TListTables.h"
 #include "model/NodeEdit.h"
 #include "platform/Csv.h"
 
@@ -21,26 +20,9 @@ namespace k7t::cli {
 
 namespace {
 
-constexpr std::string_view kTableColumn = "Table";
-
 void Error(const std::string& message)
 {
     std::fprintf(stderr, "pr-k7t-cli: %s\n", message.c_str());
-}
-
-// The rows as the list shows them, the empty filler column left out.
-std::vector<ListRow> Rows(const CNode* root, ListId list, bool withTitles)
-{
-    std::vector<ListRow> rows = ListRows(root, list);
-    if (withTitles) {
-        ListRow titles;
-        for (const ListColumn& column : ListColumns(list))
-            titles.emplace_back(column.title);
-        rows.insert(rows.begin(), titles);
-    }
-    for (ListRow& row : rows)
-        row.pop_back();
-    return rows;
 }
 
 QString Q(const std::string& text)
@@ -57,39 +39,8 @@ int LineAt(const std::string& text, int offset)
     return line;
 }
 
-struct Table {
-    std::string name;
-    std::vector<TableRecord> records;  // the header first
-};
-
-// The tables of an all-document in CSV: each header starts with "Table", each row
-// with the name of the table it belongs to.
-bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<Table>& tables, CsvError& error)
-{
-    for (const TableRecord& record : records) {
-        const std::string& first = record.fields.front();
-        if (first == kTableColumn) {
-            tables.push_back({{}, {{record.line, {record.fields.begin() + 1, record.fields.end()}}}});
-            continue;
-        }
-        if (tables.empty()) {
-            error = {record.line, 1, "no header row: the first row must begin with \"Table\" and name the columns"};
-            return false;
-        }
-        Table& table = tables.back();
-        if (table.name.empty())
-            table.name = first;
-        if (first != table.name) {
-            error = {record.line, 1, "a row of \"" + first + "\" under the header of \"" + table.name + "\""};
-            return false;
-        }
-        table.records.push_back({record.line, {record.fields.begin() + 1, record.fields.end()}});
-    }
-    return true;
-}
-
 // The same from JSON; row numbers stand in for lines.
-bool JsonTables(const std::string& text, std::vector<Table>& tables, CsvError& error)
+bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvError& error)
 {
     QJsonParseError parse{};
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(text), &parse);
@@ -104,7 +55,7 @@ bool JsonTables(const std::string& text, std::vector<Table>& tables, CsvError& e
     const QJsonObject object = json.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string name = it.key().toStdString();
-        Table table{name, {}};
+        NamedTable table{name, {}};
         if (name == kSettingsTableName) {
             if (!it->isObject()) {
                 error = {0, 0, "\"Settings\" must be an object of node paths and texts"};
@@ -177,7 +128,7 @@ std::string Where(const std::string& path, const CsvError& error, std::string_vi
 
 std::string FormatList(const CNode* root, ListId list, bool csv, const std::vector<int>& only)
 {
-    std::vector<ListRow> rows = Rows(root, list, true);
+    std::vector<ListRow> rows = ListTable(root, list);
     if (!only.empty()) {
         std::vector<ListRow> picked = {rows.front()};  // the titles
         for (int row : only)
@@ -198,31 +149,11 @@ std::string FormatList(const CNode* root, ListId list, bool csv, const std::vect
     return out;
 }
 
-std::string FormatAllCsv(const CNode* root)
-{
-    std::string out;
-    for (ListId list : kLists) {
-        const std::vector<ListRow> rows = Rows(root, list, true);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            ListRow record = rows[r];
-            record.insert(record.begin(), r == 0 ? std::string(kRowColumn) : RowAddress(list, static_cast<int>(r) - 1));
-            record.insert(record.begin(), r == 0 ? std::string(kTableColumn) : std::string(ListName(list)));
-            out += CsvRecord(record);
-        }
-    }
-    out += CsvRecord({std::string(kTableColumn), std::string(kSettingsColumns[0]), std::string(kSettingsColumns[1])});
-    for (ListRow row : SettingRows(root)) {
-        row.insert(row.begin(), std::string(kSettingsTableName));
-        out += CsvRecord(row);
-    }
-    return out;
-}
-
 std::string FormatAllJson(const CNode* root)
 {
     QJsonObject all;
     for (ListId list : kLists) {
-        const std::vector<ListRow> rows = Rows(root, list, true);
+        const std::vector<ListRow> rows = ListTable(root, list);
         QJsonArray array;
         for (std::size_t r = 1; r < rows.size(); ++r) {
             QJsonObject cells;
@@ -242,7 +173,7 @@ std::string FormatAllJson(const CNode* root)
 
 int ImportTables(CliDocument& document, const std::string& documentPath, const ImportRequest& request)
 {
-    std::vector<Table> tables;
+    std::vector<NamedTable> tables;
     std::string lineWord = "line";
     CsvError error;
     std::string text;
@@ -265,24 +196,11 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
         return status::FileRejected;
     }
 
-    // The group lists' last rows show the free channels as the free list leaves them.
-    std::stable_partition(tables.begin(), tables.end(),
-                          [](const Table& t) { return t.name == ListName(ListId::Free); });
     NodeEdit edit(document.Manager());
     ListImport import(document.Root());
-    for (const Table& table : tables) {
-        if (table.name.empty())
-            continue;  // a header without rows
-        if (table.name == kSettingsTableName) {
-            import.AddSettings(table.records);
-        } else if (const auto list = FindList(table.name); list && ListName(*list) == table.name) {
-            import.AddList(*list, table.records);
-        } else {
-            error = {table.records.empty() ? 0 : table.records.front().line, 0,
-                     "no table \"" + table.name + "\" (INT, USA, CAN, FREE, WX, Settings)"};
-            Error(Where(request.tables, error, lineWord) + "; nothing written");
-            return status::FileRejected;
-        }
+    if (!AddTables(import, std::move(tables), error)) {
+        Error(Where(request.tables, error, lineWord) + "; nothing written");
+        return status::FileRejected;
     }
     import.Apply();
     // For a whole document the table is named; its leading "Table" column counts.

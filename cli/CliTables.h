@@ -20,13 +20,10 @@ class CliDocument;
 // (in that order) when it names any.
 std::string FormatList(const CNode* root, ListId list, bool csv, const std::vector<int>& only = {});
 
-// Every list and every setting in one document that ImportTables takes back.
-// CSV: the tables one after another, each starting with a header record whose first
-// cell is "Table", every record's first cell naming its table (INT, USA, CAN, FREE,
-// WX, Settings); list rows carry their address in a "Row" column.
-// JSON: an object of the same tables, each list an array of row objects by column
-// title, "Settings" an object of path and text.
-std::string FormatAllCsv(const CNode* root);
+// Every list and every setting in one document that ImportTables takes back, as the
+// whole-document CSV (AllTablesCsv, model/K7TListTables.h) takes them in JSON: an
+// object of the same tables, each list an array of row objects by column title,
+// "Settings" an object of path and text.
 std::string FormatAllJson(const CNode* root);
 
 struct ImportRequest {

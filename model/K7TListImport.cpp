@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <map>
 #include <optional>
 #include <span>
@@ -138,6 +139,10 @@ struct ListImport::Impl {
     std::map<int, std::pair<int, int>> plannedFrequencies;  // RX, TX in Hz
     // Channel n's comment belongs to all three groups: the lists must not disagree.
     std::map<int, std::pair<std::string, Cell>> commentWishes;
+    // Which record named which row: for each list row and line, for the settings path
+    // and line.
+    std::map<std::string, std::map<int, int>> rowLines;
+    std::map<std::string, int> settingLines;
 
     void AddEdit(Edit edit)
     {
@@ -339,6 +344,14 @@ const CNode* Child(const CNode* node, std::string_view name)
     return node ? node->GetChild(name) : nullptr;
 }
 
+// A row as its list labels it in the first column; its address where that is blank (a
+// free channel without a name).
+std::string RowLabel(const ListRow& cells, ListId list, int row)
+{
+    const std::string_view label = cells.empty() ? std::string_view() : Trim(cells[0]);
+    return label.empty() ? RowAddress(list, row) : std::string(label);
+}
+
 }  // namespace
 
 // What the DUP cell of an in-use row shows when the row cannot change it: odd rows
@@ -505,6 +518,8 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
         }
     }
 
+    rowLines[std::string(ListName(list))] = seen;
+
     // The group's priority and call channels: moved by marking another row, never
     // removed, never on an inhibited channel.
     const auto place = [&](Mark& mark, int old, const char* what, const char* node) {
@@ -596,6 +611,7 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
         }
         plannedFrequencies[*row] = planned;
     }
+    rowLines[std::string(ListName(ListId::Free))] = seen;
 }
 
 void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
@@ -641,6 +657,7 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
                     EditIfChanged(node, *comment, *check);
         }
     }
+    rowLines[std::string(ListName(ListId::Weather))] = seen;
 }
 
 void ListImport::Impl::ApplyEdit(const Edit& edit)
@@ -718,6 +735,7 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
         if (const auto check = m->CheckCell(node, text, text.value))
             m->EditIfChanged(node, text, *check);
     }
+    m->settingLines = seen;
 }
 
 bool ListImport::Apply()
@@ -729,9 +747,107 @@ bool ListImport::Apply()
     return true;
 }
 
+std::vector<ImportChange> ListImport::Changes()
+{
+    struct Shown {
+        ListId list;
+        std::vector<ListRow> before;
+    };
+    std::vector<Shown> lists;
+    for (ListId list : kLists)
+        if (m->listSeen[static_cast<std::size_t>(list)])
+            lists.push_back({list, ListRows(m->root, list)});
+    const std::vector<ListRow> settingsBefore = m->settingsSeen ? SettingRows(m->root) : std::vector<ListRow>();
+
+    // Tried on the tree, then each touched node set back through its own rules, as an
+    // undo step does: value first, then text, then the modified flag.
+    struct Saved {
+        CNode* node;
+        int value;
+        std::string text;
+        bool modified;
+    };
+    std::vector<Saved> saved;
+    for (const Edit& edit : m->edits)
+        if (std::none_of(saved.begin(), saved.end(), [&](const Saved& s) { return s.node == edit.node; }))
+            saved.push_back({edit.node, edit.node->GetValue(), edit.node->GetText(), edit.node->IsModified()});
+    for (const Edit& edit : m->edits)
+        m->ApplyEdit(edit);
+
+    std::vector<ImportChange> changes;
+    for (const Shown& shown : lists) {
+        const std::string table(ListName(shown.list));
+        const std::vector<ListRow> after = ListRows(m->root, shown.list);
+        const auto columns = ListColumns(shown.list);
+        const auto& lines = m->rowLines[table];
+        for (std::size_t r = 0; r < after.size() && r < shown.before.size(); ++r) {
+            const int row = static_cast<int>(r);
+            const auto line = lines.find(row);
+            // The filler column last shows nothing.
+            for (std::size_t c = 0; c + 1 < columns.size() && c < after[r].size(); ++c)
+                if (after[r][c] != shown.before[r][c])
+                    changes.push_back({table, line == lines.end() ? 0 : line->second,
+                                       RowLabel(shown.before[r], shown.list, row), std::string(Trim(columns[c].title)),
+                                       shown.before[r][c], after[r][c]});
+        }
+    }
+    if (m->settingsSeen) {
+        const std::vector<ListRow> settingsAfter = SettingRows(m->root);
+        for (std::size_t r = 0; r < settingsAfter.size() && r < settingsBefore.size(); ++r) {
+            if (settingsAfter[r] == settingsBefore[r])
+                continue;
+            const auto line = m->settingLines.find(settingsBefore[r][0]);
+            changes.push_back({std::string(kSettingsTableName), line == m->settingLines.end() ? 0 : line->second,
+                               settingsBefore[r][0], std::string(kSettingsColumns[1]), settingsBefore[r][1],
+                               settingsAfter[r][1]});
+        }
+    }
+
+    for (auto s = saved.rbegin(); s != saved.rend(); ++s) {
+        if (s->node->GetValue() != s->value)
+            s->node->SetValue(s->value);
+        if (s->node->GetText() != s->text)
+            s->node->SetText(s->text);
+        s->node->SetModified(s->modified);
+    }
+
+    // In the source's order; rows that no record names (a moved mark's old row) last.
+    std::stable_sort(changes.begin(), changes.end(), [](const ImportChange& a, const ImportChange& b) {
+        return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
+    });
+    return changes;
+}
+
 const std::vector<ImportIssue>& ListImport::Issues() const
 {
     return m->issues;
+}
+
+std::string ListImport::IssueRow(const ImportIssue& issue) const
+{
+    if (issue.table == kSettingsTableName) {
+        for (const auto& [path, line] : m->settingLines)
+            if (line == issue.line)
+                return path;
+        return {};
+    }
+    const auto list = FindList(issue.table);
+    const auto lines = m->rowLines.find(issue.table);
+    if (!list || lines == m->rowLines.end())
+        return {};
+    for (const auto& [row, line] : lines->second) {
+        if (line != issue.line)
+            continue;
+        ListRow cells;
+        if (*list == ListId::Free)
+            cells = FreeChannelRow(m->root, row);
+        else if (*list == ListId::Weather)
+            cells = WeatherChannelRow(m->root, row);
+        else
+            cells = MemoryChannelRow(m->root, ListGroup(*list), row);
+        return RowLabel(cells, *list, row);
+    }
+    return {};
 }
 
 bool ListImport::HasRefusals() const

@@ -48,6 +48,16 @@ struct ImportIssue {
     bool refused = true;
 };
 
+// One cell that the import changes, as its list (or the settings table) shows it.
+struct ImportChange {
+    std::string table;  // the list's name, or "Settings"
+    int line = 0;       // the record that names the row; 0 for a row the table leaves out
+    std::string row;    // the row as the list labels it ("16A", a free channel's name), or the setting's path
+    std::string title;  // the column's title
+    std::string before;
+    std::string after;
+};
+
 // "line 12, column 7 (COMMENT), "HARBOR,1": the radio cannot show ','; stored as
 // "HARBOR 1"" and the like.
 std::string FormatImportIssue(const ImportIssue& issue, std::string_view lineWord = "line");
@@ -74,7 +84,17 @@ public:
     // corrections runs the import on a tree of their own first.
     bool Apply();
 
+    // What the checked cells change, cell by cell in the order of the source's lines,
+    // before anything is stored: a front end shows it and then asks. Every consequence a
+    // list shows is there (a moved priority mark leaves its old row, an inhibited channel
+    // shows "---" throughout). The cells are tried on the tree, which is put back as it
+    // was; refused cells change nothing here either.
+    std::vector<ImportChange> Changes();
+
     const std::vector<ImportIssue>& Issues() const;
+    // The row that an issue's record names, as its list labels it; "" when the record
+    // named none.
+    std::string IssueRow(const ImportIssue& issue) const;
     bool HasRefusals() const;
     bool HasCorrections() const;
     // Cells that change the tree.
