@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CK7TDoc.h"
+#include "app/DocumentChange.h"
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListImport.h"
@@ -420,6 +421,76 @@ TEST(ListImportTest, MovingPriorityAndCallAndChangingInhibition)
     EXPECT_EQ(k7t::MemoryChannelRow(radio.Root(), 1, 0),
               (ListRow{" 00 ", " P C  ", "", "INH", "POC", "", "NEW       ", ""}));
     EXPECT_FALSE(k7t::IsChannelInUse(radio.Root(), 1, 3));
+}
+
+TEST(ListImportTest, ChangesShowEveryCellAListChangesAndLeaveTheTreeAsItWas)
+{
+    Radio radio;
+    // Channel 00 put in use as priority and call channel: the marks leave 16 and 09,
+    // rows that the table does not name.
+    std::vector<TableRecord> table = {Table(radio.Root(), ListId::Usa)[0],
+                                      {7, {" 00 ", " P C  ", "", "INH", "POC", "", "NEW"}},
+                                      {9, {" 20 ", "", "TAG", "", "", "DUP", "PORT 2"}}};
+    std::vector<TableRecord> settings = {{1, {"Path", "Text"}}, {4, {"COMMON.NORMAL.Beep", "ON"}}};
+    k7t::ListImport import(radio.Root());
+    import.AddList(ListId::Usa, table);
+    import.AddSettings(settings);
+    ASSERT_TRUE(import.Issues().empty()) << Issues(import);
+
+    const auto shown = radio.Shown();
+    const auto state = k7t::DocumentChange::Take(radio.doc);
+    const std::vector<k7t::ImportChange> changes = import.Changes();
+    EXPECT_TRUE(k7t::DocumentChange::Between(state, k7t::DocumentChange::Take(radio.doc)).IsEmpty());
+    EXPECT_EQ(radio.Shown(), shown);
+
+    // In the table's order, the unnamed rows last; each cell as the list shows it.
+    std::vector<std::string> lines;
+    for (const k7t::ImportChange& c : changes)
+        lines.push_back(c.table + " " + std::to_string(c.line) + " " + c.row + " " + c.title + ": \"" + c.before +
+                        "\" -> \"" + c.after + "\"");
+    const std::vector<std::string> expected = {
+        "Settings 4 COMMON.NORMAL.Beep Text: \"OFF\" -> \"ON\"",
+        "USA 7 00 CH ATR: \"      \" -> \" P C  \"",
+        "USA 7 00 TAG: \"---\" -> \"\"",
+        "USA 7 00 TXINH: \"---\" -> \"INH\"",
+        "USA 7 00 POC: \"---\" -> \"POC\"",
+        "USA 7 00 DUP: \"---\" -> \"\"",
+        "USA 7 00 COMMENT: \"---\" -> \"NEW       \"",
+        "USA 9 20 COMMENT: \"PORT OPR  \" -> \"PORT 2    \"",
+        "USA 0 09 CH ATR: \"   C  \" -> \"      \"",
+        "USA 0 16 CH ATR: \" P    \" -> \"      \"",
+    };
+    EXPECT_EQ(lines, expected);
+
+    // Exactly what Apply then changes in the USA list and the settings.
+    ASSERT_TRUE(import.Apply());
+    const auto after = radio.Shown();
+    std::size_t differing = 0;
+    for (std::size_t table : {std::size_t{1}, after.size() - 1})
+        for (std::size_t r = 0; r < after[table].size(); ++r)
+            for (std::size_t c = 0; c < after[table][r].size(); ++c)
+                differing += after[table][r][c] != shown[table][r][c] ? 1 : 0;
+    EXPECT_EQ(differing, changes.size());
+}
+
+TEST(ListImportTest, AnIssueNamesTheRowItsRecordFound)
+{
+    Radio radio;
+    radio.At({"FREECH", "CH2", "NAME"})->SetText("   ");
+    std::vector<TableRecord> usa = {Table(radio.Root(), ListId::Usa)[0]};
+    usa.push_back({3, {" 20 ", "", "MAYBE", "", "", "DUP", ""}});
+    usa.push_back({4, {"300", "", "", "", "", "", ""}});
+    const std::vector<TableRecord> free = {{1, {"Row", "CH", "RX Freq", "TX Freq"}}, {2, {"F3", "", "1", "<---"}}};
+    const std::vector<TableRecord> settings = {{1, {"Path", "Text"}}, {2, {"COMMON.NORMAL.Beep", "LOUD"}}};
+    k7t::ListImport import(radio.Root());
+    import.AddList(ListId::Usa, usa);
+    import.AddList(ListId::Free, free);
+    import.AddSettings(settings);
+    std::vector<std::string> rows;
+    for (const k7t::ImportIssue& issue : import.Issues())
+        rows.push_back(issue.table + " " + std::to_string(issue.line) + " " + import.IssueRow(issue));
+    // An unknown channel names no row; a free channel without a name goes by its address.
+    EXPECT_EQ(rows, (std::vector<std::string>{"USA 3 20", "USA 4 ", "FREE 2 F3", "Settings 2 COMMON.NORMAL.Beep"}));
 }
 
 }  // namespace
