@@ -30,11 +30,17 @@
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
 #include "app/CompareDialog.h"
+#include "app/ImportReportDialog.h"
 #include "app/PlanPrinter.h"
 #include "app/PortSettingsDialog.h"
+#include "app/QtUiServices.h"
 #include "app/X11Indicators.h"
+#include "model/K7TListImport.h"
 #include "model/K7TListRows.h"
+#include "model/K7TListTables.h"
 #include "model/K7TNodePath.h"
+#include "model/NodeEdit.h"
+#include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
@@ -303,9 +309,10 @@ void CMainFrame::CreateMenus()
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         return menu;
     };
-    addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FilePrint,
-                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileCompare, 0, cmd::FileMru1,
-                          cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
+    addMenu(tr("&File"),
+            {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FilePrint, cmd::FilePrintPreview,
+             cmd::FileExportPdf, 0, cmd::FileCompare, cmd::FileExportCsv, cmd::FileImportCsv, 0, cmd::FileMru1,
+             cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -577,6 +584,8 @@ k7t::CommandState CMainFrame::GetCommandState(int id) const
         return {true, m_toolBar && !m_toolBar->isHidden()};
     if (id == cmd::ViewStatusBar)
         return {true, m_statusBar && !m_statusBar->isHidden()};
+    if (id == cmd::FileExportCsv || id == cmd::FileImportCsv)
+        return {VisibleTable() >= 0, false};
     return {};
 }
 
@@ -606,6 +615,32 @@ void CMainFrame::OnCommand(int id)
     case cmd::FileExportPdf:
         ExportPdf();
         break;
+    case cmd::FileExportCsv: {
+        const int table = VisibleTable();
+        const QString name = table == kSettingsTable
+                                 ? QStringLiteral("settings")
+                                 : ToQString(k7t::ListName(static_cast<k7t::ListId>(table))).toLower();
+        const QString document = QString::fromStdString(m_document.GetPathName());
+        const QString suggested =
+            document.isEmpty() ? name + QStringLiteral(".csv")
+                               : QFileInfo(document).dir().filePath(QFileInfo(document).completeBaseName() +
+                                                                    QLatin1Char('-') + name + QStringLiteral(".csv"));
+        QString path =
+            m_app.Ui().PromptFilePath(true, tr("Export List as CSV"), tr("CSV Files (*.csv *.CSV)"), suggested);
+        if (path.isEmpty())
+            break;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".csv");
+        ExportCsv(path);
+        break;
+    }
+    case cmd::FileImportCsv: {
+        const QString path =
+            m_app.Ui().PromptFilePath(false, tr("Import List from CSV"), tr("CSV Files (*.csv *.CSV);;All Files (*)"));
+        if (!path.isEmpty())
+            ImportCsv(path);
+        break;
+    }
     case cmd::EditRedo:
         m_undo->redo();
         break;
@@ -792,6 +827,69 @@ void CMainFrame::ExportPdf()
         path += QStringLiteral(".pdf");
     if (!k7t::ExportChannelPlanPdf(m_document, path))
         m_ui.MessageBox((path + tr("\nCannot be written.")).toStdString(), k7t::mb::Ok | k7t::mb::IconExclamation);
+}
+
+int CMainFrame::VisibleTable() const
+{
+#ifdef K7T_HAVE_VIEWS
+    if (m_treeView && m_treeView->currentItem() && m_treeView->currentItem() == m_treeView->Root())
+        return kSettingsTable;
+    if (m_listFrame)
+        return m_listFrame->ActiveIndex();
+#endif
+    return -1;
+}
+
+bool CMainFrame::ExportCsv(const QString& path)
+{
+    const int table = VisibleTable();
+    if (table < 0)
+        return false;
+    const CNode* root = m_document.GetRoot();
+    k7t::AtomicFile file(path.toStdString());
+    file.Write(table == kSettingsTable ? k7t::SettingsTablesCsv(root)
+                                       : k7t::ListCsv(root, static_cast<k7t::ListId>(table)));
+    if (!file.Commit()) {
+        m_ui.MessageBox(file.Error(), k7t::mb::Ok | k7t::mb::IconExclamation);
+        return false;
+    }
+    return true;
+}
+
+bool CMainFrame::ImportCsv(const QString& path)
+{
+    const int table = VisibleTable();
+    if (table < 0)
+        return false;
+    const std::string tableName(table == kSettingsTable ? k7t::kSettingsTableName
+                                                        : k7t::ListName(static_cast<k7t::ListId>(table)));
+    std::vector<k7t::NamedTable> tables;
+    bool wholeDocument = false;
+    k7t::CsvError error;
+    k7t::ListImport import(m_document.GetRoot());
+    if (!k7t::ReadCsvTables(path.toStdString(), tableName, tables, wholeDocument, error) ||
+        !k7t::AddTables(import, std::move(tables), error)) {
+        m_ui.MessageBox(k7t::CsvErrorText(path.toStdString(), error) + "\n\nNothing was imported.",
+                        k7t::mb::Ok | k7t::mb::IconExclamation);
+        return false;
+    }
+    const QString target = wholeDocument             ? tr("the lists and settings")
+                           : table == kSettingsTable ? tr("the settings")
+                                                     : tr("the %1 list").arg(QString::fromStdString(tableName));
+    const bool canApply = !import.HasRefusals() && import.ChangedCells() > 0;
+    ImportReportDialog report(ImportReportModel::Entries(import), QFileInfo(path).fileName(), target, canApply, this);
+    if (report.exec() != QDialog::Accepted || !canApply)
+        return false;
+    // Only the bits the changed cells change, as the command line's import stores them.
+    k7t::NodeEdit edit(*m_document.GetCloneManager());
+    if (!import.Apply())
+        return false;
+    edit.Commit();
+    m_document.SetModifiedFlag(true);
+    // Imported settings may make channel groups usable or not: the tree follows.
+    UpdateAllViews();
+    RebuildTree(-1);
+    return true;
 }
 
 CompareDialog* CMainFrame::CompareWith(const QString& path)

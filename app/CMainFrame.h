@@ -74,6 +74,12 @@ public:
     bool OpenFile(const QString& path);
     // File > Compare with File... once the file is chosen; null when it cannot be read.
     CompareDialog* CompareWith(const QString& path);
+    // File > Export List as CSV... and File > Import List from CSV... once the file is
+    // chosen: the list shown (or the settings, when the tree's root is chosen) written
+    // as the command line's dump writes it; a file's changes shown and, on Apply, made.
+    // False when nothing was written or changed.
+    bool ExportCsv(const QString& path);
+    bool ImportCsv(const QString& path);
     // Shows a place of a comparison: a channel in its list, or a setting's page.
     void GoToPlace(const QString& place, const QString& item);
     // Runs an edit that did not come as a command (a dialog, a drop) so that it can be
@@ -116,6 +122,9 @@ private:
     void UpdatePortTexts();
     void MovePaneFocus(bool forward);
     void ExportPdf();
+    // The table shown: a list 0 .. 4, kSettingsTable, or -1 when none is.
+    int VisibleTable() const;
+    static constexpr int kSettingsTable = 5;
     void LoadDeferredIcons();
     std::vector<k7t::CommandTarget*> Chain() const;
     QString UndoTextOf(int id) const;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
@@ -112,6 +113,21 @@ int QtUiServices::MessageBox(std::string_view text, unsigned style, std::string_
             return c.answer;
     }
     return DeclinedAnswer(style);
+}
+
+QString QtUiServices::PromptFilePath(bool save, const QString& title, const QString& filter, const QString& suggested)
+{
+    if (m_fileHook)
+        return m_fileHook(save, title);
+    QFileDialog dialog(Parent(), title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtUiServices::SetStatusText(std::string_view text)

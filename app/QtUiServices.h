@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include <deque>
 #include <functional>
@@ -49,6 +50,13 @@ public:
     using AnswerHook = std::function<int(const std::string& text, unsigned style)>;
     void SetAnswerHook(AnswerHook hook) { m_answerHook = std::move(hook); }
 
+    // The file dialog of a command that reads (`save` false) or writes a file of another
+    // kind than clone data; "" when cancelled. A test presets the answer the same way:
+    // when set, the hook is asked (save, title) instead of a window.
+    QString PromptFilePath(bool save, const QString& title, const QString& filter, const QString& suggested = {});
+    using FileHook = std::function<QString(bool save, const QString& title)>;
+    void SetFileHook(FileHook hook) { m_fileHook = std::move(hook); }
+
 private:
     QWidget* Parent() const;
 
@@ -56,6 +64,7 @@ private:
     QPointer<CCloneProgressDialog> m_progress;
     std::unique_ptr<SignalTones> m_tones;
     AnswerHook m_answerHook;
+    FileHook m_fileHook;
     int m_waitDepth = 0;
 };
 

@@ -114,16 +114,6 @@ bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvErr
     return true;
 }
 
-std::string Where(const std::string& path, const CsvError& error, std::string_view lineWord)
-{
-    std::string where = path;
-    if (error.line > 0)
-        where += ": " + std::string(lineWord) + " " + std::to_string(error.line);
-    if (error.column > 0)
-        where += ", column " + std::to_string(error.column);
-    return where + ": " + error.message;
-}
-
 }  // namespace
 
 std::string FormatList(const CNode* root, ListId list, bool csv, const std::vector<int>& only)
@@ -192,14 +182,14 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
         }
     }
     if (!read) {
-        Error(Where(request.tables, error, lineWord) + "; nothing written");
+        Error(CsvErrorText(request.tables, error, lineWord) + "; nothing written");
         return status::FileRejected;
     }
 
     NodeEdit edit(document.Manager());
     ListImport import(document.Root());
     if (!AddTables(import, std::move(tables), error)) {
-        Error(Where(request.tables, error, lineWord) + "; nothing written");
+        Error(CsvErrorText(request.tables, error, lineWord) + "; nothing written");
         return status::FileRejected;
     }
     import.Apply();

@@ -81,6 +81,20 @@ bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<NamedTa
     return true;
 }
 
+bool ReadCsvTables(const std::string& path, std::string_view table, std::vector<NamedTable>& tables,
+                   bool& wholeDocument, CsvError& error)
+{
+    tables.clear();
+    std::vector<TableRecord> records;
+    if (!ReadCsvFile(path, records, error))
+        return false;
+    wholeDocument = IsTablesCsv(records);
+    if (wholeDocument)
+        return SplitCsvTables(records, tables, error);
+    tables.push_back({std::string(table), std::move(records)});
+    return true;
+}
+
 bool AddTables(ListImport& import, std::vector<NamedTable> tables, CsvError& error)
 {
     // The group lists' last rows show the free channels as the free list leaves them.

@@ -43,6 +43,12 @@ bool IsTablesCsv(const std::vector<TableRecord>& records);
 // The tables of a whole-document CSV, each record without its first cell (so the
 // import's column numbers are one less than the file's).
 bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<NamedTable>& tables, CsvError& error);
+// A CSV file of tables as the desktop's import reads it: a whole-document CSV as its
+// tables (`wholeDocument` true), any other CSV as the one table `table` (a list's name
+// or "Settings"). False, with the line and reason, for a file that cannot be read or
+// is not CSV.
+bool ReadCsvTables(const std::string& path, std::string_view table, std::vector<NamedTable>& tables,
+                   bool& wholeDocument, CsvError& error);
 // Gives each table to `import` (the free list first, whose names the group lists show);
 // a table of no known name is an error and nothing further is added.
 bool AddTables(ListImport& import, std::vector<NamedTable> tables, CsvError& error);

@@ -33,6 +33,16 @@ std::string CsvRecord(const std::vector<std::string>& fields)
     return record;
 }
 
+std::string CsvErrorText(const std::string& path, const CsvError& error, std::string_view lineWord)
+{
+    std::string where = path;
+    if (error.line > 0)
+        where += ": " + std::string(lineWord) + " " + std::to_string(error.line);
+    if (error.column > 0)
+        where += ", column " + std::to_string(error.column);
+    return where + ": " + error.message;
+}
+
 namespace {
 
 // Length of the UTF-8 sequence at `s`, 0 when it is not one (overlong forms, surrogates

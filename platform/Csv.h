@@ -27,6 +27,10 @@ struct CsvError {
     std::string message;
 };
 
+// "lists.csv: line 3, column 2: a quote that ..." (or "row" in place of "line" for
+// a form that has rows, not lines).
+std::string CsvErrorText(const std::string& path, const CsvError& error, std::string_view lineWord = "line");
+
 // Far larger than any channel list or whole-radio export (about 60 kB), far smaller
 // than what would hurt to hold in memory.
 inline constexpr std::size_t kCsvMaxBytes = 1024 * 1024;
