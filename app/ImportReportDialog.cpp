@@ -24,13 +24,19 @@ ImportReportDialog::ImportReportDialog(std::vector<ImportReportModel::Entry> ent
     m_lines->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->setAlternatingRowColors(true);
-    m_lines->setWordWrap(false);
+    // A long reason wraps in its cell rather than being cut.
+    m_lines->setWordWrap(true);
+    m_lines->setTextElideMode(Qt::ElideNone);
     m_lines->setShowGrid(false);
     m_lines->verticalHeader()->hide();
     m_lines->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_lines->horizontalHeader()->setStretchLastSection(true);
     m_lines->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lines->resizeColumnsToContents();
+    // Room between the columns, which the contents alone leave touching.
+    const int gap = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    for (int c = 0; c + 1 < m_model->columnCount(); ++c)
+        m_lines->setColumnWidth(c, m_lines->columnWidth(c) + gap);
     m_lines->setAccessibleName(tr("Changes and refused cells"));
 
     const int changes = m_model->Count(ImportReportModel::Kind::Change);
@@ -64,7 +70,7 @@ ImportReportDialog::ImportReportDialog(std::vector<ImportReportModel::Entry> ent
     layout->addWidget(m_summary);
     layout->addWidget(buttons);
 
-    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    const int em = gap;
     // Wide enough for the cells; long reasons are cut at a sensible width and shown whole
     // as a tool tip.
     resize(std::clamp(m_lines->horizontalHeader()->length() + 4 * em, 60 * em, 100 * em),

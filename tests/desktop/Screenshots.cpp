@@ -14,7 +14,10 @@
 #include "app/CMainFrame.h"
 #include "app/PlanPrinter.h"
 #include "app/CSplashDialog.h"
+#include "app/ImportReportDialog.h"
 #include "app/QtUiServices.h"
+#include "model/K7TListImport.h"
+#include "model/K7TListTables.h"
 
 namespace {
 
@@ -103,6 +106,24 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     Save(&info, out, QStringLiteral("information"));
     info.hide();
+    {
+        // An import with a change, a correction and a refusal.
+        const std::vector<k7t::ListRow> table = k7t::ListTable(app.Document()->GetRoot(), k7t::ListId::Int);
+        std::vector<k7t::TableRecord> records;
+        for (std::size_t r = 0; r < table.size(); ++r)
+            records.push_back({static_cast<int>(r) + 1, table[r]});
+        records[41].fields[6] = "PIER 7";
+        records[43].fields[6] = "HARBOR,1";
+        records[45].fields[2] = "MAYBE";
+        k7t::ListImport import(app.Document()->GetRoot());
+        import.AddList(k7t::ListId::Int, records);
+        ImportReportDialog report(ImportReportModel::Entries(import), QStringLiteral("int.csv"),
+                                  QStringLiteral("the INT list"), false, frame);
+        report.show();
+        QApplication::processEvents();
+        Save(&report, out, QStringLiteral("import-report"));
+        report.hide();
+    }
     k7t::ExportChannelPlanPdf(*app.Document(), QDir(out).filePath(QStringLiteral("plan.pdf")));
     frame->close();
     return 0;
