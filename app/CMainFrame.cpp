@@ -803,13 +803,9 @@ void CMainFrame::ExportPdf()
 
 int CMainFrame::VisibleTable() const
 {
-#ifdef K7T_HAVE_VIEWS
     if (m_treeView && m_treeView->currentItem() && m_treeView->currentItem() == m_treeView->Root())
         return kSettingsTable;
-    if (m_listFrame)
-        return m_listFrame->ActiveIndex();
-#endif
-    return -1;
+    return m_listFrame ? m_listFrame->ActiveIndex() : -1;
 }
 
 bool CMainFrame::ExportCsv(const QString& path)
