@@ -118,7 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     k7t::ListImport import(doc.GetRoot());
     Import(import, table, records);
     for (const k7t::ImportIssue& issue : import.Issues())
-        Check(issue.line >= 0 && issue.column >= 0 && !issue.reason.empty());
+        Check(issue.line >= 0 && issue.column >= 0 && !issue.reason.empty() && !import.IssueRow(issue).ends_with(' '));
+    // The report's preview tries the cells on the tree and puts it back.
+    const std::vector<k7t::ImportChange> changes = import.Changes();
+    Check(Shown(doc.GetRoot()) == shownBefore);
+    for (const k7t::ImportChange& change : changes)
+        Check(change.before != change.after && !change.title.empty() && !change.row.empty());
     if (!import.Apply()) {
         Check(import.HasRefusals());
         Check(Shown(doc.GetRoot()) == shownBefore);
@@ -126,6 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     edit.Commit();
+    // The preview named every cell that the list now shows otherwise.
+    const auto shownAfter = Shown(doc.GetRoot());
+    std::size_t differing = 0;
+    const auto& before = shownBefore[static_cast<std::size_t>(table)];
+    const auto& after = shownAfter[static_cast<std::size_t>(table)];
+    for (std::size_t r = 0; r < after.size(); ++r)
+        for (std::size_t c = 0; c < after[r].size(); ++c)
+            differing += after[r][c] != before[r][c] ? 1 : 0;
+    Check(differing == changes.size());
     const auto imageAfter = ImageBytes(doc);
     for (std::size_t a = 0; a < imageAfter.size(); ++a)
         Check(((imageAfter[a] ^ imageBefore[a]) & ~covered[a]) == 0);
