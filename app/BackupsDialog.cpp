@@ -101,8 +101,11 @@ BackupsDialog::BackupsDialog(std::string directory, k7t::Profile& profile, k7t::
             emit openRequested(path);
     });
     connect(m_compare, &QPushButton::clicked, this, [this] {
-        if (const QString path = SelectedPath(); !path.isEmpty())
-            emit compareRequested(path);
+        const QString path = SelectedPath();
+        if (path.isEmpty())
+            return;
+        const QModelIndex time = m_view->currentIndex().siblingAtColumn(BackupListModel::TimeColumn);
+        emit compareRequested(path, tr("Backup of %1").arg(time.data().toString()));
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BackupsDialog::UpdateButtons);
     connect(m_folder, &QPushButton::clicked, this, &BackupsDialog::OpenFolder);

@@ -44,7 +44,8 @@ public:
 
 signals:
     void openRequested(const QString& path);
-    void compareRequested(const QString& path);
+    // `name` stands for the backup in the comparison's window.
+    void compareRequested(const QString& path, const QString& name);
     // The read-before-write setting was stored with this value.
     void readFirstChanged(bool on);
 

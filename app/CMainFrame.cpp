@@ -17,12 +17,10 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeView>
 #include <QUndoStack>
 #include <QWindow>
 
 #include "app/AppIcons.h"
-#include "app/BackupListModel.h"
 #include "app/BackupsDialog.h"
 #include "app/CColorStatusBar.h"
 #include "app/CK7TApp.h"
@@ -892,11 +890,8 @@ BackupsDialog* CMainFrame::ShowBackups()
                 activateWindow();
             }
         });
-        connect(m_backups, &BackupsDialog::compareRequested, this, [this](const QString& path) {
-            const QModelIndex current = m_backups->List()->currentIndex();
-            const QString time = current.siblingAtColumn(BackupListModel::TimeColumn).data().toString();
-            CompareWith(path, time.isEmpty() ? QString() : tr("Backup of %1").arg(time));
-        });
+        connect(m_backups, &BackupsDialog::compareRequested, this,
+                [this](const QString& path, const QString& name) { CompareWith(path, name); });
         connect(m_backups, &BackupsDialog::readFirstChanged, this, [this](bool on) {
             // The running document's writes follow at once, not only after a restart.
             if (CCloneRsIoManager* commands = m_document.GetCloneManager()->GetCloneRsIoManager())
