@@ -1081,12 +1081,16 @@ private slots:
         std::string error;
         QVERIFY2(radio.Start(&error), error.c_str());
         SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+        QTemporaryDir data;
+        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
 
         CK7TApp app;
         ScriptedBoxes boxes;
         boxes.Attach(app);
         QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
         CMainFrame& frame = *app.Frame();
+        BackupsDialog* backups = frame.ShowBackups();
+        QCOMPARE(backups->Model()->rowCount(), 0);
         frame.Action(cmd::Com1 + 1)->trigger();
         QVERIFY(frame.Action(cmd::Com1 + 1)->text().contains(QString::fromStdString(radio.DevicePath())));
 
@@ -1115,6 +1119,10 @@ private slots:
         // The only question is the read's confirmation (the data was not edited).
         for (const std::string& box : boxes.shown)
             QVERIFY2(box.find("Err") == std::string::npos, box.c_str());
+        // The open backups window lists the backup the read kept.
+        QCOMPARE(backups->Model()->rowCount(), 1);
+        QCOMPARE(backups->List()->model()->index(0, BackupListModel::EventColumn).data().toString(),
+                 QStringLiteral("Read"));
     }
 #endif
 };
