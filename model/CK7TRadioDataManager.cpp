@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -494,7 +495,10 @@ CModelManager* ModelManager(const CCloneManagerObject& manager)
 
 // ---------------------------------------------------------------------------------
 
-CK7TRadioDataManager::CK7TRadioDataManager()
+// About the size of the whole tree, so that it takes one block.
+constexpr std::size_t kArenaSize = 1 << 20;
+
+CK7TRadioDataManager::CK7TRadioDataManager() : m_arena(kArenaSize)
 {
     BuildTree();
 }
@@ -509,10 +513,9 @@ CK7TRadioDataManager::~CK7TRadioDataManager()
 template <class T>
 T* CK7TRadioDataManager::Create(CNode* parent, std::string_view name)
 {
-    auto node = std::make_unique<T>();
-    node->SetName(name);
-    T* created = node.get();
-    m_register.push_back(std::move(node));
+    T* created = new (m_arena.allocate(sizeof(T), alignof(T))) T();
+    m_register.emplace_back(created);
+    created->SetName(name);
     parent->AddChild(created);
     return created;
 }
