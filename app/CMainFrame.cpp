@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -44,16 +43,10 @@
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
-#if __has_include("views/CK7TListFrame.h")
-#include "views/CK7TListFrame.h"
-#include "views/CListViewExs.h"
-#include "views/CK7TTreeView.h"
-#define K7T_HAVE_VIEWS 1
-#endif
-#if __has_include("settings/CTabSelchkPropSheet.h")
 #include "settings/CTabSelchkPropSheet.h"
-#define K7T_HAVE_SETTINGS 1
-#endif
+#include "views/CK7TListFrame.h"
+#include "views/CK7TTreeView.h"
+#include "views/CListViewExs.h"
 
 namespace cmd = k7t::cmd;
 namespace settings = k7t::settings;
@@ -353,19 +346,10 @@ void CMainFrame::CreatePanes()
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("Splitter"));
     m_splitter->setChildrenCollapsible(false);
-#ifdef K7T_HAVE_VIEWS
     auto* tree = new CK7TTreeView(*this, m_splitter);
     m_listFrame = new CK7TListFrame(*this, m_splitter);
     m_splitter->addWidget(tree);
     m_splitter->addWidget(m_listFrame);
-#else
-    auto* tree = new QLabel(m_splitter);
-    tree->setFocusPolicy(Qt::StrongFocus);
-    auto* lists = new QLabel(m_splitter);
-    lists->setFocusPolicy(Qt::StrongFocus);
-    m_splitter->addWidget(tree);
-    m_splitter->addWidget(lists);
-#endif
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kTreePaneWidth, std::max(width() - kTreePaneWidth, 1)});
@@ -396,20 +380,14 @@ void CMainFrame::ShowList(int n)
 {
     if (n < 0 || n > 4)
         return;
-#ifdef K7T_HAVE_VIEWS
     if (m_listFrame)
         m_listFrame->ShowList(n);
-#endif
 }
 
 void CMainFrame::RebuildTree(int n)
 {
-#ifdef K7T_HAVE_VIEWS
     if (m_treeView)
         m_treeView->Rebuild(n);
-#else
-    (void)n;
-#endif
 }
 
 void CMainFrame::RegisterTreeView(CK7TTreeView* tree)
@@ -425,16 +403,13 @@ void CMainFrame::RegisterVisibleList(k7t::CommandTarget* list)
 
 void CMainFrame::UpdateAllViews()
 {
-#ifdef K7T_HAVE_VIEWS
     if (m_listFrame)
         m_listFrame->UpdateAllViews(nullptr, -1);
-#endif
     UpdateCommandStates();
 }
 
 void CMainFrame::OpenCommonSetting()
 {
-#ifdef K7T_HAVE_SETTINGS
     CTabSelchkPropSheet sheet(*this, this);
     if (sheet.exec() != QDialog::Accepted)
         return;
@@ -442,7 +417,6 @@ void CMainFrame::OpenCommonSetting()
     m_document.SetModifiedFlag(true);
     UpdateAllViews();
     RebuildTree(-1);
-#endif
     UpdateCommandStates();
 }
 
@@ -652,10 +626,8 @@ void CMainFrame::MovePaneFocus(bool /*forward*/)
     QWidget* target = inTree ? ListPane() : tree;
     if (QWidget* proxy = target->focusProxy())
         target = proxy;
-#ifdef K7T_HAVE_VIEWS
     if (target == ListPane() && m_listFrame)
         target = m_listFrame->focusWidget() ? m_listFrame->focusWidget() : m_listFrame;
-#endif
     target->setFocus(Qt::OtherFocusReason);
 }
 
@@ -857,10 +829,8 @@ void CMainFrame::GoToPlace(const QString& place, const QString& item)
             RebuildTree(list);
         else
             ShowList(list);
-#ifdef K7T_HAVE_VIEWS
         if (m_listFrame && m_listFrame->ActiveIndex() == list && m_listFrame->List(list))
             m_listFrame->List(list)->SelectRow(row);
-#endif
         return;
     }
     (void)item;

@@ -15,6 +15,7 @@
 #include "cli/CliTables.h"
 #include "cli/Emulate.h"
 #include "cli/PortList.h"
+#include "cli/PrintModule.h"
 #include "cli/TerminalUi.h"
 #include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
@@ -24,6 +25,7 @@
 #include "model/K7TNodeCheck.h"
 #include "model/K7TNodePath.h"
 #include "model/K7TListRows.h"
+#include "platform/AtomicFile.h"
 #include "platform/Csv.h"
 #include "platform/FileLock.h"
 #include "platform/MakerReserveCode.h"
@@ -607,6 +609,43 @@ int CmdDiff(const ParsedArgs& args)
     return DiffDocuments(session.Document(), other, args.Has("--bytes"));
 }
 
+// The channel plan as the desktop program's Export as PDF lays it out. Its QtGui part
+// is in the print module, which no other command loads.
+int CmdPrint(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 1, 1, exitStatus))
+        return exitStatus;
+    const auto out = args.Value("-o");
+    if (!out)
+        return UsageError("'print' needs -o FILE");
+    Paper paper = Paper::Locale;
+    if (const auto page = args.Value("--page")) {
+        const auto parsed = ParsePaper(*page);
+        if (!parsed)
+            return UsageError("unknown page size '" + *page + "' (a4 or letter)");
+        paper = *parsed;
+    }
+    Session session(args);
+    if (!OpenFile(session.Document(), args.positional[0]))
+        return status::FileRejected;
+    if (!CanBeSavedTo(*out))
+        return status::CannotWrite;
+    std::string pdf;
+    std::string error;
+    if (!RenderPlanPdf(session.Document().ChannelPlanHtml(), session.Document().Title(), paper, pdf, error)) {
+        Error("cannot print: " + error);
+        return status::Unavailable;
+    }
+    AtomicFile file(*out);
+    file.Write(pdf);
+    if (!file.Commit()) {
+        Error(file.Error());
+        return status::CannotWrite;
+    }
+    return status::Ok;
+}
+
 int CmdInfo(const ParsedArgs& args)
 {
     int exitStatus = 0;
@@ -768,6 +807,8 @@ int Dispatch(const std::vector<std::string>& argv)
         return CmdImport(*args);
     if (c == "diff")
         return CmdDiff(*args);
+    if (c == "print")
+        return CmdPrint(*args);
     if (c == "info")
         return CmdInfo(*args);
     if (c == "read")
