@@ -1,8 +1,11 @@
 #include "app/ChannelPlan.h"
 
+#include <ctime>
 #include <span>
 #include <sstream>
 
+#include "app/CCloneSupportDoc.h"
+#include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
 
@@ -121,6 +124,27 @@ std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header)
         Settings(out, root->GetChild("COMMON"), "COMMON");
     out << "</table>\n</body></html>\n";
     return out.str();
+}
+
+ChannelPlanHeader ChannelPlanHeaderOf(const CCloneSupportDoc& document)
+{
+    ChannelPlanHeader header;
+    header.fileName = document.GetTitle();
+    const int variant = document.GetCloneManager()->GetModelManager()->GetVariant();
+    if (variant >= 0 && variant < static_cast<int>(CK7TModelManager::kVariantLabels.size()))
+        header.destination = CK7TModelManager::kVariantLabels[static_cast<std::size_t>(variant)];
+    // The local date: the day the reader printed it on.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char date[16] = {};
+    if (localtime_r(&now, &local) && std::strftime(date, sizeof date, "%Y-%m-%d", &local) > 0)
+        header.date = date;
+    return header;
+}
+
+std::string ChannelPlanHtml(const CCloneSupportDoc& document)
+{
+    return ChannelPlanHtml(document.GetRoot(), ChannelPlanHeaderOf(document));
 }
 
 }  // namespace k7t

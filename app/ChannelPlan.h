@@ -2,6 +2,7 @@
 
 #include <string>
 
+class CCloneSupportDoc;
 class CNode;
 
 namespace k7t {
@@ -17,5 +18,10 @@ struct ChannelPlanHeader {
 // the three channel groups with their flags and comments, in the lists' order and with
 // the lists' texts; the free and weather channels; and every setting with its text.
 std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header);
+
+// The header of a document's plan: its title, its variant's destination, today's date.
+ChannelPlanHeader ChannelPlanHeaderOf(const CCloneSupportDoc& document);
+// The whole page of a document, as every front end prints it.
+std::string ChannelPlanHtml(const CCloneSupportDoc& document);
 
 }  // namespace k7t

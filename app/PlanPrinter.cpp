@@ -1,11 +1,7 @@
 #include "app/PlanPrinter.h"
 
-#include <QDate>
-#include <QFileInfo>
-#include <QLocale>
+#include <QFile>
 #include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -13,18 +9,12 @@
 
 #include "app/CCloneSupportDoc.h"
 #include "app/ChannelPlan.h"
-#include "model/CK7TModelManager.h"
+#include "app/PlanPdf.h"
+#include "platform/AtomicFile.h"
 
 namespace k7t {
 
 namespace {
-
-// Letter where the locale measures in inches, else A4.
-QPageSize PaperOfLocale()
-{
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                      : QPageSize(QPageSize::A4);
-}
 
 void Print(const CCloneSupportDoc& document, QPagedPaintDevice* device)
 {
@@ -36,15 +26,7 @@ void Print(const CCloneSupportDoc& document, QPagedPaintDevice* device)
 
 std::unique_ptr<QTextDocument> ChannelPlanDocument(const CCloneSupportDoc& document)
 {
-    ChannelPlanHeader header;
-    header.fileName = document.GetTitle();
-    const int variant = document.GetCloneManager()->GetModelManager()->GetVariant();
-    if (variant >= 0 && variant < static_cast<int>(CK7TModelManager::kVariantLabels.size()))
-        header.destination = CK7TModelManager::kVariantLabels[static_cast<std::size_t>(variant)];
-    header.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    auto plan = std::make_unique<QTextDocument>();
-    plan->setHtml(QString::fromStdString(ChannelPlanHtml(document.GetRoot(), header)));
-    return plan;
+    return ChannelPlanTextDocument(QString::fromStdString(ChannelPlanHtml(document)));
 }
 
 void PrintChannelPlan(const CCloneSupportDoc& document, QWidget* parent)
@@ -71,16 +53,14 @@ void PreviewChannelPlan(const CCloneSupportDoc& document, QWidget* parent)
 
 bool ExportChannelPlanPdf(const CCloneSupportDoc& document, const QString& path)
 {
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+    const QByteArray pdf = ChannelPlanPdf(QString::fromStdString(ChannelPlanHtml(document)),
+                                          QString::fromStdString(document.GetTitle()), PaperOfLocale());
+    if (pdf.isEmpty())
         return false;
-    QPdfWriter writer(path);
-    writer.setPageSize(PaperOfLocale());
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setResolution(300);
-    writer.setTitle(QStringLiteral("%1 - channel plan").arg(QString::fromStdString(document.GetTitle())));
-    writer.setCreator(QStringLiteral("PR-K7T"));
-    Print(document, &writer);
-    return QFileInfo(path).size() > 0;
+    // An export over an older plan never leaves half a file behind.
+    AtomicFile file(QFile::encodeName(path).toStdString());
+    file.Write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    return file.Commit();
 }
 
 }  // namespace k7t

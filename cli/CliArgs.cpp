@@ -32,6 +32,7 @@ const std::vector<CommandSpec>& Commands()
         {"dump", {"--list"}, {"--csv", "--json", "--all"}},
         {"import", {"--list", "-o", "--output"}, {"--all", "--accept-corrections"}},
         {"diff", {}, {"--bytes"}},
+        {"print", {"-o", "--output", "--page"}, {}},
         {"ports", {}, {}},
         {"info", {"--port"}, {"--quiet"}},
         {"read", {"--port", "-o", "--output"}, {"--yes", "--quiet"}},

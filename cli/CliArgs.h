@@ -13,6 +13,7 @@ inline constexpr int Ok = 0;
 inline constexpr int Usage = 64;
 inline constexpr int FileRejected = 65;
 inline constexpr int NoSuchNode = 66;
+inline constexpr int Unavailable = 69;
 inline constexpr int CannotWrite = 73;
 inline constexpr int CannotRead = 74;
 }  // namespace status

@@ -15,6 +15,7 @@
 #include "cli/CliTables.h"
 #include "cli/Emulate.h"
 #include "cli/PortList.h"
+#include "cli/PrintModule.h"
 #include "cli/TerminalUi.h"
 #include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
@@ -25,10 +26,10 @@
 #include "model/K7TNodePath.h"
 #include "model/K7TListRows.h"
 #include "model/K7TListTables.h"
+#include "platform/AtomicFile.h"
 #include "platform/Csv.h"
 #include "platform/FileLock.h"
 #include "platform/MakerReserveCode.h"
-#include "platform/PortDiagnosis.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
 #include "platform/qt/QtProfile.h"
@@ -182,23 +183,20 @@ bool CanBeSavedTo(const std::string& path)
 }
 
 // After "Cannot access": which device was tried, the system's reason and what helps.
-void ExplainPortFailure(const ParsedArgs& args, CliDocument& document)
+void ExplainPortFailure(CliDocument& document)
 {
     CCloneRsIoManager* commands = document.CloneCommands();
     if (!commands)
         return;
-    const auto port = args.Value("--port");
-    const bool byPath = port && !port->empty() && (*port)[0] == '/';
-    for (const std::string& line :
-         DescribeDiagnosis(DiagnosePort(commands->GetDevicePath()), byPath ? 0 : commands->GetPortNumber()))
+    for (const std::string& line : commands->PortFailureDetails())
         Error(line);
 }
 
 // A clone command's exit status, explained where the port failed.
-int CloneStatus(CloneResult result, const ParsedArgs& args, CliDocument& document)
+int CloneStatus(CloneResult result, CliDocument& document)
 {
     if (result == CloneResult::PortUnavailable)
-        ExplainPortFailure(args, document);
+        ExplainPortFailure(document);
     return ResultCode(result);
 }
 
@@ -612,6 +610,43 @@ int CmdDiff(const ParsedArgs& args)
     return DiffDocuments(session.Document(), other, args.Has("--bytes"));
 }
 
+// The channel plan as the desktop program's Export as PDF lays it out. Its QtGui part
+// is in the print module, which no other command loads.
+int CmdPrint(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 1, 1, exitStatus))
+        return exitStatus;
+    const auto out = args.Value("-o");
+    if (!out)
+        return UsageError("'print' needs -o FILE");
+    Paper paper = Paper::Locale;
+    if (const auto page = args.Value("--page")) {
+        const auto parsed = ParsePaper(*page);
+        if (!parsed)
+            return UsageError("unknown page size '" + *page + "' (a4 or letter)");
+        paper = *parsed;
+    }
+    Session session(args);
+    if (!OpenFile(session.Document(), args.positional[0]))
+        return status::FileRejected;
+    if (!CanBeSavedTo(*out))
+        return status::CannotWrite;
+    std::string pdf;
+    std::string error;
+    if (!RenderPlanPdf(session.Document().ChannelPlanHtml(), session.Document().Title(), paper, pdf, error)) {
+        Error("cannot print: " + error);
+        return status::Unavailable;
+    }
+    AtomicFile file(*out);
+    file.Write(pdf);
+    if (!file.Commit()) {
+        Error(file.Error());
+        return status::CannotWrite;
+    }
+    return status::Ok;
+}
+
 int CmdInfo(const ParsedArgs& args)
 {
     int exitStatus = 0;
@@ -621,7 +656,7 @@ int CmdInfo(const ParsedArgs& args)
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
-    return CloneStatus(session.Document().CloneInformation(), args, session.Document());
+    return CloneStatus(session.Document().CloneInformation(), session.Document());
 }
 
 int CmdRead(const ParsedArgs& args)
@@ -641,7 +676,7 @@ int CmdRead(const ParsedArgs& args)
     const CloneResult result = session.Document().CloneRead();
     ReportBackups(session.Document());
     if (result != CloneResult::Ok)
-        return CloneStatus(result, args, session.Document());
+        return CloneStatus(result, session.Document());
     return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
 }
 
@@ -704,7 +739,7 @@ int CmdWrite(const ParsedArgs& args)
     session.Ui().DetailNextQuestion(mb::OkCancel, WriteDetail(args, session));
     const CloneResult result = document.CloneWrite();
     ReportBackups(document);
-    return CloneStatus(result, args, document);
+    return CloneStatus(result, document);
 }
 
 int CmdBackups(const ParsedArgs& args)
@@ -773,6 +808,8 @@ int Dispatch(const std::vector<std::string>& argv)
         return CmdImport(*args);
     if (c == "diff")
         return CmdDiff(*args);
+    if (c == "print")
+        return CmdPrint(*args);
     if (c == "info")
         return CmdInfo(*args);
     if (c == "read")

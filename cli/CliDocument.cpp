@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/CK7TDoc.h"
+#include "app/ChannelPlan.h"
 #include "app/DocumentCommands.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
@@ -114,6 +115,16 @@ std::string CliDocument::VariantName() const
     const CModelManager* model = m_impl->document.GetCloneManager()->GetModelManager();
     const CCloneInfo* info = model ? model->GetInfo() : nullptr;
     return info ? info->GetLabel(model->GetVariant()) : std::string();
+}
+
+std::string CliDocument::ChannelPlanHtml() const
+{
+    return k7t::ChannelPlanHtml(m_impl->document);
+}
+
+std::string CliDocument::Title() const
+{
+    return m_impl->document.GetTitle();
 }
 
 std::string CliDocument::TransceiverDestination()

@@ -52,6 +52,10 @@ public:
     std::size_t ImageSize() const;
     // The model variant of the data ("USA", ...).
     std::string VariantName() const;
+    // The channel plan's page, as the desktop program prints it.
+    std::string ChannelPlanHtml() const;
+    // The file's name, "Untitled" for a new document.
+    std::string Title() const;
     // Asks the connected transceiver what it is, reporting nothing: its destination
     // ("UK"), or "" when it does not answer as a compatible one.
     std::string TransceiverDestination();

@@ -9,8 +9,8 @@ namespace k7t::cli {
 std::string UsageText()
 {
     return "usage: pr-k7t-cli COMMAND [OPTIONS] [ARGS]\n"
-           "commands: new, check, get, set, paths, dump, import, diff, ports, info, read, write,\n"
-           "          backups, emulate\n"
+           "commands: new, check, get, set, paths, dump, import, diff, print, ports, info, read,\n"
+           "          write, backups, emulate\n"
            "Try 'pr-k7t-cli --help' or 'pr-k7t-cli COMMAND --help'.\n";
 }
 
@@ -49,6 +49,8 @@ COMMANDS
     import FILE --all DOC [-o OUT] [--accept-corrections]
                                        take lists (and settings) back from tables
     diff A B [--bytes]                 the differences of two files
+    print FILE -o OUT [--page a4|letter]
+                                       the channel plan as a PDF file
     ports                              list the serial ports
     info [--port P]                    show the transceiver's information
     read [--port P] -o FILE [--yes]    read the transceiver's memory into FILE
@@ -129,6 +131,7 @@ EXIT STATUS
     65  the file was rejected, an assignment the node would not store as
         given, or a partial file to write
     66  no such node
+    69  the print module is missing or cannot render
     73  the output file, or standard output, cannot be written
     74  the backups directory cannot be read
     77  the clone exchange failed
@@ -327,6 +330,34 @@ EXAMPLES
 
 EXIT STATUS
     0 success; 64 usage error; 65 the file was rejected; 66 no such node.
+)"},
+        {"print", R"(NAME
+    pr-k7t-cli print - write the channel plan of a clone data file as PDF
+
+SYNOPSIS
+    pr-k7t-cli print FILE -o OUT [--page a4|letter]
+
+DESCRIPTION
+    Opens FILE and writes its channel plan to OUT as a PDF file, laid out as
+    the desktop program's File > Export as PDF does: a header with the file's
+    name, the destination and the date; the channels in use of the INT, USA
+    and CAN groups with their flags and comments; the free and the weather
+    channels; every setting. OUT is replaced atomically: a failed print leaves
+    an older OUT as it was.
+
+    No display is needed. The renderer is a module of its own,
+    pr-k7t-print.so (beside the tool or in lib/pr-k7t of its installation),
+    which only this command loads.
+
+OPTIONS
+    -o, --output OUT    the PDF file to write
+    --page a4|letter    the paper; by default Letter where the locale measures
+                        in inches (LC_ALL, LC_MEASUREMENT or LANG such as
+                        en_US), else A4
+
+EXIT STATUS
+    0 written; 64 usage error; 65 the file was rejected; 69 the print module
+    is missing or cannot render; 73 OUT cannot be written.
 )"},
         {"ports", R"(NAME
     pr-k7t-cli ports - list the serial ports

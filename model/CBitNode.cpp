@@ -1,6 +1,8 @@
 #include "model/CBitNode.h"
 
-CBitNode::CBitNode() : CNumNode("BitNode")
+CBitNode::CBitNode() : CBitNode("BitNode") {}
+
+CBitNode::CBitNode(std::string_view name) : CNumNode(name)
 {
     SetRange(0, 1);
 }

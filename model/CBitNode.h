@@ -6,4 +6,6 @@
 class CBitNode : public CNumNode {
 public:
     CBitNode();
+    // Named at once: the channels create thousands of these while the tree is built.
+    explicit CBitNode(std::string_view name);
 };

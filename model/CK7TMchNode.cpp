@@ -6,13 +6,15 @@ namespace {
 const CLabeledValue::Labels kOffOn = {{"OFF", 0}, {"ON", 1}};
 }  // namespace
 
-CK7TMchNode::CK7TMchNode(CK7TMchNameNode* name) : m_pName(name)
+CK7TMchNode::CK7TMchNode(CK7TMchNameNode* name)
+    : m_attributes{CBitNode(kAttributeNames[Inh]), CBitNode(kAttributeNames[Skip]), CBitNode(kAttributeNames[Pic]),
+                   CBitNode(kAttributeNames[Txng]), CBitNode(kAttributeNames[Smp])},
+      m_pName(name)
 {
+    static_assert(kAttributeCount == 5);
     SetName("K7TMchNode");
     ReserveChildren(kAttributeCount);
-    for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        CBitNode& attribute = m_attributes[i];
-        attribute.SetName(kAttributeNames[i]);
+    for (CBitNode& attribute : m_attributes) {
         attribute.ShareLabels(&kOffOn);
         AddChild(&attribute);
     }

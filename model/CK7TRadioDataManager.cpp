@@ -1,7 +1,9 @@
 #include "model/CK7TRadioDataManager.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -339,6 +341,16 @@ CNode* SectionNode(CNode* root, const MapSection& section)
     return node;
 }
 
+// "CH<n>", the name of numbered child n, which is nearly always child n.
+CNode* NumberedChild(const CNode* parent, int n)
+{
+    char text[16] = {'C', 'H'};
+    const char* end = std::to_chars(text + 2, text + sizeof text, n).ptr;
+    return parent ? parent->GetChild(std::string_view(text, static_cast<std::size_t>(end - text)),
+                                     static_cast<std::size_t>(n))
+                  : nullptr;
+}
+
 void SetChildValue(CNode* parent, std::string_view name, int value)
 {
     if (CNode* child = parent ? parent->GetChild(name) : nullptr)
@@ -494,7 +506,10 @@ CModelManager* ModelManager(const CCloneManagerObject& manager)
 
 // ---------------------------------------------------------------------------------
 
-CK7TRadioDataManager::CK7TRadioDataManager()
+// About the size of the whole tree, so that it takes one block.
+constexpr std::size_t kArenaSize = 1 << 20;
+
+CK7TRadioDataManager::CK7TRadioDataManager() : m_arena(kArenaSize)
 {
     BuildTree();
 }
@@ -509,10 +524,9 @@ CK7TRadioDataManager::~CK7TRadioDataManager()
 template <class T>
 T* CK7TRadioDataManager::Create(CNode* parent, std::string_view name)
 {
-    auto node = std::make_unique<T>();
-    node->SetName(name);
-    T* created = node.get();
-    m_register.push_back(std::move(node));
+    T* created = new (m_arena.allocate(sizeof(T), alignof(T))) T();
+    m_register.emplace_back(created);
+    created->SetName(name);
     parent->AddChild(created);
     return created;
 }
@@ -604,12 +618,13 @@ int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
         if (!group)
             continue;
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            CNode* channel = group->GetChild(k7t::ChannelName(n));
+            CNode* channel = NumberedChild(group, n);
             if (!channel)
                 continue;
             const std::uint32_t flags = ig.base + static_cast<std::uint32_t>(n);
             for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a)
-                SetChildValue(channel, CK7TMchNode::kAttributeNames[a], image.GetBit(flags, kAttributeBits[a]));
+                if (CNode* attribute = channel->GetChild(CK7TMchNode::kAttributeNames[a], a))
+                    attribute->SetValue(image.GetBit(flags, kAttributeBits[a]));
         }
         SetChildValue(group, "PRIOCH", image.GetByte(kPriorityChannel + static_cast<std::uint32_t>(g)));
         SetChildValue(group, "CALLCH", image.GetByte(kCallChannel + static_cast<std::uint32_t>(g)));
@@ -618,7 +633,7 @@ int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
 
     if (CNode* comments = root->GetChild("CHCOMMENT")) {
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            if (CNode* comment = comments->GetChild(k7t::ChannelName(n))) {
+            if (CNode* comment = NumberedChild(comments, n)) {
                 comment->SetText(ReadText(image, kChannelCommentBase + 10u * static_cast<std::uint32_t>(n), 10));
                 comment->SetModified(true);
             }
@@ -627,7 +642,7 @@ int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
 
     if (CNode* free = root->GetChild("FREECH")) {
         for (int n = 0; n < kFreeChannels; ++n) {
-            CNode* channel = free->GetChild(k7t::ChannelName(n));
+            CNode* channel = NumberedChild(free, n);
             if (!channel)
                 continue;
             const std::uint32_t record = kFreeChannelBase + kFreeChannelSize * static_cast<std::uint32_t>(n);
@@ -640,7 +655,7 @@ int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
 
     if (CNode* weather = root->GetChild("WXCH")) {
         for (int n = 0; n < kWeatherChannels; ++n) {
-            CNode* channel = weather->GetChild(k7t::ChannelName(n));
+            CNode* channel = NumberedChild(weather, n);
             if (!channel)
                 continue;
             SetChildValue(channel, "ATR", image.GetBit(WeatherAtrByte(n), n % 8));
@@ -676,14 +691,16 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
         if (!group)
             continue;
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            const CNode* channel = group->GetChild(k7t::ChannelName(n));
+            const CNode* channel = NumberedChild(group, n);
             if (!channel)
                 continue;
             // The unused bits 4, 3 and 0 go out as 0.
             unsigned flags = 0;
-            for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a)
-                if (ChildValue(channel, CK7TMchNode::kAttributeNames[a]) != 0)
+            for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a) {
+                const CNode* attribute = channel->GetChild(CK7TMchNode::kAttributeNames[a], a);
+                if (attribute && attribute->GetValue() != 0)
                     flags |= 1u << kAttributeBits[a];
+            }
             image.SetByte(ig.base + static_cast<std::uint32_t>(n), flags);
         }
         image.SetByte(kPriorityChannel + static_cast<std::uint32_t>(g),
@@ -694,7 +711,7 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
 
     if (const CNode* comments = root->GetChild("CHCOMMENT")) {
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            const CNode* comment = comments->GetChild(k7t::ChannelName(n));
+            const CNode* comment = NumberedChild(comments, n);
             const std::uint32_t address = kChannelCommentBase + 10u * static_cast<std::uint32_t>(n);
             // A short name keeps its trailing zero bytes, as the radio stores it.
             if (const auto* name = dynamic_cast<const CK7TMchNameNode*>(comment))
@@ -707,7 +724,7 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
 
     if (const CNode* free = root->GetChild("FREECH")) {
         for (int n = 0; n < kFreeChannels; ++n) {
-            const CNode* channel = free->GetChild(k7t::ChannelName(n));
+            const CNode* channel = NumberedChild(free, n);
             if (!channel)
                 continue;
             const std::uint32_t record = kFreeChannelBase + kFreeChannelSize * static_cast<std::uint32_t>(n);
@@ -722,7 +739,7 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
     const CNode* weather = root->GetChild("WXCH");
     if (weather) {
         for (int n = 0; n < kWeatherChannels; ++n) {
-            const CNode* channel = weather->GetChild(k7t::ChannelName(n));
+            const CNode* channel = NumberedChild(weather, n);
             if (!channel)
                 continue;
             image.SetBit(WeatherAtrByte(n), n % 8, ChildValue(channel, "ATR") != 0 ? 1 : 0);
@@ -753,7 +770,7 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
 
     int lastShown = 0;
     for (int n = kWeatherChannels - 1; weather && n >= 0; --n) {
-        const CNode* channel = weather->GetChild(k7t::ChannelName(n));
+        const CNode* channel = NumberedChild(weather, n);
         if (channel && ChildValue(channel, "ATR") == 0) {
             lastShown = n;
             break;

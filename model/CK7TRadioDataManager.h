@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,12 @@ public:
 
     // Every node this manager created, in creation order. The attribute children of the
     // channel nodes belong to those nodes and are not listed.
-    const std::vector<std::unique_ptr<CNode>>& Register() const { return m_register; }
+    // The memory is the manager's arena: deleting one only ends its life.
+    struct NodeDeleter {
+        void operator()(CNode* node) const { node->~CNode(); }
+    };
+    using NodePtr = std::unique_ptr<CNode, NodeDeleter>;
+    const std::vector<NodePtr>& Register() const { return m_register; }
 
     // Whether Encode keeps the value of the node at this path (names from the root) in
     // the image, so that a file holds it. False for the scratch and adjustment nodes that
@@ -37,5 +43,9 @@ private:
     T* Create(CNode* parent, std::string_view name);
     void BuildTree();
 
-    std::vector<std::unique_ptr<CNode>> m_register;
+    // All nodes side by side in a few large blocks: one allocation instead of a thousand
+    // per tree, and the channels that decode walks lie next to each other. Declared before
+    // the register, so it outlives the nodes.
+    std::pmr::monotonic_buffer_resource m_arena;
+    std::vector<NodePtr> m_register;
 };

@@ -2,7 +2,7 @@
 
 bool CLabeledValue::IsValid(int v) const
 {
-    return CRangeValue::IsValid(v) && m_excluded.count(v) == 0;
+    return CRangeValue::IsValid(v) && !IsExcluded(v);
 }
 
 std::string CLabeledValue::GetLabel(int value) const
@@ -53,5 +53,13 @@ void CLabeledValue::MergeLabelsFrom(const CLabeledValue& other)
         return;
     for (const auto& [text, v] : other.GetLabels())
         SetLabel(text, v);
-    m_excluded.insert(other.m_excluded.begin(), other.m_excluded.end());
+    for (int v : other.m_excluded)
+        Exclude(v);
+}
+
+void CLabeledValue::Exclude(int value)
+{
+    const auto at = std::lower_bound(m_excluded.begin(), m_excluded.end(), value);
+    if (at == m_excluded.end() || *at != value)
+        m_excluded.insert(at, value);
 }

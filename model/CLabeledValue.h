@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,15 +31,17 @@ public:
     // The labels in force: the shared table, else m_labels.
     const Labels& GetLabels() const { return m_pSharedLabels ? *m_pSharedLabels : m_labels; }
     std::optional<int> FindLabel(std::string_view text) const;
-    void Exclude(int value) { m_excluded.insert(value); }
-    bool IsExcluded(int value) const { return m_excluded.count(value) != 0; }
+    void Exclude(int value);
+    bool IsExcluded(int value) const { return std::binary_search(m_excluded.begin(), m_excluded.end(), value); }
 
     // Adds every label and excluded value of `other` (same text: `other`'s value wins).
     void MergeLabelsFrom(const CLabeledValue& other);
 
     // The value's own labels; empty while it shares a table.
     Labels m_labels;
-    std::set<int> m_excluded;
+    // Sorted. Rarely more than a few, and thousands of values exist per tree: a vector
+    // is half the size of a set.
+    std::vector<int> m_excluded;
 
 private:
     void Unshare();

@@ -126,6 +126,16 @@ CNode* CNode::GetChild(std::string_view name) const
     return index ? m_children[*index] : nullptr;
 }
 
+CNode* CNode::GetChild(std::string_view name, std::size_t hint) const
+{
+    if (hint < m_children.size()) {
+        const std::optional<std::string>& childName = m_children[hint]->m_pszName;
+        if (childName && SameName(*childName, name))
+            return m_children[hint];
+    }
+    return GetChild(name);
+}
+
 CNode* CNode::GetPath(std::initializer_list<std::string_view> names) const
 {
     const CNode* node = this;

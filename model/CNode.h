@@ -35,6 +35,10 @@ public:
     // Index of the first child with exactly this name.
     std::optional<std::size_t> FindChild(std::string_view name) const;
     CNode* GetChild(std::string_view name) const;
+    // The child at `hint` when it has this name, else the first of that name. Where the
+    // caller knows where the tree was built to hold it, a look-up is one comparison;
+    // the same child as GetChild(name) wherever sibling names are unique.
+    CNode* GetChild(std::string_view name, std::size_t hint) const;
     // Follows a chain of child names from this node; null when a link is missing.
     CNode* GetPath(std::initializer_list<std::string_view> names) const;
 

@@ -1,25 +1,45 @@
 #!/usr/bin/env bash
-# Grabs the desktop program's windows at scale 1 and 2, in the light and a dark palette,
+# Grabs windows of the desktop program at scale 1 and 2, in the light and a dark palette,
 # into OUTDIR (default build/screenshots), with settings of their own. Look at them.
+#   scripts/screenshots.sh [SET ...] [OUTDIR]
+# SET: desktop (the frame and its windows, the printed plan), views (the lists, the edit
+# dialogs, the tree), settings (every page of the settings sheet); all three by default.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$here/build/screenshots}
 build=${BUILD_DIR:-$here/build}
-cmake --build "$build" --target desktop_screenshots >/dev/null
+sets=() out=$here/build/screenshots
+for arg in "$@"; do
+  case "$arg" in
+    desktop | views | settings) sets+=("$arg") ;;
+    *) out=$arg ;;
+  esac
+done
+[ ${#sets[@]} -eq 0 ] && sets=(desktop views settings)
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/runtime"
 chmod 700 "$tmp/runtime"
-for scale in 1 2; do
-  for palette in light dark; do
-    flags=()
-    [ "$palette" = dark ] && flags+=(--dark)
-    dir=$out/desktop-scale$scale-$palette
-    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime \
-      K7T_NO_SOUND=1 "$build/tests/desktop/desktop_screenshots" "$dir" "${flags[@]}" --maker 2>/dev/null
-    if command -v pdftoppm >/dev/null && [ -f "$dir/plan.pdf" ]; then
-      pdftoppm -png -r 60 -f 1 -l 2 "$dir/plan.pdf" "$dir/plan"
-    fi
-    echo "$dir"
+
+for set in "${sets[@]}"; do
+  case "$set" in
+    desktop) target=desktop_screenshots program=tests/desktop/desktop_screenshots extra=(--maker) ;;
+    views) target=grab_views program=tests/views/grab_views extra=() ;;
+    settings) target=settings_screenshots program=tests/settings/settings_screenshots extra=() ;;
+  esac
+  cmake --build "$build" --target "$target" >/dev/null
+  for scale in 1 2; do
+    for palette in light dark; do
+      flags=("${extra[@]}")
+      [ "$palette" = dark ] && flags+=(--dark)
+      dir=$out/$set-scale$scale-$palette
+      QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime \
+        K7T_NO_SOUND=1 "$build/$program" "$dir" "${flags[@]}" >/dev/null 2>&1
+      # The printed channel plan, as pages.
+      if [ -f "$dir/plan.pdf" ] && command -v pdftoppm >/dev/null; then
+        pdftoppm -png -r 60 -f 1 -l 2 "$dir/plan.pdf" "$dir/plan"
+      fi
+      echo "$dir"
+    done
   done
 done

@@ -388,6 +388,19 @@ TEST_F(TreeFixture, ChildLookupIsExactAndFirstWins)
     EXPECT_EQ(root.GetChild("CH012"), nullptr);
 }
 
+// A position hint only saves the search: a wrong or stale hint still finds the child.
+TEST_F(TreeFixture, ChildLookupWithAHint)
+{
+    EXPECT_EQ(root.GetChild("b", 1), Node("b"));
+    EXPECT_EQ(root.GetChild("b", 0), Node("b"));
+    EXPECT_EQ(root.GetChild("b", 7), Node("b"));
+    EXPECT_EQ(root.GetChild("c", 1), nullptr);
+    CNode* b = Node("b");
+    b->SetName("c");
+    EXPECT_EQ(root.GetChild("b", 1), nullptr);
+    EXPECT_EQ(root.GetChild("c", 1), b);
+}
+
 TEST(NodeBaseTest, FreshNodeState)
 {
     const int before = CNodeBase::CreatedCount();

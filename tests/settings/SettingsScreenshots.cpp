@@ -1,6 +1,6 @@
 // Grabs every page of the settings sheet, with three pages and with four (maker-reserve
 // mode), as PNG files into a directory, for a person to look at. Run through
-// scripts/settings-screenshots.sh, which sets the scale and the palette.
+// scripts/screenshots.sh settings, which sets the scale and the palette.
 #include <cstdio>
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Grabs the channel lists, their edit dialogs and the navigation tree as PNG files, for
-// looking at them at several scales and palettes (scripts/screenshots-views.sh).
+// looking at them at several scales and palettes (scripts/screenshots.sh views).
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>

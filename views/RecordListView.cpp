@@ -1,0 +1,125 @@
+#include "views/RecordListView.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/CK7TDoc.h"
+#include "app/DocumentCommands.h"
+#include "platform/UiServices.h"
+#include "views/K7TLists.h"
+#include "views/ListRowsModel.h"
+
+namespace k7t {
+
+RecordListView::RecordListView(ViewHost& host, const RecordListKind& kind, QWidget* parent)
+    : CListViewExs(parent), m_host(host), m_profile(host.Settings()), m_kind(kind)
+{
+    setObjectName(QStringLiteral("list%1").arg(kind.list));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    SetShowSelectionAlways(true);
+    CreateColumns(kind.columns, ReadColumnWidths(m_profile, kind.columnWidths, -1, kind.columns));
+    Rows().SetRowCount(kind.rowCount);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { m_host.UpdateCommandStates(); });
+}
+
+RecordListView::~RecordListView()
+{
+    // No more command-state requests from a list on its way out.
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    WriteColumnWidths(m_profile, m_kind.columnWidths, -1, ColumnWidths());
+}
+
+CNode* RecordListView::Root() const
+{
+    return m_host.Document().GetRoot();
+}
+
+void RecordListView::RefreshAll()
+{
+    UiServices& ui = m_host.Ui();
+    ui.BeginWaitCursor();
+    Rows().SetRows(m_kind.rows(Root()));
+    viewport()->update();
+    ui.EndWaitCursor();
+}
+
+void RecordListView::RefreshRow(int index)
+{
+    Rows().SetRow(index, m_kind.row(Root(), index));
+}
+
+void RecordListView::OnUpdate(QObject* sender, int hint)
+{
+    if (!sender || hint == m_kind.list)
+        RefreshAll();
+}
+
+void RecordListView::EditSelected()
+{
+    const int index = SelectedRow();
+    if (index < 0)
+        return;
+    if (RunEditor(index)) {
+        RefreshRow(index);
+        m_host.Document().SetModifiedFlag(true);
+    }
+    setFocus(Qt::OtherFocusReason);
+    m_host.UpdateCommandStates();
+}
+
+bool RecordListView::HandlesCommand(int id) const
+{
+    return id == cmd::EditMemory;
+}
+
+void RecordListView::OnCommand(int id)
+{
+    if (id == cmd::EditMemory)
+        EditSelected();
+}
+
+std::string RecordListView::DescribeSelection() const
+{
+    const int index = SelectedRow();
+    return index < 0 ? std::string() : m_kind.describe(index);
+}
+
+void RecordListView::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnterKey(*event)) {
+        RunListCommand(m_host, *this, cmd::EditMemory);
+        event->accept();
+        return;
+    }
+    CListViewExs::keyPressEvent(event);
+}
+
+void RecordListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse && SelectedRow() >= 0)
+        at = viewport()->mapToGlobal(visualRect(Rows().index(SelectedRow(), 0)).center());
+    ShowListContextMenu(m_host, this, at, m_kind.menu);
+}
+
+void RecordListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CListViewExs::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        RunListCommand(m_host, *this, cmd::EditMemory);
+}
+
+void RecordListView::showEvent(QShowEvent* event)
+{
+    CListViewExs::showEvent(event);
+    if (!m_initialUpdateDone) {
+        m_initialUpdateDone = true;
+        SelectRow(0);
+        RefreshAll();
+    }
+    if (const int row = SelectedRow(); row >= 0)
+        scrollTo(Rows().index(row, 0));
+}
+
+}  // namespace k7t
