@@ -209,11 +209,16 @@ std::string CoverageText(const CliDocument& document)
            " bytes of the image";
 }
 
+using StartData = CliDocument::StartData;
+// For the commands whose first step is opening FILE: the document skips decoding the
+// factory data that the file's decode would replace.
+constexpr StartData kFileFollows = StartData::FileFollows;
+
 class Session {
 public:
-    explicit Session(const ParsedArgs& args)
+    explicit Session(const ParsedArgs& args, StartData start = StartData::Factory)
         : m_ui(TerminalUi::Options{args.Has("--yes"), args.Has("--quiet")}), m_profile(m_settings),
-          m_document(m_ui, m_profile)
+          m_document(m_ui, m_profile, start)
     {
     }
 
@@ -255,7 +260,7 @@ int CmdCheck(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 1, 1, exitStatus))
         return exitStatus;
-    Session session(args);
+    Session session(args, kFileFollows);
     const FileResult result = session.Document().Open(args.positional[0]);
     std::printf("%s\n", std::string(ResultWord(result)).c_str());
     // The reading rule takes a file that leaves bytes out; say so, as a write refuses it.
@@ -270,7 +275,7 @@ int CmdGet(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 2, SIZE_MAX, exitStatus))
         return exitStatus;
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
     std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
@@ -417,7 +422,7 @@ int CmdSet(const ParsedArgs& args)
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
-    Session session(args);
+    Session session(args, kFileFollows);
     CliDocument& document = session.Document();
     if (!OpenFile(document, file))
         return status::FileRejected;
@@ -554,7 +559,7 @@ int CmdDump(const ParsedArgs& args)
     if (all && args.positional.size() > 1)
         return UsageError("channels go with --list, not --all");
 
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
     const CNode* root = session.Document().Root();
@@ -594,7 +599,7 @@ int CmdImport(const ParsedArgs& args)
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), file))
         return status::FileRejected;
     ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections")};
@@ -606,8 +611,8 @@ int CmdDiff(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 2, 2, exitStatus))
         return exitStatus;
-    Session session(args);
-    CliDocument other(session.Ui(), session.WritableSettings());
+    Session session(args, kFileFollows);
+    CliDocument other(session.Ui(), session.WritableSettings(), kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]) || !OpenFile(other, args.positional[1]))
         return status::FileRejected;
     return DiffDocuments(session.Document(), other, args.Has("--bytes"));
@@ -630,7 +635,7 @@ int CmdPrint(const ParsedArgs& args)
             return UsageError("unknown page size '" + *page + "' (a4 or letter)");
         paper = *parsed;
     }
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
     if (!CanBeSavedTo(*out))
