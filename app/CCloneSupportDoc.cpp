@@ -130,12 +130,22 @@ bool CCloneSupportDoc::OnNewDocument()
 
 bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
 {
+    return Load(path, true);
+}
+
+bool CCloneSupportDoc::OnOpenCopy(const std::string& path)
+{
+    return Load(path, false);
+}
+
+bool CCloneSupportDoc::Load(const std::string& path, bool takeName)
+{
     m_strLastFileError.clear();
     k7t::UiServices& ui = m_pCloneManager->Ui();
 
     // An empty file is taken as it is: no data changes, but it becomes our file.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
+    if (takeName && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
         std::ifstream(path).is_open()) {
         m_lastFileResult = fr::Ok;
         SettleStartData();
@@ -161,7 +171,10 @@ bool CCloneSupportDoc::OnOpenDocument(const std::string& path)
     // The variant follows the file's data without a question.
     m_treePending = false;
     m_pCloneManager->DecodeNodes();
-    SetPathName(path);
+    if (takeName)
+        SetPathName(path);
+    else
+        m_strPathName.clear();
     SetModifiedFlag(false);
     UpdateAllViews();
     return true;

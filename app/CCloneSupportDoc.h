@@ -77,6 +77,10 @@ public:
     // ("Unexpected file format."; the document becomes a new untitled one). A 0-byte
     // file changes no data and gives the document its name.
     bool OnOpenDocument(const std::string& path);
+    // Loads a clone data file's data as OnOpenDocument does, into a new untitled
+    // document: the file is only read, and a later save asks for a name (a backup
+    // stays as it was kept).
+    bool OnOpenCopy(const std::string& path);
     // Saves to `path` (replaced atomically) without any question and makes it the
     // document's file. False, with a message naming the file and the reason, when it
     // cannot be written; the document and the old file are then unchanged.
@@ -116,6 +120,8 @@ public:
     const std::string& GetLastFileError() const { return m_strLastFileError; }
 
 private:
+    // OnOpenDocument (`takeName`) and OnOpenCopy.
+    bool Load(const std::string& path, bool takeName);
     void SetPathName(const std::string& path);
     CEepromImage& Image() const;
 

@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include "app/AppIcons.h"
+#include "app/BackupsDialog.h"
 #include "app/CColorStatusBar.h"
 #include "app/CK7TApp.h"
 #include "app/CK7TDoc.h"
@@ -32,6 +33,8 @@
 #include "app/PlanPrinter.h"
 #include "app/PortSettingsDialog.h"
 #include "app/X11Indicators.h"
+#include "clone/BackupStore.h"
+#include "clone/CCloneRsIoManager.h"
 #include "model/K7TListRows.h"
 #include "model/K7TNodePath.h"
 #include "platform/Profile.h"
@@ -297,8 +300,8 @@ void CMainFrame::CreateMenus()
         return menu;
     };
     addMenu(tr("&File"), {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, 0, cmd::FilePrint,
-                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileCompare, 0, cmd::FileMru1,
-                          cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
+                          cmd::FilePrintPreview, cmd::FileExportPdf, 0, cmd::FileCompare, cmd::FileBackups, 0,
+                          cmd::FileMru1, cmd::FileMru1 + 1, cmd::FileMru1 + 2, cmd::FileMru4, 0, cmd::AppExit});
     addMenu(tr("&Edit"), {cmd::EditMemory, 0, cmd::EditUndo, cmd::EditRedo});
     Action(cmd::EditRedo)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -483,6 +486,9 @@ bool CMainFrame::ExecuteCommand(int id)
                 m_undo->push(new DocumentChangeCommand(UndoTextOf(id), std::move(change), m_document,
                                                        [this] { m_settlePending = true; }));
             }
+            // A clone exchange may have kept backups.
+            if (m_backups && (id == cmd::CloneRead || id == cmd::CloneWrite))
+                m_backups->Reload();
         }
         // The frame may be closing (Exit); its state no longer matters then.
         if (m_created)
@@ -569,6 +575,9 @@ void CMainFrame::OnCommand(int id)
             CompareWith(QString::fromStdString(path));
         break;
     }
+    case cmd::FileBackups:
+        ShowBackups();
+        break;
     case cmd::PortSettings: {
         PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
         dialog.exec();
@@ -766,7 +775,7 @@ void CMainFrame::ExportPdf()
         m_ui.MessageBox((path + tr("\nCannot be written.")).toStdString(), k7t::mb::Ok | k7t::mb::IconExclamation);
 }
 
-CompareDialog* CMainFrame::CompareWith(const QString& path)
+CompareDialog* CMainFrame::CompareWith(const QString& path, const QString& name)
 {
     // The other file in a document of its own, silent and with settings of its own.
     k7t::MemoryProfile profile;
@@ -784,7 +793,7 @@ CompareDialog* CMainFrame::CompareWith(const QString& path)
         for (auto& d : k7t::CompareBytes(*m_document.GetCloneManager(), *other.GetCloneManager()))
             differences.push_back(std::move(d));
     }
-    auto* dialog = new CompareDialog(std::move(differences), QFileInfo(path).fileName(), this);
+    auto* dialog = new CompareDialog(std::move(differences), name.isEmpty() ? QFileInfo(path).fileName() : name, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CompareDialog::placeActivated, this, &CMainFrame::GoToPlace);
     dialog->show();
@@ -835,6 +844,46 @@ void CMainFrame::GoToPlace(const QString& place, const QString& item)
         SetSettingsPage(page);
         ExecuteCommand(cmd::CommonSetting);
     }
+}
+
+BackupsDialog* CMainFrame::ShowBackups()
+{
+    if (!m_backups) {
+        // Where the clone commands keep them, so that the window lists what they wrote.
+        const CCloneRsIoManager* commands = m_document.GetCloneManager()->GetCloneRsIoManager();
+        const std::string directory = commands ? commands->GetBackupDirectory() : k7t::BackupStore::DefaultDirectory();
+        m_backups = new BackupsDialog(directory, m_profile, m_ui, this);
+        m_backups->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_backups, &BackupsDialog::openRequested, this, [this](const QString& path) {
+            if (OpenBackup(path)) {
+                raise();
+                activateWindow();
+            }
+        });
+        connect(m_backups, &BackupsDialog::compareRequested, this,
+                [this](const QString& path, const QString& name) { CompareWith(path, name); });
+        connect(m_backups, &BackupsDialog::readFirstChanged, this, [this](bool on) {
+            // The running document's writes follow at once, not only after a restart.
+            if (CCloneRsIoManager* commands = m_document.GetCloneManager()->GetCloneRsIoManager())
+                commands->SetBackupBeforeWrite(on);
+        });
+    } else {
+        m_backups->Reload();
+    }
+    m_backups->show();
+    m_backups->raise();
+    m_backups->activateWindow();
+    return m_backups;
+}
+
+bool CMainFrame::OpenBackup(const QString& path)
+{
+    if (!m_document.SaveModified())
+        return false;
+    const bool opened = m_document.OnOpenCopy(path.toStdString());
+    m_undo->clear();
+    UpdateCommandStates();
+    return opened;
 }
 
 bool CMainFrame::OpenFile(const QString& path)

@@ -9,6 +9,7 @@
 
 #include "app/ViewHost.h"
 
+class BackupsDialog;
 class CColorStatusBar;
 class CompareDialog;
 class CK7TApp;
@@ -73,7 +74,13 @@ public:
     // by recent files and by a file dropped on the window.
     bool OpenFile(const QString& path);
     // File > Compare with File... once the file is chosen; null when it cannot be read.
-    CompareDialog* CompareWith(const QString& path);
+    // `name` stands for the file in the window (default: its file name).
+    CompareDialog* CompareWith(const QString& path, const QString& name = {});
+    // File > Backups...: the window of the backups, made or raised and listed afresh.
+    BackupsDialog* ShowBackups();
+    // A backup's data as a new untitled document (the save question first); the backup
+    // file is only read.
+    bool OpenBackup(const QString& path);
     // Shows a place of a comparison: a channel in its list, or a setting's page.
     void GoToPlace(const QString& place, const QString& item);
     // Runs an edit that did not come as a command (a dialog, a drop) so that it can be
@@ -132,6 +139,7 @@ private:
     CK7TListFrame* m_listFrame = nullptr;
     QPointer<CSplashDialog> m_splash;
     QPointer<HelpWindow> m_help;
+    QPointer<BackupsDialog> m_backups;
     CK7TTreeView* m_treeView = nullptr;
     k7t::CommandTarget* m_visibleList = nullptr;
     std::unique_ptr<k7t::CommandTarget> m_documentLink;

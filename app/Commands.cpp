@@ -29,6 +29,7 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::FilePrintPreview, "Print Pre&view...", "", false, "document-print-preview", O::Frame, false},
     CommandInfo{cmd::FileExportPdf, "Export as P&DF...", "", false, "", O::Frame, false},
     CommandInfo{cmd::FileCompare, "Co&mpare with File...", "", false, "", O::Frame, false},
+    CommandInfo{cmd::FileBackups, "&Backups...", "", false, "", O::Frame, false},
     CommandInfo{cmd::FilePrintSetup, "", "", false, "", O::App, false},
     // Edit
     CommandInfo{cmd::EditMemory, "&Edit Memory...", "Enter", false, "", O::List, false},

@@ -15,6 +15,7 @@ inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileExportPdf = 33002;
 inline constexpr int FileCompare = 33004;
+inline constexpr int FileBackups = 33005;
 inline constexpr int FileMru1 = 57616;  // FileMru1 + k opens recent file k + 1, k = 0..3
 inline constexpr int FileMru4 = 57619;
 inline constexpr int AppExit = 57665;

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 
@@ -65,6 +66,21 @@ QWidget* QtUiServices::Parent() const
 
 int QtUiServices::MessageBox(std::string_view text, unsigned style, std::string_view caption)
 {
+    return ShowBox(text, style, caption, {});
+}
+
+int QtUiServices::MessageBoxWithDetails(std::string_view text, unsigned style, const DetailLines& details)
+{
+    if (m_answerHook || !details)
+        return ShowBox(text, style, {}, {});
+    QStringList lines;
+    for (const std::string& line : details())
+        lines << QString::fromStdString(line);
+    return ShowBox(text, style, {}, lines.join(QLatin1Char('\n')));
+}
+
+int QtUiServices::ShowBox(std::string_view text, unsigned style, std::string_view caption, const QString& details)
+{
     if (m_answerHook)
         return m_answerHook(std::string(text), style);
 
@@ -76,6 +92,12 @@ int QtUiServices::MessageBox(std::string_view text, unsigned style, std::string_
     QMessageBox box(IconOf(style), caption.empty() ? ToQString(LoadString(IDS_APP_NAME)) : ToQString(caption),
                     ToQString(text), QMessageBox::NoButton, Parent());
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+        // The box is as narrow as its text; the details' lines are longer.
+        if (auto* area = box.findChild<QTextEdit*>())
+            area->setMinimumWidth(40 * box.fontMetrics().horizontalAdvance(QLatin1Char('M')));
+    }
     struct Choice {
         QMessageBox::StandardButton button;
         int answer;

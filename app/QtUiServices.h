@@ -28,6 +28,8 @@ public:
     void SetFrame(CMainFrame* frame);
 
     int MessageBox(std::string_view text, unsigned style, std::string_view caption = {}) override;
+    // The lines go into the box's details area, which the person unfolds.
+    int MessageBoxWithDetails(std::string_view text, unsigned style, const DetailLines& details) override;
     void SetStatusText(std::string_view text) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
@@ -51,6 +53,7 @@ public:
 
 private:
     QWidget* Parent() const;
+    int ShowBox(std::string_view text, unsigned style, std::string_view caption, const QString& details);
 
     CMainFrame* m_frame = nullptr;
     QPointer<CCloneProgressDialog> m_progress;

@@ -18,7 +18,7 @@ target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets
 set(k7t_gui_app_sources
   CK7TApp CMainFrame CColorStatusBar CSplashDialog CAboutDialog CCloneProgressDialog
   CInformationDialog QtUiServices HelpWindow AppIcons SignalTones X11Indicators CK7TCommandLineInfo
-  PlanPrinter PortSettingsDialog CompareDialog)
+  PlanPrinter PortSettingsDialog CompareDialog BackupListModel BackupsDialog)
 foreach(name ${k7t_gui_app_sources})
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
     target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/${name}.h)

@@ -29,7 +29,6 @@
 #include "platform/Csv.h"
 #include "platform/FileLock.h"
 #include "platform/MakerReserveCode.h"
-#include "platform/PortDiagnosis.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
 #include "platform/qt/QtProfile.h"
@@ -183,23 +182,20 @@ bool CanBeSavedTo(const std::string& path)
 }
 
 // After "Cannot access": which device was tried, the system's reason and what helps.
-void ExplainPortFailure(const ParsedArgs& args, CliDocument& document)
+void ExplainPortFailure(CliDocument& document)
 {
     CCloneRsIoManager* commands = document.CloneCommands();
     if (!commands)
         return;
-    const auto port = args.Value("--port");
-    const bool byPath = port && !port->empty() && (*port)[0] == '/';
-    for (const std::string& line :
-         DescribeDiagnosis(DiagnosePort(commands->GetDevicePath()), byPath ? 0 : commands->GetPortNumber()))
+    for (const std::string& line : commands->PortFailureDetails())
         Error(line);
 }
 
 // A clone command's exit status, explained where the port failed.
-int CloneStatus(CloneResult result, const ParsedArgs& args, CliDocument& document)
+int CloneStatus(CloneResult result, CliDocument& document)
 {
     if (result == CloneResult::PortUnavailable)
-        ExplainPortFailure(args, document);
+        ExplainPortFailure(document);
     return ResultCode(result);
 }
 
@@ -664,7 +660,7 @@ int CmdInfo(const ParsedArgs& args)
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
-    return CloneStatus(session.Document().CloneInformation(), args, session.Document());
+    return CloneStatus(session.Document().CloneInformation(), session.Document());
 }
 
 int CmdRead(const ParsedArgs& args)
@@ -684,7 +680,7 @@ int CmdRead(const ParsedArgs& args)
     const CloneResult result = session.Document().CloneRead();
     ReportBackups(session.Document());
     if (result != CloneResult::Ok)
-        return CloneStatus(result, args, session.Document());
+        return CloneStatus(result, session.Document());
     return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
 }
 
@@ -747,7 +743,7 @@ int CmdWrite(const ParsedArgs& args)
     session.Ui().DetailNextQuestion(mb::OkCancel, WriteDetail(args, session));
     const CloneResult result = document.CloneWrite();
     ReportBackups(document);
-    return CloneStatus(result, args, document);
+    return CloneStatus(result, document);
 }
 
 int CmdBackups(const ParsedArgs& args)

@@ -15,6 +15,7 @@
 #include "model/CEepromImage.h"
 #include "model/CModelManager.h"
 #include "platform/Clock.h"
+#include "platform/PortDiagnosis.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
@@ -70,18 +71,24 @@ constexpr std::array<Report, 3> kInformationReports = {{
 }};
 
 // `detail`: what failed on our side (a file and the reason), shown after the box's text.
+// `portDetails`: the system's side of a port that could not be opened, for a front end
+// that can show it under the box.
 template <std::size_t N>
-void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneResult result,
-                const std::string& detail = {})
+void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneResult result, const std::string& detail,
+                const k7t::UiServices::DetailLines& portDetails)
 {
     for (const Report& report : table) {
         if (report.result && *report.result != result)
             continue;
         ui.SetStatusText(k7t::LoadString(report.statusId));
-        if (report.boxId != 0)
-            ui.MessageBox(
-                detail.empty() ? k7t::LoadString(report.boxId) : k7t::LoadString(report.boxId) + "\n\n" + detail,
-                report.style);
+        if (report.boxId == 0)
+            return;
+        const std::string text =
+            detail.empty() ? k7t::LoadString(report.boxId) : k7t::LoadString(report.boxId) + "\n\n" + detail;
+        if (result == CloneResult::PortUnavailable)
+            ui.MessageBoxWithDetails(text, report.style, portDetails);
+        else
+            ui.MessageBox(text, report.style);
         return;
     }
 }
@@ -127,6 +134,11 @@ std::string CCloneRsIoManager::GetDevicePath() const
     if (!m_strDevicePath.empty())
         return m_strDevicePath;
     return k7t::DevicePathForPort(m_pProfile ? *m_pProfile : k7t::NullProfile(), m_nPortNumber);
+}
+
+std::vector<std::string> CCloneRsIoManager::PortFailureDetails() const
+{
+    return k7t::DescribeDiagnosis(k7t::DiagnosePort(GetDevicePath()), m_strDevicePath.empty() ? m_nPortNumber : 0);
 }
 
 std::string CCloneRsIoManager::GetStagingPath() const
@@ -364,7 +376,7 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
     }
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
-    ShowReport(ui, kReadReports, result, m_strLocalError);
+    ShowReport(ui, kReadReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
     if (backupFailed)
         ui.MessageBox(WithReason(k7t::kReadBackupFailed, backupError), k7t::mb::Ok | k7t::mb::IconExclamation);
 
@@ -433,7 +445,7 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
     }
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
-    ShowReport(ui, kWriteReports, result, m_strLocalError);
+    ShowReport(ui, kWriteReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
     return result;
 }
 
@@ -449,6 +461,6 @@ CloneResult CCloneRsIoManager::ShowTransceiverInformation()
         return result;
     }
     PlaySignal(Signal::Failure);
-    ShowReport(ui, kInformationReports, result);
+    ShowReport(ui, kInformationReports, result, {}, [this] { return PortFailureDetails(); });
     return result;
 }

@@ -44,6 +44,10 @@ public:
     void SetDevicePath(std::string path) { m_strDevicePath = std::move(path); }
     // The device the next exchange opens.
     std::string GetDevicePath() const;
+    // Why that device cannot be used, as lines for people: the device (and the COM
+    // number it came from, unless it was given as a path), the system's reason and the
+    // hints for the usual causes. Probes the device and the process table.
+    std::vector<std::string> PortFailureDetails() const;
     // Where the staging file lives; "" until a read or write has needed one.
     std::string GetStagingPath() const;
     // Where the backups of received and sent images go; "" (the start) for

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace k7t {
 
@@ -36,6 +38,15 @@ public:
 
     // Modal box; returns one of answer::*.
     virtual int MessageBox(std::string_view text, unsigned style, std::string_view caption = {}) = 0;
+    // The same box with lines a person may unfold under its text: what the system says
+    // about a failure. Finding them out may probe a device, so they are asked for only
+    // by a front end that shows them; the plain box is the default.
+    using DetailLines = std::function<std::vector<std::string>()>;
+    virtual int MessageBoxWithDetails(std::string_view text, unsigned style, const DetailLines& details)
+    {
+        (void)details;
+        return MessageBox(text, style);
+    }
     // Text of the status bar's message pane.
     virtual void SetStatusText(std::string_view text) = 0;
     virtual void BeginWaitCursor() = 0;

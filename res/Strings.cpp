@@ -156,6 +156,7 @@ const std::map<int, std::string>& Table()
         {57607, "Print the channel plan\nPrint"},
         {57609, "Show the channel plan as it will be printed\nPrint Preview"},
         {33004, "Show how the data differs from a file\nCompare"},
+        {33005, "List the backups kept around reads and writes; open or compare one\nBackups"},
         {33002, "Save the channel plan as a PDF file\nExport as PDF"},
         {57616, "Open this document"},
         {57617, "Open this document"},

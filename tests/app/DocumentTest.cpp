@@ -291,6 +291,39 @@ TEST_F(DocumentTest, EmptyFileKeepsTheDataAndTakesTheName)
     EXPECT_FALSE(doc->IsModified());
 }
 
+// A backup opened as a copy: its data, no name, so that a save cannot write over it.
+TEST_F(DocumentTest, CopyTakesTheDataButNotTheName)
+{
+    auto saved = MakeDoc();
+    Comment(*saved)->SetText("KEPT COPY");
+    const std::string backup = Path("2026-12-13T09-41-07_USA_read.zcf");
+    ASSERT_TRUE(saved->OnSaveDocument(backup));
+    const std::string kept = ReadAll(backup);
+
+    auto doc = MakeDoc();
+    ASSERT_TRUE(doc->OnOpenCopy(backup));
+    EXPECT_EQ(Bytes(Image(*doc)), Bytes(Image(*saved)));
+    EXPECT_EQ(Comment(*doc)->GetText(), Comment(*saved)->GetText());
+    EXPECT_EQ(doc->GetTitle(), "Untitled");
+    EXPECT_FALSE(doc->IsModified());
+
+    std::string asked;
+    doc->SetFilePrompts({{}, [&](const std::string& title) {
+                             asked = title;
+                             return Path("renamed.zcf");
+                         }});
+    EXPECT_TRUE(doc->FileSave());
+    EXPECT_EQ(asked, "Untitled");
+    EXPECT_EQ(doc->GetTitle(), "renamed.zcf");
+    EXPECT_EQ(ReadAll(backup), kept);
+
+    // An empty file gives no data to copy: refused, as a file of no clone data is.
+    ui.boxes.clear();
+    EXPECT_FALSE(doc->OnOpenCopy(Write("empty.zcf", "")));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(doc->GetPathName(), "");
+}
+
 TEST_F(DocumentTest, FileThatCannotBeOpenedLeavesTheDocumentAlone)
 {
     const std::string plain = Write("plain", "x");

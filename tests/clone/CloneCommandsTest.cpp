@@ -509,6 +509,27 @@ TEST_P(NoPortTest, SignalComesBeforeTheReport)
     EXPECT_EQ(calls.back(), "MessageBox");
 }
 
+// Under the described box, the system's side: which device, from which COM number, and why.
+TEST_P(NoPortTest, TheBoxCarriesTheDiagnosisOfTheDeviceTried)
+{
+    const FailureCase c = GetParam();
+    Assemble();
+    rs->SetDevicePath("/dev/k7t-no-such-device");
+    ASSERT_EQ(RunCommand(c.command), 91);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.back().text, Text(c.boxId));
+    ASSERT_FALSE(ui.boxes.back().details.empty());
+    EXPECT_EQ(ui.boxes.back().details[0], "device /dev/k7t-no-such-device: No such file or directory");
+
+    // The same device reached through the port number names the port.
+    Assemble();
+    profile.WriteString("CommPort", "Device3", "/dev/k7t-no-such-device");
+    ASSERT_EQ(RunCommand(c.command), 91);
+    ASSERT_FALSE(ui.boxes.empty());
+    ASSERT_FALSE(ui.boxes.back().details.empty());
+    EXPECT_EQ(ui.boxes.back().details[0], "device /dev/k7t-no-such-device (COM3): No such file or directory");
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, NoPortTest,
                          ::testing::Values(FailureCase{"Read", Command::Read, 91, 5032, 5035},
                                            FailureCase{"Write", Command::Write, 91, 5032, 5035},

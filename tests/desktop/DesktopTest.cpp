@@ -1,10 +1,18 @@
 // The desktop program's frame as a user meets it: start-up, placement, the single
-// instance, the command line, the About box, menus and routing, the model question and a
-// clone read through the menu command.
+// instance, the command line, the About box, menus and routing, the model question, a
+// clone read through the menu command, the backups window and the port failure box.
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeView>
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BackupListModel.h"
+#include "app/BackupsDialog.h"
 #include "app/CAboutDialog.h"
 #include "app/CCloneProgressDialog.h"
 #include "app/CColorStatusBar.h"
@@ -45,12 +55,14 @@
 #include "app/PortSettingsDialog.h"
 #include "app/DocumentCommands.h"
 #include "app/QtUiServices.h"
+#include "clone/CCloneRsIoManager.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CEepromImage.h"
 #include "model/CModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
 #include "platform/Settings.h"
+#include "res/Strings.h"
 #include "platform/qt/QtProfile.h"
 
 #ifdef K7T_HAVE_EMULATOR
@@ -141,6 +153,82 @@ std::vector<std::uint8_t> EncodedImage(CK7TDoc& document)
     const CEepromImage& image = *document.GetCloneManager()->GetImage();
     return {image.Data(), image.Data() + image.GetSize()};
 }
+
+// An environment variable set for one test, and put back as it was afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QString& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
+    {
+        m_old = qgetenv(name);
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// Receives the URLs the program asks the desktop to open, in place of a file manager.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// A backup file as the clone commands name it, holding factory data of USA with
+// `comment` as its clone comment and weather channel 1's appearance flipped when `flip`.
+void WriteBackup(const QString& dir, const QString& name, const std::string& comment, bool flip)
+{
+    k7t::MemoryProfile profile;
+    CK7TDoc doc(&k7t::NullUi::Instance(), &profile);
+    CNode* root = doc.GetRoot();
+    root->GetPath({"COMMON", "NORMAL", "CloneComment"})->SetText(comment);
+    if (flip) {
+        CNode* atr = root->GetPath({"WXCH", "CH1", "ATR"});
+        atr->SetValue(atr->GetValue() ? 0 : 1);
+    }
+    QVERIFY(doc.OnSaveDocument(QDir(dir).filePath(name).toStdString()));
+}
+
+// The text of a cell as the backups window shows it.
+QString Cell(BackupsDialog& window, int row, int column)
+{
+    return window.List()->model()->index(row, column).data().toString();
+}
+
+// Answers the next QMessageBox the program shows with OK, keeping what it said.
+struct ModalBoxReader {
+    QString text;
+    QString details;
+    bool seen = false;
+
+    void Arm(QObject* context)
+    {
+        auto* poll = new QTimer(context);
+        QObject::connect(poll, &QTimer::timeout, context, [this, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            text = box->text();
+            details = box->detailedText();
+            poll->stop();
+            poll->deleteLater();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll->start(20);
+    }
+};
 
 // A list that claims Edit Memory and one document command, to show who is asked first.
 class ClaimingList final : public k7t::CommandTarget {
@@ -801,6 +889,191 @@ private slots:
         QVERIFY(!ui.Progress());
     }
 
+    void backupsWindowListsOpensAndCompares()
+    {
+        QTemporaryDir data;
+        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
+        const QString dir = data.filePath(QStringLiteral("Ozra/PR-K7T/backups"));
+        QVERIFY(QDir().mkpath(dir));
+        const QString read = QStringLiteral("2026-12-13T09-41-07_USA_read.zcf");
+        WriteBackup(dir, read, "HARBOUR 1", true);
+        WriteBackup(dir, QStringLiteral("2026-12-13T09-41-07.2_USA_read-before-write.zcf"), "HARBOUR 2", false);
+        WriteBackup(dir, QStringLiteral("2026-12-12T18-00-00_UK_before-write.zcf"), "", false);
+        QFile notes(QDir(dir).filePath(QStringLiteral("notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        CK7TDoc& doc = *app.Document();
+        // In the File menu, right after Compare with File, with its prompt.
+        const QList<QAction*> file = frame.menuBar()->actions().constFirst()->menu()->actions();
+        const auto compareAt = std::find(file.begin(), file.end(), frame.Action(cmd::FileCompare));
+        QVERIFY(compareAt != file.end() && compareAt + 1 != file.end());
+        QCOMPARE(*(compareAt + 1), frame.Action(cmd::FileBackups));
+        QCOMPARE(frame.Action(cmd::FileBackups)->text(), QStringLiteral("&Backups..."));
+        QVERIFY(!frame.Action(cmd::FileBackups)->statusTip().isEmpty());
+        QVERIFY(frame.Action(cmd::FileBackups)->isEnabled());
+
+        frame.Action(cmd::FileBackups)->trigger();
+        BackupsDialog* window = frame.ShowBackups();
+        QVERIFY(window && window->isVisible());
+        QAbstractItemModelTester modelTester(window->Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester viewTester(window->List()->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(window->List()->isVisible());
+        QCOMPARE(window->List()->model()->rowCount(), 3);
+        // Newest first; a second backup of the same second after the first.
+        const QStringList expected[] = {
+            {"2026-12-13 09:41:07", "Read before write", "USA", "HARBOUR 2"},
+            {"2026-12-13 09:41:07", "Read", "USA", "HARBOUR 1"},
+            {"2026-12-12 18:00:00", "Write", "UK", ""},
+        };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column)
+                QCOMPARE(Cell(*window, row, column), expected[row].at(column));
+        }
+        QCOMPARE(window->List()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Clone comment"));
+        // Sortable by any column, the time keeping the order the backups were kept in.
+        window->List()->sortByColumn(BackupListModel::TimeColumn, Qt::AscendingOrder);
+        QCOMPARE(Cell(*window, 0, 2), QStringLiteral("UK"));
+        QCOMPARE(Cell(*window, 2, 3), QStringLiteral("HARBOUR 2"));
+        window->List()->sortByColumn(BackupListModel::CommentColumn, Qt::AscendingOrder);
+        QCOMPARE(Cell(*window, 1, 3), QStringLiteral("HARBOUR 1"));
+        window->List()->sortByColumn(BackupListModel::TimeColumn, Qt::DescendingOrder);
+
+        // Open with Enter: the save question for the edited document, then the backup's
+        // data as an untitled document, the file read and nothing more.
+        CNode* wx = doc.GetRoot()->GetPath({"WXCH", "CH2", "ATR"});
+        wx->SetValue(wx->GetValue() ? 0 : 1);
+        frame.UpdateCommandStates();
+        const QString readPath = QDir(dir).filePath(read);
+        QFile before(readPath);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const QDateTime mtime = QFileInfo(readPath).lastModified();
+        QVERIFY(window->SelectPath(readPath));
+        QCOMPARE(window->SelectedPath(), readPath);
+        boxes.answers = {k7t::answer::No};
+        QTest::keyClick(window->List(), Qt::Key_Return);
+        QCOMPARE(boxes.shown.back(), std::string("Save changes to Untitled?"));
+        QCOMPARE(doc.GetPathName(), std::string());
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled[*] - PR-K7T"));
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(
+            QString::fromStdString(doc.GetRoot()->GetPath({"COMMON", "NORMAL", "CloneComment"})->GetText()).trimmed(),
+            QStringLiteral("HARBOUR 1"));
+        QVERIFY(!frame.RecentFiles().contains(readPath));
+        QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
+
+        // Save asks for a new name and writes there; the backup stays as it was kept.
+        std::string askedFor;
+        const QString copy = data.filePath(QStringLiteral("copy.zcf"));
+        doc.SetFilePrompts({{}, [&](const std::string& title) {
+                                askedFor = title;
+                                return copy.toStdString();
+                            }});
+        QVERIFY(frame.ExecuteCommand(cmd::FileSave));
+        QCOMPARE(askedFor, std::string("Untitled"));
+        QCOMPARE(QString::fromStdString(doc.GetPathName()), copy);
+        QFile after(readPath);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QCOMPARE(QFileInfo(readPath).lastModified(), mtime);
+
+        // Compare against the newest backup: the clone comment and weather channel 1.
+        QVERIFY(
+            window->SelectPath(QDir(dir).filePath(QStringLiteral("2026-12-13T09-41-07.2_USA_read-before-write.zcf"))));
+        QTest::mouseClick(window->CompareButton(), Qt::LeftButton);
+        CompareDialog* compare = frame.findChild<CompareDialog*>();
+        QVERIFY(compare && compare->isVisible());
+        QCOMPARE(compare->Lines()->headerItem()->text(3), QStringLiteral("Backup of 2026-12-13 09:41:07"));
+        QStringList places;
+        for (int i = 0; i < compare->Lines()->topLevelItemCount(); ++i)
+            places << compare->Lines()->topLevelItem(i)->text(0);
+        QVERIFY2(places.contains(QStringLiteral("WX2")), qPrintable(places.join(',')));
+        QVERIFY2(places.contains(QStringLiteral("COMMON.NORMAL.CloneComment")), qPrintable(places.join(',')));
+        compare->close();
+
+        // The read-before-write setting is stored at once, and the next write follows it.
+        CCloneRsIoManager* commands = doc.GetCloneManager()->GetCloneRsIoManager();
+        QVERIFY(!window->ReadFirstBox()->isChecked());
+        QTest::mouseClick(window->ReadFirstBox(), Qt::LeftButton);
+        QCOMPARE(IniInt(QStringLiteral("Settings/BackupBeforeWrite")), 1);
+        QVERIFY(commands->GetBackupBeforeWrite());
+        QTest::mouseClick(window->ReadFirstBox(), Qt::LeftButton);
+        QCOMPARE(IniInt(QStringLiteral("Settings/BackupBeforeWrite")), 0);
+        QVERIFY(!commands->GetBackupBeforeWrite());
+
+        // Open Folder hands the folder to the desktop.
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+        QTest::mouseClick(window->FolderButton(), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(dir)});
+        window->close();
+    }
+
+    void backupsWindowEmptyMissingAndUnreadable()
+    {
+        QTemporaryDir data;
+        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
+        const QString dir = data.filePath(QStringLiteral("Ozra/PR-K7T/backups"));
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+
+        // No folder yet: nothing to list, nothing to open, and the window makes none.
+        QVERIFY(app.Frame()->ExecuteCommand(cmd::FileBackups));
+        BackupsDialog* window = app.Frame()->ShowBackups();
+        QVERIFY(window->StateText()->isVisible());
+        QVERIFY(!window->List()->isVisible());
+        QVERIFY(window->StateText()->text().startsWith(QStringLiteral("No backups yet.")));
+        QVERIFY(!window->OpenButton()->isEnabled());
+        QVERIFY(!window->CompareButton()->isEnabled());
+        QVERIFY(!window->FolderButton()->isEnabled());
+        QVERIFY(!QFileInfo::exists(dir));
+
+        // An empty folder says the same, and can be shown.
+        QVERIFY(QDir().mkpath(dir));
+        window->Reload();
+        QVERIFY(window->StateText()->text().startsWith(QStringLiteral("No backups yet.")));
+        QVERIFY(window->FolderButton()->isEnabled());
+
+        // A folder that cannot be read says why.
+        QVERIFY(QDir(dir).removeRecursively());
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        window->Reload();
+        QVERIFY(window->StateText()->isVisible());
+        QVERIFY2(window->StateText()->text().contains(QStringLiteral("cannot be read")),
+                 qPrintable(window->StateText()->text()));
+        QVERIFY(window->StateText()->text().contains(QStringLiteral("Not a directory")));
+        window->close();
+    }
+
+    void portFailureBoxCarriesTheDiagnosis()
+    {
+        SetIni(QStringLiteral("CommPort/Device2"), QStringLiteral("/dev/k7t-no-such-device"));
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        frame.Action(cmd::Com1 + 1)->trigger();
+        ModalBoxReader box;
+        box.Arm(this);
+        frame.Action(cmd::CloneInformation)->trigger();
+        QVERIFY(box.seen);
+        QCOMPARE(frame.ColorStatusBar()->MessageText(), QStringLiteral(" Err: Cannot access RS-232C port."));
+        QCOMPARE(box.text, QString::fromStdString(k7t::LoadString(k7t::IDS_CHECK_PORT_CABLE_POWER)));
+        QVERIFY2(
+            box.details.startsWith(QStringLiteral("device /dev/k7t-no-such-device (COM2): No such file or directory")),
+            qPrintable(box.details));
+    }
+
 #ifdef K7T_HAVE_EMULATOR
     void cloneReadThroughTheMenu()
     {
@@ -808,12 +1081,16 @@ private slots:
         std::string error;
         QVERIFY2(radio.Start(&error), error.c_str());
         SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+        QTemporaryDir data;
+        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
 
         CK7TApp app;
         ScriptedBoxes boxes;
         boxes.Attach(app);
         QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
         CMainFrame& frame = *app.Frame();
+        BackupsDialog* backups = frame.ShowBackups();
+        QCOMPARE(backups->Model()->rowCount(), 0);
         frame.Action(cmd::Com1 + 1)->trigger();
         QVERIFY(frame.Action(cmd::Com1 + 1)->text().contains(QString::fromStdString(radio.DevicePath())));
 
@@ -842,6 +1119,10 @@ private slots:
         // The only question is the read's confirmation (the data was not edited).
         for (const std::string& box : boxes.shown)
             QVERIFY2(box.find("Err") == std::string::npos, box.c_str());
+        // The open backups window lists the backup the read kept.
+        QCOMPARE(backups->Model()->rowCount(), 1);
+        QCOMPARE(backups->List()->model()->index(0, BackupListModel::EventColumn).data().toString(),
+                 QStringLiteral("Read"));
     }
 #endif
 };

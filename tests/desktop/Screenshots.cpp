@@ -2,10 +2,14 @@
 // and palette: scripts/screenshots.sh runs it. Not a test; nothing is compared.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include "app/BackupsDialog.h"
 #include "app/CAboutDialog.h"
 #include "app/CCloneProgressDialog.h"
 #include "app/CInformationDialog.h"
@@ -14,7 +18,14 @@
 #include "app/CMainFrame.h"
 #include "app/PlanPrinter.h"
 #include "app/CSplashDialog.h"
+#include "app/DocumentCommands.h"
 #include "app/QtUiServices.h"
+#include "clone/BackupStore.h"
+#include "model/CNode.h"
+#include "platform/Profile.h"
+#include "platform/Settings.h"
+#include "platform/UiServices.h"
+#include "platform/qt/QtProfile.h"
 
 namespace {
 
@@ -44,10 +55,59 @@ void Save(QWidget* widget, const QString& dir, const QString& name)
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
+// A few backups as the clone commands keep them, for the backups window.
+void WriteBackups(const std::string& dir)
+{
+    struct Backup {
+        const char* name;
+        const char* comment;
+    };
+    const Backup backups[] = {
+        {"2026-12-13T09-41-07_USA_read.zcf", "MARINA BAY 0001"},
+        {"2026-12-13T09-41-07.2_USA_read-before-write.zcf", "MARINA BAY 0001"},
+        {"2026-12-13T09-41-09_USA_before-write.zcf", "MARINA BAY 0002"},
+        {"2026-12-11T16-05-30_HOLLAND_read.zcf", "DEN HELDER"},
+        {"2026-11-28T08-12-44_UK_read.zcf", ""},
+    };
+    QDir().mkpath(QString::fromStdString(dir));
+    for (const Backup& b : backups) {
+        k7t::MemoryProfile profile;
+        CK7TDoc doc(&k7t::NullUi::Instance(), &profile);
+        doc.GetRoot()->GetPath({"COMMON", "NORMAL", "CloneComment"})->SetText(b.comment);
+        doc.OnSaveDocument(dir + "/" + b.name);
+    }
+}
+
+// Grabs the next message box, then with its details unfolded, and closes it.
+void GrabNextBox(QObject* context, const QString& dir, const QString& name)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, dir, name] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QApplication::processEvents();
+        Save(box, dir, name);
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+        }
+        QApplication::processEvents();
+        Save(box, dir, name + QStringLiteral("-details"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(20);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // The backups shown are made up here, never taken from the person's own folder.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ozra"));
     QApplication::setApplicationName(QStringLiteral("PR-K7T"));
@@ -103,6 +163,23 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     Save(&info, out, QStringLiteral("information"));
     info.hide();
+    WriteBackups(k7t::BackupStore::DefaultDirectory());
+    frame->ExecuteCommand(k7t::cmd::FileBackups);
+    BackupsDialog* backups = frame->ShowBackups();
+    QApplication::processEvents();
+    Save(backups, out, QStringLiteral("backups"));
+    backups->close();
+    BackupsDialog none(data.filePath(QStringLiteral("none")).toStdString(), app.Profile(), app.Ui(), frame);
+    none.show();
+    QApplication::processEvents();
+    Save(&none, out, QStringLiteral("backups-empty"));
+    none.close();
+
+    // A port that is not there: the box of the failure and its details.
+    k7t::settings::kPortDevice.Write(app.Profile(), 1, "/dev/ttyUSB7");
+    GrabNextBox(&application, out, QStringLiteral("port-failure"));
+    frame->ExecuteCommand(k7t::cmd::CloneInformation);
+
     k7t::ExportChannelPlanPdf(*app.Document(), QDir(out).filePath(QStringLiteral("plan.pdf")));
     frame->close();
     return 0;

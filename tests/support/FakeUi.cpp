@@ -4,12 +4,20 @@ namespace k7t::test {
 
 int FakeUi::MessageBox(std::string_view text, unsigned style, std::string_view caption)
 {
-    boxes.push_back({std::string(text), style, std::string(caption)});
+    boxes.push_back({std::string(text), style, std::string(caption), {}});
     calls.push_back("MessageBox");
     if (answers.empty())
         return DeclinedAnswer(style);
     const int answer = answers.front();
     answers.pop_front();
+    return answer;
+}
+
+int FakeUi::MessageBoxWithDetails(std::string_view text, unsigned style, const DetailLines& details)
+{
+    const int answer = MessageBox(text, style);
+    if (details)
+        boxes.back().details = details();
     return answer;
 }
 

@@ -16,9 +16,12 @@ public:
         std::string text;
         unsigned style;
         std::string caption;
+        std::vector<std::string> details;  // the lines a box with details carries
     };
 
     int MessageBox(std::string_view text, unsigned style, std::string_view caption = {}) override;
+    // Recorded as a "MessageBox" with its lines, which it asks for as a screen would.
+    int MessageBoxWithDetails(std::string_view text, unsigned style, const DetailLines& details) override;
     void SetStatusText(std::string_view text) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
