@@ -634,13 +634,20 @@ int CmdPrint(const ParsedArgs& args)
     Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
-    if (!CanBeSavedTo(*out))
+    // "-" is standard output, for a pipe to a viewer or lp.
+    const bool toStdout = *out == "-";
+    if (!toStdout && !CanBeSavedTo(*out))
         return status::CannotWrite;
     std::string pdf;
     std::string error;
     if (!RenderPlanPdf(session.Document().ChannelPlanHtml(), session.Document().Title(), paper, pdf, error)) {
         Error("cannot print: " + error);
         return status::Unavailable;
+    }
+    if (toStdout) {
+        // A failed write shows in the flush that ends every command.
+        std::fwrite(pdf.data(), 1, pdf.size(), stdout);
+        return status::Ok;
     }
     AtomicFile file(*out);
     file.Write(pdf);
