@@ -9,6 +9,7 @@
 #include "app/K7TCloneManagerFactory.h"
 #include "clone/CCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
+#include "model/CDefaultDataManager.h"
 #include "model/CEepromDataManager.h"
 #include "model/CModelManager.h"
 #include "model/CRadioDataManager.h"
@@ -42,13 +43,30 @@ std::string Replace(std::string text, std::string_view placeholder, std::string_
 
 }  // namespace
 
-CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile)
+CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile, StartData start)
     : m_pCloneManager(k7t::CreateK7TCloneManager(ui, profile, this))
 {
     const int variant = k7t::settings::kModelVariant.Read(m_pCloneManager->GetProfile());
-    if (CModelManager* model = m_pCloneManager->GetModelManager())
+    CModelManager* model = m_pCloneManager->GetModelManager();
+    if (model)
         model->SetVariant(variant, false);
-    m_pCloneManager->LoadDefaultData();
+    CDefaultDataManager* defaults = m_pCloneManager->GetDefaultDataManager();
+    if (start == StartData::FileFollows && model && defaults) {
+        // What LoadDefaultData does, less the decode: a file read is laid over this image.
+        defaults->LoadDefaults(model->GetVariant(), true);
+        m_treePending = true;
+    } else {
+        m_pCloneManager->LoadDefaultData();
+    }
+    SetModifiedFlag(false);
+}
+
+void CCloneSupportDoc::SettleStartData()
+{
+    if (!m_treePending)
+        return;
+    m_treePending = false;
+    m_pCloneManager->DecodeNodes();
     SetModifiedFlag(false);
 }
 
@@ -103,6 +121,7 @@ void CCloneSupportDoc::UpdateAllViews()
 bool CCloneSupportDoc::OnNewDocument()
 {
     m_strPathName.clear();
+    m_treePending = false;
     m_pCloneManager->LoadDefaultData();
     SetModifiedFlag(false);
     UpdateAllViews();
@@ -129,6 +148,7 @@ bool CCloneSupportDoc::Load(const std::string& path, bool takeName)
     if (takeName && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
         std::ifstream(path).is_open()) {
         m_lastFileResult = fr::Ok;
+        SettleStartData();
         SetPathName(path);
         SetModifiedFlag(false);
         return true;
@@ -139,6 +159,7 @@ bool CCloneSupportDoc::Load(const std::string& path, bool takeName)
     if (m_lastFileResult == fr::CannotOpenFile) {
         // The file never became ours: nothing of the document changes.
         m_strLastFileError = file->GetLastErrno() == ENOENT ? CannotFindText(path) : file->GetLastError();
+        SettleStartData();
         ui.MessageBox(m_strLastFileError, k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
     }
@@ -148,6 +169,7 @@ bool CCloneSupportDoc::Load(const std::string& path, bool takeName)
         return false;
     }
     // The variant follows the file's data without a question.
+    m_treePending = false;
     m_pCloneManager->DecodeNodes();
     if (takeName)
         SetPathName(path);

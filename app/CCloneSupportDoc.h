@@ -34,10 +34,19 @@ struct FilePrompts {
 // "modified" means (the document's flag, or any node of the tree marked modified).
 class CCloneSupportDoc : public k7t::DocumentLink {
 public:
+    // What the tree holds once the document is built.
+    enum class StartData {
+        Factory,      // the variant's default data, as after New
+        FileFollows,  // the image holds the defaults, the tree waits for the file: a file
+                      // opened next decodes the whole tree anyway, so a first decode is
+                      // wasted (the command-line tool, once per command)
+    };
+
     // Builds the clone manager, restores the persisted variant and loads its default
     // data. `ui` and `profile` may be null (silent interface, defaults only); they must
-    // outlive the document.
-    CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile);
+    // outlive the document. With FileFollows the next call must be OnOpenDocument, which
+    // leaves the tree decoded whatever it returns.
+    CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile, StartData start = StartData::Factory);
     // Writes the variant back to the profile.
     ~CCloneSupportDoc() override;
 
@@ -57,6 +66,9 @@ public:
     bool IsModified() const override;
     void SetModifiedFlag(bool modified) override;
     void UpdateAllViews() override;
+
+    // Decodes the tree if it still waits for a file that did not come (FileFollows).
+    void SettleStartData();
 
     // Default data of the current variant, untitled, not modified. Always succeeds.
     bool OnNewDocument();
@@ -116,6 +128,7 @@ private:
     std::unique_ptr<CK7TCloneManager> m_pCloneManager;
     std::string m_strPathName;
     bool m_bModified = false;
+    bool m_treePending = false;  // StartData::FileFollows, until the first decode
     k7t::FilePrompts m_prompts;
     k7t::FileResult m_lastFileResult = k7t::FileResult::Ok;
     std::string m_strLastFileError;

@@ -206,11 +206,16 @@ std::string CoverageText(const CliDocument& document)
            " bytes of the image";
 }
 
+using StartData = CliDocument::StartData;
+// For the commands whose first step is opening FILE: the document skips decoding the
+// factory data that the file's decode would replace.
+constexpr StartData kFileFollows = StartData::FileFollows;
+
 class Session {
 public:
-    explicit Session(const ParsedArgs& args)
+    explicit Session(const ParsedArgs& args, StartData start = StartData::Factory)
         : m_ui(TerminalUi::Options{args.Has("--yes"), args.Has("--quiet")}), m_profile(m_settings),
-          m_document(m_ui, m_profile)
+          m_document(m_ui, m_profile, start)
     {
     }
 
@@ -252,7 +257,7 @@ int CmdCheck(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 1, 1, exitStatus))
         return exitStatus;
-    Session session(args);
+    Session session(args, kFileFollows);
     const FileResult result = session.Document().Open(args.positional[0]);
     std::printf("%s\n", std::string(ResultWord(result)).c_str());
     // The reading rule takes a file that leaves bytes out; say so, as a write refuses it.
@@ -267,7 +272,7 @@ int CmdGet(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 2, SIZE_MAX, exitStatus))
         return exitStatus;
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
     std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
@@ -414,7 +419,7 @@ int CmdSet(const ParsedArgs& args)
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
-    Session session(args);
+    Session session(args, kFileFollows);
     CliDocument& document = session.Document();
     if (!OpenFile(document, file))
         return status::FileRejected;
@@ -551,7 +556,7 @@ int CmdDump(const ParsedArgs& args)
     if (all && args.positional.size() > 1)
         return UsageError("channels go with --list, not --all");
 
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
     const CNode* root = session.Document().Root();
@@ -591,7 +596,7 @@ int CmdImport(const ParsedArgs& args)
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), file))
         return status::FileRejected;
     ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections")};
@@ -603,8 +608,8 @@ int CmdDiff(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 2, 2, exitStatus))
         return exitStatus;
-    Session session(args);
-    CliDocument other(session.Ui(), session.WritableSettings());
+    Session session(args, kFileFollows);
+    CliDocument other(session.Ui(), session.WritableSettings(), kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]) || !OpenFile(other, args.positional[1]))
         return status::FileRejected;
     return DiffDocuments(session.Document(), other, args.Has("--bytes"));
@@ -627,16 +632,23 @@ int CmdPrint(const ParsedArgs& args)
             return UsageError("unknown page size '" + *page + "' (a4 or letter)");
         paper = *parsed;
     }
-    Session session(args);
+    Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
-    if (!CanBeSavedTo(*out))
+    // "-" is standard output, for a pipe to a viewer or lp.
+    const bool toStdout = *out == "-";
+    if (!toStdout && !CanBeSavedTo(*out))
         return status::CannotWrite;
     std::string pdf;
     std::string error;
     if (!RenderPlanPdf(session.Document().ChannelPlanHtml(), session.Document().Title(), paper, pdf, error)) {
         Error("cannot print: " + error);
         return status::Unavailable;
+    }
+    if (toStdout) {
+        // A failed write shows in the flush that ends every command.
+        std::fwrite(pdf.data(), 1, pdf.size(), stdout);
+        return status::Ok;
     }
     AtomicFile file(*out);
     file.Write(pdf);

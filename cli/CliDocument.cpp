@@ -32,11 +32,14 @@ CloneResult RunClone(CK7TDoc& document, int id)
 }  // namespace
 
 struct CliDocument::Impl {
-    Impl(UiServices& ui, Profile& profile) : document(&ui, &profile) {}
+    Impl(UiServices& ui, Profile& profile, StartData start) : document(&ui, &profile, start) {}
     CK7TDoc document;
 };
 
-CliDocument::CliDocument(UiServices& ui, Profile& profile) : m_impl(std::make_unique<Impl>(ui, profile)) {}
+CliDocument::CliDocument(UiServices& ui, Profile& profile, StartData start)
+    : m_impl(std::make_unique<Impl>(ui, profile, start))
+{
+}
 CliDocument::~CliDocument() = default;
 
 FileResult CliDocument::Open(const std::string& path)
@@ -46,6 +49,7 @@ FileResult CliDocument::Open(const std::string& path)
     // for the factory data, and a write would send that to the transceiver.
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+        m_impl->document.SettleStartData();
         m_impl->document.GetCloneManager()->Ui().MessageBox(kUnexpectedFileFormat, mb::Ok | mb::IconExclamation);
         return FileResult::FormatError;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CCloneSupportDoc.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CloneExchange.h"
 
@@ -22,7 +23,9 @@ namespace k7t::cli {
 // few operations the commands need.
 class CliDocument {
 public:
-    CliDocument(UiServices& ui, Profile& profile);
+    using StartData = CCloneSupportDoc::StartData;
+    // With FileFollows the next call must be Open.
+    CliDocument(UiServices& ui, Profile& profile, StartData start = StartData::Factory);
     ~CliDocument();
 
     CliDocument(const CliDocument&) = delete;

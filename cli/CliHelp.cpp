@@ -350,7 +350,7 @@ DESCRIPTION
     which only this command loads.
 
 OPTIONS
-    -o, --output OUT    the PDF file to write
+    -o, --output OUT    the PDF file to write; - for standard output
     --page a4|letter    the paper; by default Letter where the locale measures
                         in inches (LC_ALL, LC_MEASUREMENT or LANG such as
                         en_US), else A4

@@ -14,6 +14,7 @@
 #include "clone/CCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "model/CEepromImage.h"
+#include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
 #include "model/CNode.h"
 #include "platform/AtomicFile.h"
@@ -237,6 +238,42 @@ TEST_F(DocumentTest, RefusedFileGivesOneMessageAndANewDocument)
         EXPECT_EQ(doc->GetPathName(), "");
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(Bytes(Image(*doc)), Bytes(Image(*fresh))) << f.name;
+    }
+}
+
+// A document started for a file (the command-line tool) skips the factory decode; after
+// the open, whatever its outcome, its tree and image are those of a document started
+// with the factory data and then opened.
+TEST_F(DocumentTest, StartForAFileEndsAsAFactoryStartThenOpen)
+{
+    auto source = MakeDoc();
+    Comment(*source)->SetText("MARINA");
+    source->GetRoot()->GetPath({"CH", "USA", "CH32", "SKIP"})->SetValue(1);
+    ASSERT_TRUE(source->OnSaveDocument(Path("edited.zcf")));
+    const std::string partial = Write("partial.zcf", Header() + "\r\n#HEADER ONLY\r\n");
+
+    const auto nodeTexts = [](const CCloneSupportDoc& doc) {
+        std::vector<std::string> texts;
+        const auto walk = [&](auto&& self, const CNode* node) -> void {
+            texts.push_back(node->GetName() + "=" + node->GetText());
+            for (const CNode* child : node->Children())
+                self(self, child);
+        };
+        walk(walk, doc.GetRoot());
+        return texts;
+    };
+    for (const std::string& path :
+         {Path("edited.zcf"), partial, Path("missing.zcf"), Write("empty.zcf", ""), Write("bad.zcf", "garbage")}) {
+        auto factory = MakeDoc();
+        auto forFile = std::make_unique<CK7TDoc>(&ui, &profile, CCloneSupportDoc::StartData::FileFollows);
+        EXPECT_EQ(factory->OnOpenDocument(path), forFile->OnOpenDocument(path)) << path;
+        EXPECT_EQ(factory->GetLastFileResult(), forFile->GetLastFileResult()) << path;
+        EXPECT_EQ(nodeTexts(*forFile), nodeTexts(*factory)) << path;
+        EXPECT_EQ(forFile->IsModified(), factory->IsModified()) << path;
+        EXPECT_EQ(CheckedVariant(*forFile), CheckedVariant(*factory)) << path;
+        factory->GetCloneManager()->EncodeNodes();
+        forFile->GetCloneManager()->EncodeNodes();
+        EXPECT_EQ(Bytes(Image(*forFile)), Bytes(Image(*factory))) << path;
     }
 }
 

@@ -133,6 +133,12 @@ TEST_F(CliPrintTest, PlanHoldsTheHeaderAndEveryChannelInUseWithItsComment)
     ASSERT_GT(pdf.size(), 1000U);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0U);
 
+    // "-o -" gives the same document on standard output.
+    const CliRun piped = box.Run({"print", "boat.zcf", "-o", "-"});
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out.rfind("%PDF-", 0), 0U);
+    EXPECT_FALSE(std::filesystem::exists(box.Path("-")));
+
     const CliRun text = Capture({"pdftotext", "-layout", box.Path("plan.pdf").string(), "-"});
     ASSERT_EQ(text.status, 0);
     EXPECT_NE(text.out.find("File: boat.zcf"), std::string::npos) << text.out;
