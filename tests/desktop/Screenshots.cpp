@@ -16,6 +16,8 @@
 #include "app/CK7TApp.h"
 #include "app/CK7TDoc.h"
 #include "app/CMainFrame.h"
+#include "app/CompareDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/PlanPrinter.h"
 #include "app/CSplashDialog.h"
 #include "app/DocumentCommands.h"
@@ -184,6 +186,36 @@ int main(int argc, char* argv[])
         Save(&report, out, QStringLiteral("import-report"));
         report.hide();
     }
+    // File > Compare with File, against a file with a few edits.
+    CompareDialog compare({{"USA 16", "COMMENT", "CALLING", "HARBOR"},
+                           {"USA 16A", "TAG", "TAG", "(none)"},
+                           {"INT 72", "CH ATR", "(none)", "P"},
+                           {"F3", "RX", "156.05000", "156.10000"},
+                           {"WX2", "CH ATR", "Appear", "Disappear"},
+                           {"COMMON.NORMAL.Beep", "", "ON", "OFF"}},
+                          QStringLiteral("marina-2026.zcf"), frame);
+    compare.show();
+    QApplication::processEvents();
+    Save(&compare, out, QStringLiteral("compare"));
+    compare.close();
+
+    // COM Port > Port Settings, over a made-up list of adapters.
+    PortSettingsDialog ports(
+        app.Profile(),
+        {{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"),
+          QStringLiteral("A50285BI"), QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"),
+          0x0403, 0x6001},
+         {QStringLiteral("/dev/ttyACM0"), QStringLiteral("CP2102 USB to UART Bridge"), QStringLiteral("Silicon Labs"),
+          QStringLiteral("0001"), QStringLiteral("/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00-port0"), 0x10c4,
+          0xea60},
+         {QStringLiteral("/dev/ttyS0"), {}, {}, {}, {}, -1, -1}},
+        frame);
+    ports.SetDeviceFor(1, QStringLiteral("/dev/ttyUSB0"));
+    ports.show();
+    QApplication::processEvents();
+    Save(&ports, out, QStringLiteral("port-settings"));
+    ports.close();
+
     WriteBackups(k7t::BackupStore::DefaultDirectory());
     frame->ExecuteCommand(k7t::cmd::FileBackups);
     BackupsDialog* backups = frame->ShowBackups();
