@@ -37,6 +37,7 @@
 #include "app/X11Indicators.h"
 #include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
+#include "model/CModelManager.h"
 #include "model/K7TListImport.h"
 #include "model/K7TListRows.h"
 #include "model/K7TListTables.h"
@@ -861,6 +862,9 @@ bool CMainFrame::ImportCsv(const QString& path)
     bool wholeDocument = false;
     k7t::CsvError error;
     k7t::ListImport import(m_document.GetRoot());
+    // The maker adjustments change only where their page is shown.
+    const CModelManager* model = m_document.GetCloneManager()->GetModelManager();
+    import.LockMakerReserved(!model || !model->IsMakerReserve());
     if (!k7t::ReadCsvTables(path.toStdString(), tableName, tables, wholeDocument, error) ||
         !k7t::AddTables(import, std::move(tables), error)) {
         m_ui.MessageBox(k7t::CsvErrorText(path.toStdString(), error) + "\n\nNothing was imported.",

@@ -133,6 +133,7 @@ struct ListImport::Impl {
     std::vector<Edit> edits;
     std::array<bool, kLists.size()> listSeen{};
     bool settingsSeen = false;
+    bool makerReservedLocked = false;
     // What the free list's table makes of free channel f, for the group lists' rows
     // that show it.
     std::map<int, std::string> plannedFreeNames;
@@ -694,6 +695,11 @@ void ListImport::AddList(ListId list, const std::vector<TableRecord>& records)
     }
 }
 
+void ListImport::LockMakerReserved(bool locked)
+{
+    m->makerReservedLocked = locked;
+}
+
 void ListImport::AddSettings(const std::vector<TableRecord>& records)
 {
     m->table = kSettingsTableName;
@@ -732,6 +738,10 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
         seen[name] = record.line;
         if (text.value == NodeValueText(node))
             continue;
+        if (m->makerReservedLocked && name.rfind("MakerReserved.", 0) == 0) {
+            m->Refuse(text, "a maker adjustment: it changes only in maker-reserve mode");
+            continue;
+        }
         if (const auto check = m->CheckCell(node, text, text.value))
             m->EditIfChanged(node, text, *check);
     }

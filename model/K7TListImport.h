@@ -71,6 +71,11 @@ public:
     ListImport(const ListImport&) = delete;
     ListImport& operator=(const ListImport&) = delete;
 
+    // Outside maker-reserve mode the maker adjustments ("MakerReserved") are not the
+    // user's to change: a settings row that would change one is refused. Call before
+    // AddSettings.
+    void LockMakerReserved(bool locked);
+
     // One list's table; a list given twice is refused. The group lists show the free
     // channels in their last rows: add the free list first, and those rows may show
     // what it makes of them.

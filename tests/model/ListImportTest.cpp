@@ -493,4 +493,41 @@ TEST(ListImportTest, AnIssueNamesTheRowItsRecordFound)
     EXPECT_EQ(rows, (std::vector<std::string>{"USA 3 20", "USA 4 ", "FREE 2 F3", "Settings 2 COMMON.NORMAL.Beep"}));
 }
 
+// Outside maker-reserve mode a maker adjustment that would change is refused; one given
+// as it is passes, so that a whole export still imports.
+TEST(ListImportTest, MakerAdjustmentsChangeOnlyWhenUnlocked)
+{
+    for (const bool locked : {true, false}) {
+        Radio radio;
+        CNode* timer = radio.At({"MakerReserved", "DualWatchTimer"});
+        const std::string before = timer->GetText();
+        const std::string other = before == "100" ? "120" : "100";  // within 30..200
+        // The whole export, every other maker adjustment as it is; one timer and Beep changed.
+        std::vector<TableRecord> settings = SettingsTable(radio.Root());
+        int timerLine = 0;
+        for (TableRecord& record : settings) {
+            if (record.fields[0] == "MakerReserved.DualWatchTimer") {
+                record.fields[1] = other;
+                timerLine = record.line;
+            } else if (record.fields[0] == "COMMON.NORMAL.Beep") {
+                record.fields[1] = record.fields[1] == "ON" ? "OFF" : "ON";
+            }
+        }
+        k7t::ListImport import(radio.Root());
+        import.LockMakerReserved(locked);
+        import.AddSettings(settings);
+        EXPECT_EQ(import.HasRefusals(), locked) << Issues(import);
+        if (locked) {
+            ASSERT_EQ(import.Issues().size(), 1u) << Issues(import);
+            EXPECT_EQ(import.Issues()[0].line, timerLine);
+            EXPECT_NE(import.Issues()[0].reason.find("maker-reserve mode"), std::string::npos);
+            EXPECT_FALSE(import.Apply());
+            EXPECT_EQ(timer->GetText(), before);
+        } else {
+            ASSERT_TRUE(import.Apply()) << Issues(import);
+            EXPECT_EQ(timer->GetText(), other);
+        }
+    }
+}
+
 }  // namespace
