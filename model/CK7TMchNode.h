@@ -16,8 +16,8 @@ public:
     // The attribute children, in child order.
     enum Attribute { Inh, Skip, Pic, Txng, Smp };
     static constexpr std::size_t kAttributeCount = 5;
-    static constexpr std::array<std::string_view, kAttributeCount> kAttributeNames = {"INH", "SKIP", "PIC", "TXNG",
-                                                                                      "SMP"};
+    using Names = std::array<std::string_view, kAttributeCount>;
+    static constexpr Names kAttributeNames = {"INH", "SKIP", "PIC", "TXNG", "SMP"};
 
     explicit CK7TMchNode(CK7TMchNameNode* name = nullptr);
     ~CK7TMchNode() override;
