@@ -9,7 +9,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -621,18 +620,11 @@ void CMainFrame::OnCommand(int id)
         const QString name = table == kSettingsTable
                                  ? QStringLiteral("settings")
                                  : ToQString(k7t::ListName(static_cast<k7t::ListId>(table))).toLower();
-        const QString document = QString::fromStdString(m_document.GetPathName());
-        const QString suggested =
-            document.isEmpty() ? name + QStringLiteral(".csv")
-                               : QFileInfo(document).dir().filePath(QFileInfo(document).completeBaseName() +
-                                                                    QLatin1Char('-') + name + QStringLiteral(".csv"));
-        QString path =
-            m_app.Ui().PromptFilePath(true, tr("Export List as CSV"), tr("CSV Files (*.csv *.CSV)"), suggested);
-        if (path.isEmpty())
-            break;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".csv");
-        ExportCsv(path);
+        const QString path =
+            PromptExportPath(tr("Export List as CSV"), tr("CSV Files (*.csv *.CSV)"),
+                             QLatin1Char('-') + name + QStringLiteral(".csv"), name + QStringLiteral(".csv"));
+        if (!path.isEmpty())
+            ExportCsv(path);
         break;
     }
     case cmd::FileImportCsv: {
@@ -812,19 +804,26 @@ void CMainFrame::OpenRecent(int index)
     }
 }
 
+QString CMainFrame::PromptExportPath(const QString& title, const QString& filter, const QString& tail,
+                                     const QString& fallback)
+{
+    // Beside the open file and named after it; a new document suggests `fallback`.
+    const QString document = QString::fromStdString(m_document.GetPathName());
+    const QString suggested = document.isEmpty()
+                                  ? fallback
+                                  : QFileInfo(document).dir().filePath(QFileInfo(document).completeBaseName() + tail);
+    QString path = m_app.Ui().PromptFilePath(true, title, filter, suggested);
+    const QString suffix = QFileInfo(fallback).suffix();
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    return path;
+}
+
 void CMainFrame::ExportPdf()
 {
-    QString suggested = QString::fromStdString(m_document.GetPathName());
-    suggested =
-        suggested.isEmpty()
-            ? QStringLiteral("channel-plan.pdf")
-            : QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), suggested, tr("PDF Files (*.pdf *.PDF)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    if (!k7t::ExportChannelPlanPdf(m_document, path))
+    const QString path = PromptExportPath(tr("Export as PDF"), tr("PDF Files (*.pdf *.PDF)"), QStringLiteral(".pdf"),
+                                          QStringLiteral("channel-plan.pdf"));
+    if (!path.isEmpty() && !k7t::ExportChannelPlanPdf(m_document, path))
         m_ui.MessageBox((path + tr("\nCannot be written.")).toStdString(), k7t::mb::Ok | k7t::mb::IconExclamation);
 }
 

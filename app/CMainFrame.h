@@ -129,6 +129,9 @@ private:
     void UpdatePortTexts();
     void MovePaneFocus(bool forward);
     void ExportPdf();
+    // A save dialog for an export: `title`, `filter`; the path chosen, with the
+    // fallback's extension when it has none; "" when cancelled.
+    QString PromptExportPath(const QString& title, const QString& filter, const QString& tail, const QString& fallback);
     // The table shown: a list 0 .. 4, kSettingsTable, or -1 when none is.
     int VisibleTable() const;
     static constexpr int kSettingsTable = 5;

@@ -180,10 +180,7 @@ void CK7TListView::keyPressEvent(QKeyEvent* event)
 
 void CK7TListView::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPoint at = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse && SelectedRow() >= 0)
-        at = viewport()->mapToGlobal(visualRect(Rows().index(SelectedRow(), 0)).center());
-    k7t::ShowListContextMenu(m_host, this, at,
+    k7t::ShowListContextMenu(m_host, this, ContextMenuPosition(*event),
                              {cmd::EditMemory, cmd::ChInhibit, cmd::ChPriority, cmd::ChCall, cmd::ChScanTag,
                               cmd::ChTxInhibit, cmd::ChPoc, cmd::ChDuplex});
 }

@@ -68,6 +68,13 @@ int CListViewExs::SelectedRow() const
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
+QPoint CListViewExs::ContextMenuPosition(const QContextMenuEvent& event) const
+{
+    if (event.reason() == QContextMenuEvent::Mouse || SelectedRow() < 0)
+        return event.globalPos();
+    return viewport()->mapToGlobal(visualRect(m_rows->index(SelectedRow(), 0)).center());
+}
+
 void CListViewExs::SelectRow(int row)
 {
     if (row < 0 || row >= m_rows->rowCount())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QTreeView>
 #include <optional>
 #include <span>
@@ -37,6 +38,8 @@ public:
 
     // The selected row; -1 when none.
     int SelectedRow() const;
+    // Where a context menu opens: at the mouse, or for the menu key at the selected row.
+    QPoint ContextMenuPosition(const QContextMenuEvent& event) const;
     // Selects and focuses `row` alone and scrolls it into view; other rows are ignored.
     void SelectRow(int row);
 

@@ -97,10 +97,7 @@ void RecordListView::keyPressEvent(QKeyEvent* event)
 
 void RecordListView::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPoint at = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse && SelectedRow() >= 0)
-        at = viewport()->mapToGlobal(visualRect(Rows().index(SelectedRow(), 0)).center());
-    ShowListContextMenu(m_host, this, at, m_kind.menu);
+    ShowListContextMenu(m_host, this, ContextMenuPosition(*event), m_kind.menu);
 }
 
 void RecordListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -31,29 +31,9 @@
 #include "platform/Settings.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtProfile.h"
+#include "tests/support/DarkStyle.h"
 
 namespace {
-
-QPalette DarkPalette()
-{
-    QPalette p;
-    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230), button(55, 55, 58);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, button);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    return p;
-}
 
 void Save(QWidget* widget, const QString& dir, const QString& name)
 {
@@ -119,10 +99,8 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     const QString out = args.value(1, QStringLiteral("."));
     QDir().mkpath(out);
-    if (args.contains(QStringLiteral("--dark"))) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(DarkPalette());
-    }
+    if (args.contains(QStringLiteral("--dark")))
+        k7t::test::UseDarkStyle();
 
     CK7TApp app;
     QStringList startArgs;

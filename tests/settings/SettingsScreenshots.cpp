@@ -12,34 +12,7 @@
 #include "settings/CTabSelchkPropSheet.h"
 #include "settings/PropertyPage.h"
 #include "tests/settings/FakeViewHost.h"
-
-namespace {
-
-QPalette DarkPalette()
-{
-    const QColor window(45, 45, 48), base(30, 30, 30), button(60, 60, 64), text(230, 230, 230);
-    QPalette p;
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, button);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Light, QColor(80, 80, 84));
-    p.setColor(QPalette::Midlight, QColor(70, 70, 74));
-    p.setColor(QPalette::Mid, QColor(50, 50, 54));
-    p.setColor(QPalette::Dark, QColor(25, 25, 28));
-    p.setColor(QPalette::Shadow, Qt::black);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    return p;
-}
-
-}  // namespace
+#include "tests/support/DarkStyle.h"
 
 int main(int argc, char** argv)
 {
@@ -51,7 +24,7 @@ int main(int argc, char** argv)
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (args.contains(QStringLiteral("--dark")))
-        QApplication::setPalette(DarkPalette());
+        k7t::test::UseDarkStyle();
     const QDir out(args.at(1));
     QDir().mkpath(out.path());
 

@@ -16,26 +16,9 @@
 #include "views/CK7TListFrame.h"
 #include "views/CK7TTreeView.h"
 #include "views/CListViewExs.h"
+#include "tests/support/DarkStyle.h"
 
 namespace {
-
-QPalette DarkPalette()
-{
-    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230), button(60, 60, 64);
-    QPalette p;
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, button);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
-    return p;
-}
 
 void Save(QWidget* widget, const QString& dir, const QString& name)
 {
@@ -52,10 +35,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const QString dir = args.size() > 1 ? args[1] : QStringLiteral("screenshots");
     QDir().mkpath(dir);
-    if (args.contains(QStringLiteral("--dark"))) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(DarkPalette());
-    }
+    if (args.contains(QStringLiteral("--dark")))
+        k7t::test::UseDarkStyle();
 
     k7t::test::FakeViewHost host;
     CNode* root = host.Root();
