@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSerialPortInfo>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -113,8 +114,17 @@ PortSettingsDialog::PortSettingsDialog(k7t::Profile& profile, std::vector<Port> 
     layout->addWidget(assign);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    // Wide enough for every column of the port list (the stable names are long), as far
+    // as the screen allows.
+    int columns = 2 * m_table->frameWidth();
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        columns += m_table->columnWidth(c);
+    const QMargins margins = layout->contentsMargins();
     const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    resize(std::max(sizeHint().width(), 52 * em), sizeHint().height());
+    int width = std::max({sizeHint().width(), 52 * em, columns + margins.left() + margins.right()});
+    if (const QScreen* shown = screen())
+        width = std::min(width, shown->availableGeometry().width() * 9 / 10);
+    resize(width, sizeHint().height());
 }
 
 QString PortSettingsDialog::DeviceFor(int n) const
