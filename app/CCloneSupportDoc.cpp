@@ -54,10 +54,11 @@ CCloneSupportDoc::CCloneSupportDoc(k7t::UiServices* ui, k7t::Profile* profile, S
     if (start == StartData::FileFollows && model && defaults) {
         // What LoadDefaultData does, less the decode: a file read is laid over this image.
         defaults->LoadDefaults(model->GetVariant(), true);
+        // The flags are cleared where the tree is settled: one walk instead of two.
         m_treePending = true;
-    } else {
-        m_pCloneManager->LoadDefaultData();
+        return;
     }
+    m_pCloneManager->LoadDefaultData();
     SetModifiedFlag(false);
 }
 
@@ -104,7 +105,8 @@ void CCloneSupportDoc::SetPathName(const std::string& path)
 
 bool CCloneSupportDoc::IsModified() const
 {
-    return m_bModified || GetRoot()->IsModifiedTree();
+    // A tree still waiting for its file holds no edit yet.
+    return m_bModified || (!m_treePending && GetRoot()->IsModifiedTree());
 }
 
 void CCloneSupportDoc::SetModifiedFlag(bool modified)

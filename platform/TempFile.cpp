@@ -16,11 +16,13 @@ namespace {
 
 // A fixed table, so that a signal handler can walk it without taking a lock or
 // touching the heap. A slot is free (0), being filled (1) or holds a path (2).
+// Constant-initialized, so that it stays untouched zero pages until a file registers:
+// a start-up loop that cleared each slot would fault in all 128 KiB.
 struct Slot {
     std::atomic<int> state{0};
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
-Slot g_slots[32];
+constinit Slot g_slots[32];
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
 
 void RemoveOnSignal(int signal)
