@@ -6,17 +6,6 @@ namespace {
 constexpr char kUpperDigits[] = "0123456789ABCDEF";
 }
 
-int HexDigitValue(char c, HexLetters letters)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (letters == HexLetters::AnyCase && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::uint32_t HexField(std::string_view digits, HexLetters letters)
 {
     std::uint32_t value = 0;

@@ -12,7 +12,16 @@ namespace k7t {
 enum class HexLetters { UpperOnly, AnyCase };
 
 // Value of one digit; -1 for anything that is no digit under `letters`.
-int HexDigitValue(char c, HexLetters letters);
+constexpr int HexDigitValue(char c, HexLetters letters)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (letters == HexLetters::AnyCase && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
 // Value of digits that have been checked already (at most eight).
 std::uint32_t HexField(std::string_view digits, HexLetters letters);
 // `value` as exactly `digits` upper-case digits, high digit first.
