@@ -1,8 +1,37 @@
 #include "model/CLabeledValue.h"
 
+namespace {
+const CLabeledValue::Labels kNoLabels;
+}  // namespace
+
+CLabeledValue::CLabeledValue(const CLabeledValue& other)
+    : CRangeValue(other), m_pOwn(other.m_pOwn ? std::make_unique<Own>(*other.m_pOwn) : nullptr),
+      m_pSharedLabels(other.m_pSharedLabels)
+{
+}
+
+CLabeledValue& CLabeledValue::operator=(const CLabeledValue& other)
+{
+    if (&other != this) {
+        CRangeValue::operator=(other);
+        m_pOwn = other.m_pOwn ? std::make_unique<Own>(*other.m_pOwn) : nullptr;
+        m_pSharedLabels = other.m_pSharedLabels;
+    }
+    return *this;
+}
+
+CLabeledValue::~CLabeledValue() = default;
+
 bool CLabeledValue::IsValid(int v) const
 {
     return CRangeValue::IsValid(v) && !IsExcluded(v);
+}
+
+const CLabeledValue::Labels& CLabeledValue::GetLabels() const
+{
+    if (m_pSharedLabels)
+        return *m_pSharedLabels;
+    return m_pOwn ? m_pOwn->labels : kNoLabels;
 }
 
 std::string CLabeledValue::GetLabel(int value) const
@@ -13,30 +42,39 @@ std::string CLabeledValue::GetLabel(int value) const
     return {};
 }
 
+CLabeledValue::Own& CLabeledValue::MakeOwn()
+{
+    if (!m_pOwn)
+        m_pOwn = std::make_unique<Own>();
+    return *m_pOwn;
+}
+
 void CLabeledValue::Unshare()
 {
     if (!m_pSharedLabels)
         return;
-    m_labels = *m_pSharedLabels;
+    MakeOwn().labels = *m_pSharedLabels;
     m_pSharedLabels = nullptr;
 }
 
 void CLabeledValue::ShareLabels(const Labels* shared)
 {
-    m_labels.clear();
+    if (m_pOwn)
+        m_pOwn->labels.clear();
     m_pSharedLabels = shared;
 }
 
 void CLabeledValue::SetLabel(std::string_view text, int value)
 {
     Unshare();
-    for (auto& [existing, v] : m_labels) {
+    Labels& labels = MakeOwn().labels;
+    for (auto& [existing, v] : labels) {
         if (existing == text) {
             v = value;
             return;
         }
     }
-    m_labels.emplace_back(std::string(text), value);
+    labels.emplace_back(std::string(text), value);
 }
 
 std::optional<int> CLabeledValue::FindLabel(std::string_view text) const
@@ -53,13 +91,15 @@ void CLabeledValue::MergeLabelsFrom(const CLabeledValue& other)
         return;
     for (const auto& [text, v] : other.GetLabels())
         SetLabel(text, v);
-    for (int v : other.m_excluded)
-        Exclude(v);
+    if (other.m_pOwn)
+        for (int v : other.m_pOwn->excluded)
+            Exclude(v);
 }
 
 void CLabeledValue::Exclude(int value)
 {
-    const auto at = std::lower_bound(m_excluded.begin(), m_excluded.end(), value);
-    if (at == m_excluded.end() || *at != value)
-        m_excluded.insert(at, value);
+    std::vector<int>& excluded = MakeOwn().excluded;
+    const auto at = std::lower_bound(excluded.begin(), excluded.end(), value);
+    if (at == excluded.end() || *at != value)
+        excluded.insert(at, value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ public:
     using Labels = std::vector<std::pair<std::string, int>>;
 
     using CRangeValue::CRangeValue;
+    CLabeledValue(const CLabeledValue& other);
+    CLabeledValue& operator=(const CLabeledValue& other);
+    CLabeledValue(CLabeledValue&&) noexcept = default;
+    CLabeledValue& operator=(CLabeledValue&&) noexcept = default;
+    ~CLabeledValue() override;
 
     bool IsValid(int v) const override;
 
@@ -28,23 +34,29 @@ public:
     // channel: 3840 copies of "OFF"/"ON" would cost more than the rest of the tree). The
     // table must outlive the value; the first change of a label gives the value its own.
     void ShareLabels(const Labels* shared);
-    // The labels in force: the shared table, else m_labels.
-    const Labels& GetLabels() const { return m_pSharedLabels ? *m_pSharedLabels : m_labels; }
+    // The labels in force: the shared table, else the value's own.
+    const Labels& GetLabels() const;
     std::optional<int> FindLabel(std::string_view text) const;
     void Exclude(int value);
-    bool IsExcluded(int value) const { return std::binary_search(m_excluded.begin(), m_excluded.end(), value); }
+    bool IsExcluded(int value) const
+    {
+        return m_pOwn && std::binary_search(m_pOwn->excluded.begin(), m_pOwn->excluded.end(), value);
+    }
 
     // Adds every label and excluded value of `other` (same text: `other`'s value wins).
     void MergeLabelsFrom(const CLabeledValue& other);
 
-    // The value's own labels; empty while it shares a table.
-    Labels m_labels;
-    // Sorted. Rarely more than a few, and thousands of values exist per tree: a vector
-    // is half the size of a set.
-    std::vector<int> m_excluded;
-
 private:
+    // What only this value has. Most values of a tree have none (they share their labels
+    // and exclude nothing), and thousands of them exist: a pointer costs them 8 bytes
+    // where the two vectors cost 48.
+    struct Own {
+        Labels labels;
+        std::vector<int> excluded;  // sorted
+    };
+    Own& MakeOwn();
     void Unshare();
 
+    std::unique_ptr<Own> m_pOwn;
     const Labels* m_pSharedLabels = nullptr;
 };

@@ -100,7 +100,7 @@ std::optional<std::size_t> CNode::FindChild(std::string_view name) const
             m_index->first.clear();
             m_index->first.reserve(m_children.size());
             for (std::size_t i = 0; i < m_children.size(); ++i)
-                if (const std::optional<std::string>& childName = m_children[i]->m_pszName)
+                if (const std::string* childName = m_children[i]->NameOrNull())
                     m_index->first.emplace(*childName, i);
             m_index->children = m_children.size();
             m_index->names = CNodeBase::NameChanges();
@@ -113,7 +113,7 @@ std::optional<std::size_t> CNode::FindChild(std::string_view name) const
     // Looked up thousands of times per decode and encode: the name is read directly
     // rather than through the virtual GetName().
     for (std::size_t i = 0; i < m_children.size(); ++i) {
-        const std::optional<std::string>& childName = m_children[i]->m_pszName;
+        const std::string* childName = m_children[i]->NameOrNull();
         if (childName && SameName(*childName, name))
             return i;
     }
@@ -129,7 +129,7 @@ CNode* CNode::GetChild(std::string_view name) const
 CNode* CNode::GetChild(std::string_view name, std::size_t hint) const
 {
     if (hint < m_children.size()) {
-        const std::optional<std::string>& childName = m_children[hint]->m_pszName;
+        const std::string* childName = m_children[hint]->NameOrNull();
         if (childName && SameName(*childName, name))
             return m_children[hint];
     }

@@ -21,19 +21,17 @@ int CNodeBase::CreatedCount()
 
 const std::string& CNodeBase::GetName() const
 {
-    return m_pszName ? *m_pszName : kNoName;
+    return m_bHasName ? m_strName : kNoName;
 }
 
 void CNodeBase::SetName(std::optional<std::string_view> name)
 {
     ++t_nameChanges;
-    // Assigned in place: every node is named at least twice while the tree is built.
-    if (name && m_pszName)
-        m_pszName->assign(*name);
-    else if (name)
-        m_pszName.emplace(*name);
+    if (name)
+        m_strName.assign(*name);
     else
-        m_pszName.reset();
+        m_strName.clear();
+    m_bHasName = name.has_value();
 }
 
 void CNodeBase::SetData(int data)
@@ -44,5 +42,5 @@ void CNodeBase::SetData(int data)
 
 bool CNodeBase::IsSameName(const CNodeBase& other) const
 {
-    return m_pszName == other.m_pszName;
+    return m_bHasName == other.m_bHasName && m_strName == other.m_strName;
 }

@@ -18,7 +18,7 @@ public:
     virtual const std::string& GetName() const;
     // nullopt clears the name.
     virtual void SetName(std::optional<std::string_view> name);
-    bool HasName() const { return m_pszName.has_value(); }
+    bool HasName() const { return m_bHasName; }
 
     virtual int GetTag() const { return m_nTag; }
     virtual void SetTag(int tag) { m_nTag = tag; }
@@ -38,10 +38,17 @@ public:
     static unsigned NameChanges() { return t_nameChanges; }
 
 protected:
+    // The name, or null when the node has none; read directly by look-ups that run
+    // thousands of times per decode.
+    const std::string* NameOrNull() const { return m_bHasName ? &m_strName : nullptr; }
+
     static thread_local unsigned t_nameChanges;
-    std::optional<std::string> m_pszName;
+    // A string and a flag rather than an optional: 8 bytes less in each of thousands
+    // of nodes.
+    std::string m_strName;
     int m_nTag = -1;
     int m_nData = 0;
     int m_nLevel = 0;
+    bool m_bHasName = false;
     bool m_bModified = false;
 };
