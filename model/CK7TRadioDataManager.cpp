@@ -351,15 +351,34 @@ CNode* NumberedChild(const CNode* parent, int n)
                   : nullptr;
 }
 
-void SetChildValue(CNode* parent, std::string_view name, int value)
+// The child named `name`, looked for first at `next`, which then moves past it: rows
+// listed in the tree's order are found with one comparison each.
+CNode* NextChild(const CNode* parent, std::string_view name, std::size_t& next)
 {
-    if (CNode* child = parent ? parent->GetChild(name) : nullptr)
+    CNode* child = parent->GetChild(name, next);
+    if (!child)
+        return nullptr;
+    if (next < parent->Children().size() && parent->Children()[next] == child)
+        ++next;
+    else if (auto at = parent->FindChild(name))
+        next = *at + 1;
+    return child;
+}
+
+// A group's priority and call channel nodes follow its channels.
+constexpr std::size_t kPriorityAt = kChannelsPerGroup;
+constexpr std::size_t kCallAt = kChannelsPerGroup + 1;
+
+// `hint`: where the tree was built to hold the child (see CNode::GetChild).
+void SetChildValue(CNode* parent, std::string_view name, int value, std::size_t hint = 0)
+{
+    if (CNode* child = parent ? parent->GetChild(name, hint) : nullptr)
         child->SetValue(value);
 }
 
-int ChildValue(const CNode* parent, std::string_view name)
+int ChildValue(const CNode* parent, std::string_view name, std::size_t hint = 0)
 {
-    const CNode* child = parent ? parent->GetChild(name) : nullptr;
+    const CNode* child = parent ? parent->GetChild(name, hint) : nullptr;
     return child ? child->GetValue() : 0;
 }
 
@@ -626,8 +645,8 @@ int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
                 if (CNode* attribute = channel->GetChild(CK7TMchNode::kAttributeNames[a], a))
                     attribute->SetValue(image.GetBit(flags, kAttributeBits[a]));
         }
-        SetChildValue(group, "PRIOCH", image.GetByte(kPriorityChannel + static_cast<std::uint32_t>(g)));
-        SetChildValue(group, "CALLCH", image.GetByte(kCallChannel + static_cast<std::uint32_t>(g)));
+        SetChildValue(group, "PRIOCH", image.GetByte(kPriorityChannel + static_cast<std::uint32_t>(g)), kPriorityAt);
+        SetChildValue(group, "CALLCH", image.GetByte(kCallChannel + static_cast<std::uint32_t>(g)), kCallAt);
     }
     SetChildValue(channels, "MEMOCH", image.GetByte(kMemoryChannel));
 
@@ -668,8 +687,9 @@ int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
         CNode* parent = SectionNode(root, section);
         if (!parent)
             continue;
+        std::size_t next = 0;
         for (const MapRow& row : section.rows)
-            if (CNode* node = parent->GetChild(row.name))
+            if (CNode* node = NextChild(parent, row.name, next))
                 DecodeField(node, row, image);
     }
 
@@ -704,9 +724,9 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
             image.SetByte(ig.base + static_cast<std::uint32_t>(n), flags);
         }
         image.SetByte(kPriorityChannel + static_cast<std::uint32_t>(g),
-                      static_cast<unsigned>(ChildValue(group, "PRIOCH")) & 0xFFu);
+                      static_cast<unsigned>(ChildValue(group, "PRIOCH", kPriorityAt)) & 0xFFu);
         image.SetByte(kCallChannel + static_cast<std::uint32_t>(g),
-                      static_cast<unsigned>(ChildValue(group, "CALLCH")) & 0xFFu);
+                      static_cast<unsigned>(ChildValue(group, "CALLCH", kCallAt)) & 0xFFu);
     }
 
     if (const CNode* comments = root->GetChild("CHCOMMENT")) {
@@ -752,8 +772,9 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
         const CNode* parent = SectionNode(root, section);
         if (!parent)
             continue;
+        std::size_t next = 0;
         for (const MapRow& row : section.rows)
-            if (const CNode* node = parent->GetChild(row.name))
+            if (const CNode* node = NextChild(parent, row.name, next))
                 EncodeField(node, row, image);
     }
 
@@ -761,7 +782,7 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
         const CNode* group = channels ? channels->GetChild(kImageGroups[g].name) : nullptr;
         if (group)
             image.SetByte(kPriorityCopy + static_cast<std::uint32_t>(g),
-                          static_cast<unsigned>(ChildValue(group, "PRIOCH")) & 0xFFu);
+                          static_cast<unsigned>(ChildValue(group, "PRIOCH", kPriorityAt)) & 0xFFu);
     }
 
     // "MEMOCH" is read from the image but always stored as 0.

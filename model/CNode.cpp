@@ -6,12 +6,17 @@
 namespace {
 // Below this many children a walk is as quick as an index.
 constexpr std::size_t kIndexFrom = 32;
+// Building the index costs as much as a few dozen walks: a parent looked up only now
+// and then (a path typed by the user) is walked.
+constexpr unsigned kWalksBeforeIndex = 16;
 }  // namespace
 
 struct CNode::ChildIndex {
     std::unordered_map<std::string_view, std::size_t> first;  // the first child of each name
     std::size_t children = 0;
     unsigned names = 0;  // CNodeBase::NameChanges() when built
+    unsigned walks = 0;  // look-ups so far, until the index is worth building
+    bool built = false;
 };
 
 CNode::CNode() : m_nSerial(CNodeBase::CreatedCount()) {}
@@ -94,21 +99,25 @@ bool SameName(const std::string& a, std::string_view b)
 std::optional<std::size_t> CNode::FindChild(std::string_view name) const
 {
     if (m_children.size() >= kIndexFrom) {
-        if (!m_index || m_index->children != m_children.size() || m_index->names != CNodeBase::NameChanges()) {
-            if (!m_index)
-                m_index = std::make_unique<ChildIndex>();
-            m_index->first.clear();
-            m_index->first.reserve(m_children.size());
-            for (std::size_t i = 0; i < m_children.size(); ++i)
-                if (const std::string* childName = m_children[i]->NameOrNull())
-                    m_index->first.emplace(*childName, i);
-            m_index->children = m_children.size();
-            m_index->names = CNodeBase::NameChanges();
+        if (!m_index)
+            m_index = std::make_unique<ChildIndex>();
+        ChildIndex& index = *m_index;
+        if (index.built || ++index.walks > kWalksBeforeIndex) {
+            if (!index.built || index.children != m_children.size() || index.names != CNodeBase::NameChanges()) {
+                index.first.clear();
+                index.first.reserve(m_children.size());
+                for (std::size_t i = 0; i < m_children.size(); ++i)
+                    if (const std::string* childName = m_children[i]->NameOrNull())
+                        index.first.emplace(*childName, i);
+                index.children = m_children.size();
+                index.names = CNodeBase::NameChanges();
+                index.built = true;
+            }
+            const auto it = index.first.find(name);
+            if (it == index.first.end())
+                return std::nullopt;
+            return it->second;
         }
-        const auto it = m_index->first.find(name);
-        if (it == m_index->first.end())
-            return std::nullopt;
-        return it->second;
     }
     // Looked up thousands of times per decode and encode: the name is read directly
     // rather than through the virtual GetName().

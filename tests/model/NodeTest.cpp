@@ -401,6 +401,42 @@ TEST_F(TreeFixture, ChildLookupWithAHint)
     EXPECT_EQ(root.GetChild("c", 1), b);
 }
 
+// A parent with many children (a channel group) looks names up through an index once it
+// has been asked often enough; the answers must be those of a walk, before and after
+// the index exists and after renames and additions.
+TEST(ChildIndexTest, ManyChildrenAnswerAsAWalkWould)
+{
+    std::vector<std::unique_ptr<CNode>> children;
+    CNode group;
+    const auto add = [&](const std::string& name) {
+        children.push_back(std::make_unique<CNode>());
+        children.back()->SetName(name);
+        return group.AddChild(children.back().get());
+    };
+    for (int n = 0; n < 40; ++n)
+        add(k7t::ChannelName(n));
+    CNode* second7 = add("CH7");  // a duplicate: the first one wins
+    const auto expectAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int round = 0; round < 3; ++round) {
+            for (std::size_t i = 0; i < 40; ++i)
+                ASSERT_EQ(group.FindChild(children[i]->GetName()), std::optional<std::size_t>(i));
+            ASSERT_EQ(group.GetChild("CH40"), nullptr);
+        }
+    };
+    expectAll("first look-ups");
+    EXPECT_NE(group.GetChild("CH7"), second7);
+
+    children[3]->SetName("PRIOCH");
+    EXPECT_EQ(group.GetChild("CH3"), nullptr);
+    EXPECT_EQ(group.GetChild("PRIOCH"), children[3].get());
+    children[3]->SetName(k7t::ChannelName(3));
+
+    CNode* later = add("CALLCH");
+    EXPECT_EQ(group.GetChild("CALLCH"), later);
+    expectAll("after a rename and an addition");
+}
+
 TEST(NodeBaseTest, FreshNodeState)
 {
     const int before = CNodeBase::CreatedCount();
