@@ -2,9 +2,8 @@
 
 #include "model/K7TCharRules.h"
 
-CK7TMchNameNode::CK7TMchNameNode()
+CK7TMchNameNode::CK7TMchNameNode() : CNode("K7TMchNameNode")
 {
-    SetName("K7TMchNameNode");
     m_szName.fill(' ');
     m_szName[kLength] = '\0';
 }

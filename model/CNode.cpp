@@ -21,6 +21,8 @@ struct CNode::ChildIndex {
 
 CNode::CNode() : m_nSerial(CNodeBase::CreatedCount()) {}
 
+CNode::CNode(std::string_view name) : CNodeBase(name), m_nSerial(CNodeBase::CreatedCount()) {}
+
 CNode::~CNode() = default;
 
 CNode* CNode::SetText(std::string_view)

@@ -14,6 +14,7 @@
 class CNode : public CNodeBase {
 public:
     CNode();
+    explicit CNode(std::string_view name);
     ~CNode() override;
 
     virtual CNode* SetText(std::string_view text);

@@ -14,6 +14,12 @@ CNodeBase::CNodeBase()
     ++g_nodesCreated;
 }
 
+CNodeBase::CNodeBase(std::string_view name) : m_strName(name), m_bHasName(true)
+{
+    ++g_nodesCreated;
+    ++t_nameChanges;
+}
+
 int CNodeBase::CreatedCount()
 {
     return g_nodesCreated.load();

@@ -9,6 +9,9 @@
 class CNodeBase {
 public:
     CNodeBase();
+    // Named at once: thousands of nodes are created per tree, and a name constructed in
+    // place costs a fraction of a later SetName.
+    explicit CNodeBase(std::string_view name);
     virtual ~CNodeBase() = default;
 
     CNodeBase(const CNodeBase&) = delete;

@@ -2,10 +2,7 @@
 
 CNumNode::CNumNode() : CNumNode("NumNode") {}
 
-CNumNode::CNumNode(std::string_view creationName) : CLabeledValue(0, 255, 0, 0, ModeDefault)
-{
-    SetName(creationName);
-}
+CNumNode::CNumNode(std::string_view creationName) : CLabeledValue(0, 255, 0, 0, ModeDefault), CNode(creationName) {}
 
 CNode* CNumNode::SetValue(int value)
 {
