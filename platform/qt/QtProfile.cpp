@@ -1,5 +1,7 @@
 #include "platform/qt/QtProfile.h"
 
+#include <QStandardPaths>
+
 namespace k7t {
 
 namespace {
@@ -10,7 +12,15 @@ QString Key(std::string_view section, std::string_view entry)
 }
 }  // namespace
 
-QtProfile::QtProfile() : m_settings(QSettings::IniFormat, QSettings::UserScope, "Ozra", "PR-K7T") {}
+// The file that QSettings would pick for the organization "Ozra" and the application
+// "PR-K7T" in the user scope, named directly: that form skips the system-wide fallback
+// files, which this program never installs, and the look-up of their directory (qt.conf),
+// a tenth of a millisecond of every command-line start.
+QtProfile::QtProfile()
+    : m_settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Ozra/PR-K7T.ini",
+                 QSettings::IniFormat)
+{
+}
 
 int QtProfile::GetInt(std::string_view section, std::string_view entry, int fallback) const
 {
