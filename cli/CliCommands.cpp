@@ -779,7 +779,10 @@ int CmdPorts(const ParsedArgs& args)
         return exitStatus;
     QtProfile settings;
     const ReadOnlyProfile profile(settings);
-    const std::vector<PortEntry> ports = ListPorts(profile);
+    std::string listError;
+    const std::vector<PortEntry> ports = ListPorts(profile, "/dev", &listError);
+    if (!listError.empty())
+        Error("warning: " + listError + "; ports are shown without descriptions and USB ids");
     if (ports.empty())
         Error("no serial ports found");
     const std::string out = FormatPorts(ports);

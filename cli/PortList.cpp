@@ -4,10 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#if K7T_HAVE_SERIALPORT
-#include <QSerialPortInfo>
-#endif
-
+#include "cli/PortsModule.h"
+#include "cli/ToolModule.h"
 #include "platform/SerialPorts.h"
 
 namespace k7t::cli {
@@ -43,23 +41,40 @@ std::string Hex4(unsigned value)
 
 }  // namespace
 
-std::vector<PortEntry> ListPorts(const Profile& profile, const std::string& devRoot)
+bool SystemPortList(std::vector<PortEntry>& ports, std::string& error)
+{
+#ifdef K7T_PORTS_MODULE
+    const auto list = reinterpret_cast<K7tSerialPortsFunction>(
+        LoadModuleSymbol(K7T_PORTS_MODULE, "ports", kSerialPortsSymbol, error));
+    if (!list)
+        return false;
+    const auto take = [](void* context, const K7tSerialPortInfo* port) {
+        PortEntry entry;
+        entry.device = port->device;
+        entry.description = port->description;
+        entry.manufacturer = port->manufacturer;
+        entry.serialNumber = port->serialNumber;
+        if (port->hasUsbIds)
+            entry.usbIds = Hex4(port->vendor) + ":" + Hex4(port->product);
+        static_cast<std::vector<PortEntry>*>(context)->push_back(std::move(entry));
+    };
+    list(&ports, take);
+    return true;
+#else
+    (void)ports;
+    error = "this pr-k7t-cli was built without Qt Serial Port";
+    return false;
+#endif
+}
+
+std::vector<PortEntry> ListPorts(const Profile& profile, const std::string& devRoot, std::string* listError)
 {
     std::vector<PortEntry> ports;
-#if K7T_HAVE_SERIALPORT
     if (devRoot == "/dev") {
-        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-            PortEntry entry;
-            entry.device = info.systemLocation().toStdString();
-            entry.description = info.description().toStdString();
-            entry.manufacturer = info.manufacturer().toStdString();
-            entry.serialNumber = info.serialNumber().toStdString();
-            if (info.hasVendorIdentifier() && info.hasProductIdentifier())
-                entry.usbIds = Hex4(info.vendorIdentifier()) + ":" + Hex4(info.productIdentifier());
-            ports.push_back(std::move(entry));
-        }
+        std::string error;
+        if (!SystemPortList(ports, error) && listError)
+            *listError = error;
     }
-#endif
     if (ports.empty()) {
         // The by-id names come first in the core's list; each device is shown once.
         for (const std::string& device : ListSerialDevices(devRoot)) {

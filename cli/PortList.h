@@ -21,8 +21,14 @@ struct PortEntry {
 };
 
 // Qt Serial Port's list where it has one; the core's device list where it has nothing.
-// `devRoot` is /dev, or a stand-in for tests.
-std::vector<PortEntry> ListPorts(const Profile& profile, const std::string& devRoot = "/dev");
+// `devRoot` is /dev, or a stand-in for tests. `listError` tells why Qt Serial Port's list
+// was not there to ask (its module is missing), when it was not.
+std::vector<PortEntry> ListPorts(const Profile& profile, const std::string& devRoot = "/dev",
+                                 std::string* listError = nullptr);
+
+// Qt Serial Port's list (devices, descriptions, makers, serial numbers, USB ids), from
+// the ports module. False with `error` set when the module cannot be loaded.
+bool SystemPortList(std::vector<PortEntry>& ports, std::string& error);
 
 // A header line and one tab-separated line a port; a note when there is none.
 std::string FormatPorts(const std::vector<PortEntry>& ports);

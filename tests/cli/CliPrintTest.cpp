@@ -252,28 +252,47 @@ TEST_F(CliPrintTest, HelpAndUsageNamePrint)
     EXPECT_NE(box.Run({"--help"}).out.find("print FILE -o OUT"), std::string::npos);
 }
 
-// Only print loads QtGui: the tool itself must not link it, or every command would
-// pay for loading it at start-up. The module is found beside the tool.
-TEST_F(CliPrintTest, TheToolLinksNoQtGuiAndPrintFindsItsModule)
+// Only print loads QtGui, only ports loads Qt Serial Port (with libudev): the tool itself
+// must link neither, or every command would pay for loading them at start-up. The
+// modules are found beside the tool; without them print fails and ports says what it
+// cannot show.
+TEST_F(CliPrintTest, TheToolLinksQtCoreAloneAndFindsItsModules)
 {
     const CliRun ldd = Capture({"ldd", K7T_CLI_BINARY});
     ASSERT_EQ(ldd.status, 0);
     EXPECT_NE(ldd.out.find("libQt6Core"), std::string::npos) << ldd.out;
-    EXPECT_EQ(ldd.out.find("libQt6Gui"), std::string::npos) << ldd.out;
+    for (const char* library : {"libQt6Gui", "libQt6SerialPort", "libudev"})
+        EXPECT_EQ(ldd.out.find(library), std::string::npos) << library << " in\n" << ldd.out;
+#if K7T_HAVE_PORTS_MODULE
+    const CliRun ports = box.Run({"ports"});
+    EXPECT_EQ(ports.status, 0);
+    EXPECT_EQ(ports.err.find("warning"), std::string::npos) << ports.err;
+#endif
 
-    // A copy of the tool without its module says what is missing.
+    // A copy of the tool without its modules says what is missing.
     NewFile("boat.zcf", {});
     const fs::path lonely = box.Path("bin") / "pr-k7t-cli";
     fs::create_directories(lonely.parent_path());
     fs::copy_file(K7T_CLI_BINARY, lonely);
     const std::string errPath = box.Path("err.txt").string();
-    const CliRun run = Capture({"sh", "-c", "cd \"$0\" && exec \"$1\" print boat.zcf -o plan.pdf 2>\"$2\"",
-                                box.Path("").string(), lonely.string(), errPath},
-                               {{"XDG_CONFIG_HOME", box.Path("config").string()}});
+    const auto runLonely = [&](const std::string& args) {
+        return Capture({"sh", "-c", "cd \"$0\" && exec \"$1\" " + args + " 2>\"$2\"", box.Path("").string(),
+                        lonely.string(), errPath},
+                       {{"XDG_CONFIG_HOME", box.Path("config").string()}});
+    };
+    const CliRun run = runLonely("print boat.zcf -o plan.pdf");
     EXPECT_EQ(run.status, 69);
     EXPECT_NE(CliSandbox::ReadFile(errPath).find("print module pr-k7t-print.so is not installed"), std::string::npos)
         << CliSandbox::ReadFile(errPath);
     EXPECT_FALSE(fs::exists(box.Path("plan.pdf")));
+
+#if K7T_HAVE_PORTS_MODULE
+    const CliRun lonelyPorts = runLonely("ports");
+    EXPECT_EQ(lonelyPorts.status, 0);
+    EXPECT_NE(CliSandbox::ReadFile(errPath).find("warning: the ports module pr-k7t-ports.so is not installed"),
+              std::string::npos)
+        << CliSandbox::ReadFile(errPath);
+#endif
 }
 
 }  // namespace
