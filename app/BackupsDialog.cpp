@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,7 +37,8 @@ BackupsDialog::BackupsDialog(std::string directory, k7t::Profile& profile, k7t::
       m_state(new QLabel(this)), m_pages(new QStackedWidget(this)), m_folderPath(new QLineEdit(this)),
       m_open(new QPushButton(tr("&Open"), this)), m_compare(new QPushButton(tr("&Compare with Open Document"), this)),
       m_folder(new QPushButton(tr("Open &Folder"), this)),
-      m_readFirst(new QCheckBox(tr("&Read the transceiver's memory and keep it before every write"), this))
+      m_readFirst(new QCheckBox(tr("&Read the transceiver's memory and keep it before every write"), this)),
+      m_watcher(new QFileSystemWatcher(this)), m_reloadSoon(new QTimer(this))
 {
     setObjectName(QStringLiteral("BackupsDialog"));
     setWindowTitle(tr("Backups"));
@@ -114,6 +117,12 @@ BackupsDialog::BackupsDialog(std::string directory, k7t::Profile& profile, k7t::
         emit readFirstChanged(on);
     });
 
+    // A backup arrives as a staging file renamed into place: one reload for the burst.
+    m_reloadSoon->setSingleShot(true);
+    m_reloadSoon->setInterval(150);
+    connect(m_reloadSoon, &QTimer::timeout, this, &BackupsDialog::Reload);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_reloadSoon, qOverload<>(&QTimer::start));
+
     Reload();
     const QFontMetrics metrics = fontMetrics();
     const int em = metrics.horizontalAdvance(QLatin1Char('M'));
@@ -151,6 +160,24 @@ void BackupsDialog::Reload()
     }
     m_folder->setEnabled(QFileInfo(QString::fromStdString(m_directory)).isDir());
     UpdateButtons();
+    WatchFolder();
+}
+
+void BackupsDialog::WatchFolder()
+{
+    QString watched = QDir::cleanPath(QString::fromStdString(m_directory));
+    while (!QFileInfo(watched).isDir()) {
+        const QString parent = QFileInfo(watched).path();
+        if (parent == watched)
+            break;
+        watched = parent;
+    }
+    const QStringList before = m_watcher->directories();
+    if (before.size() == 1 && before.front() == watched)
+        return;
+    if (!before.isEmpty())
+        m_watcher->removePaths(before);
+    m_watcher->addPath(watched);
 }
 
 QString BackupsDialog::SelectedPath() const

@@ -6,11 +6,13 @@
 
 class BackupListModel;
 class QCheckBox;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
 class QStackedWidget;
+class QTimer;
 class QTreeView;
 
 namespace k7t {
@@ -21,7 +23,8 @@ class UiServices;
 // File > Backups...: the images kept around clone exchanges, newest first. A backup is
 // only ever read from here: Open gives an untitled document of its data, Compare sets
 // it against the open document. The read-before-write setting sits here too, because
-// this is where its backups show.
+// this is where its backups show. The list follows the folder while the window is open:
+// backups that the command-line tool keeps show as they come.
 class BackupsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +55,9 @@ signals:
 private:
     void UpdateButtons();
     void OpenFolder();
+    // Watches the folder, or while it is missing the nearest folder above it that
+    // exists, so that its creation is seen too.
+    void WatchFolder();
 
     std::string m_directory;
     k7t::Profile& m_profile;
@@ -66,4 +72,6 @@ private:
     QPushButton* m_compare;
     QPushButton* m_folder;
     QCheckBox* m_readFirst;
+    QFileSystemWatcher* m_watcher;
+    QTimer* m_reloadSoon;
 };

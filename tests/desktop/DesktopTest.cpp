@@ -1310,6 +1310,33 @@ private slots:
         window->close();
     }
 
+    // Backups that another program keeps (the command-line tool) show while the window is
+    // open, from the folder's creation on, and go when they are deleted.
+    void backupsWindowFollowsItsFolder()
+    {
+        QTemporaryDir data;
+        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
+        const QString dir = data.filePath(QStringLiteral("Ozra/PR-K7T/backups"));
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QVERIFY(app.Frame()->ExecuteCommand(cmd::FileBackups));
+        BackupsDialog* window = app.Frame()->ShowBackups();
+        QVERIFY(window->StateText()->isVisible());
+
+        QVERIFY(QDir().mkpath(dir));
+        WriteBackup(dir, QStringLiteral("2026-12-13T09-41-07_USA_read.zcf"), "FIRST", false);
+        QTRY_COMPARE(window->Model()->rowCount(), 1);
+        QVERIFY(window->List()->isVisible());
+        QVERIFY(window->OpenButton()->isEnabled());
+
+        WriteBackup(dir, QStringLiteral("2026-12-13T10-00-00_USA_before-write.zcf"), "SECOND", false);
+        QTRY_COMPARE(window->Model()->rowCount(), 2);
+        QVERIFY(QFile::remove(QDir(dir).filePath(QStringLiteral("2026-12-13T09-41-07_USA_read.zcf"))));
+        QTRY_COMPARE(window->Model()->rowCount(), 1);
+        QCOMPARE(Cell(*window, 0, BackupListModel::CommentColumn), QStringLiteral("SECOND"));
+        window->close();
+    }
+
     void backupsWindowEmptyMissingAndUnreadable()
     {
         QTemporaryDir data;
