@@ -149,21 +149,27 @@ void BackupsDialog::Reload()
         m_pages->setCurrentIndex(StatePage);
     } else {
         m_pages->setCurrentIndex(ListPage);
-        // Room between the columns, or neighbouring texts run together.
-        const int gap = fontMetrics().horizontalAdvance(QStringLiteral("MM"));
-        for (int c = 0; c < BackupListModel::CommentColumn; ++c) {
-            m_view->resizeColumnToContents(c);
-            m_view->setColumnWidth(c, m_view->columnWidth(c) + gap);
+        // Once: a reload for a backup that came in keeps the widths the user chose.
+        if (!m_columnsSized) {
+            m_columnsSized = true;
+            // Room between the columns, or neighbouring texts run together.
+            const int gap = fontMetrics().horizontalAdvance(QStringLiteral("MM"));
+            for (int c = 0; c < BackupListModel::CommentColumn; ++c) {
+                m_view->resizeColumnToContents(c);
+                m_view->setColumnWidth(c, m_view->columnWidth(c) + gap);
+            }
         }
         if (selected.isEmpty() || !SelectPath(selected))
             m_view->setCurrentIndex(m_sorted->index(0, 0));
     }
     m_folder->setEnabled(QFileInfo(QString::fromStdString(m_directory)).isDir());
     UpdateButtons();
-    WatchFolder();
+    // What came between the listing and the new watch has sent no signal: list again.
+    if (WatchFolder())
+        m_reloadSoon->start();
 }
 
-void BackupsDialog::WatchFolder()
+bool BackupsDialog::WatchFolder()
 {
     QString watched = QDir::cleanPath(QString::fromStdString(m_directory));
     while (!QFileInfo(watched).isDir()) {
@@ -172,12 +178,16 @@ void BackupsDialog::WatchFolder()
             break;
         watched = parent;
     }
-    const QStringList before = m_watcher->directories();
-    if (before.size() == 1 && before.front() == watched)
-        return;
-    if (!before.isEmpty())
+    // A folder the watcher refused (no permission, no watches left) is not asked again at
+    // every reload; the list then follows it only through the reloads it gets anyway.
+    if (watched == m_watchedPath)
+        return false;
+    const bool moved = !m_watchedPath.isEmpty();
+    if (const QStringList before = m_watcher->directories(); !before.isEmpty())
         m_watcher->removePaths(before);
+    m_watchedPath = watched;
     m_watcher->addPath(watched);
+    return moved;
 }
 
 QString BackupsDialog::SelectedPath() const

@@ -56,8 +56,8 @@ private:
     void UpdateButtons();
     void OpenFolder();
     // Watches the folder, or while it is missing the nearest folder above it that
-    // exists, so that its creation is seen too.
-    void WatchFolder();
+    // exists, so that its creation is seen too. True when it moved to another folder.
+    bool WatchFolder();
 
     std::string m_directory;
     k7t::Profile& m_profile;
@@ -73,5 +73,7 @@ private:
     QPushButton* m_folder;
     QCheckBox* m_readFirst;
     QFileSystemWatcher* m_watcher;
+    QString m_watchedPath;  // the folder last handed to the watcher, watched or not
     QTimer* m_reloadSoon;
+    bool m_columnsSized = false;
 };

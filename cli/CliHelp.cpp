@@ -371,7 +371,9 @@ DESCRIPTION
     (separated by tabs). COM is the port number (COM1 ... COM4) whose device
     it is in the settings; BY-ID is its stable name under /dev/serial/by-id,
     the same whichever USB socket the cable is in, fit for the settings'
-    "CommPort"/"Device1" ... "Device4".
+    "CommPort"/"Device1" ... "Device4". The descriptions come from Qt Serial
+    Port through the module pr-k7t-ports.so; without it the devices alone are
+    listed, with a warning.
 
 EXIT STATUS
     0 success (also with no port: a note on standard error); 64 usage error.

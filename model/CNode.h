@@ -52,8 +52,9 @@ protected:
 private:
     struct ChildIndex;
     // Names to positions for nodes with many children (the channel groups): decode and
-    // encode look up every channel by name, which a walk makes quadratic. Built on the
-    // first look-up, rebuilt when the children or any name have changed since.
+    // encode look up every channel by name, which a walk makes quadratic. Built once the
+    // parent has been looked up more than 16 times (a single typed path is walked), rebuilt
+    // when the children or any name have changed since.
     mutable std::unique_ptr<ChildIndex> m_index;
 };
 

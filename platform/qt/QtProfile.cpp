@@ -13,9 +13,11 @@ QString Key(std::string_view section, std::string_view entry)
 }  // namespace
 
 // The file that QSettings would pick for the organization "Ozra" and the application
-// "PR-K7T" in the user scope, named directly: that form skips the system-wide fallback
-// files, which this program never installs, and the look-up of their directory (qt.conf),
-// a tenth of a millisecond of every command-line start.
+// "PR-K7T" in the user scope, named directly. That form reads no fallback files (the
+// organization's Ozra.ini, /etc/xdg/Ozra/...), which this program never writes or
+// installs, and skips the look-up of their system directory (qt.conf): a tenth of a
+// millisecond of every command-line start. The file is found anew for each store, from
+// XDG_CONFIG_HOME as it is then.
 QtProfile::QtProfile()
     : m_settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Ozra/PR-K7T.ini",
                  QSettings::IniFormat)
