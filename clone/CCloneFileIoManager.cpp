@@ -1,7 +1,6 @@
 #include "clone/CCloneFileIoManager.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,21 +22,6 @@ using k7t::AppendHex;
 
 // The file takes digits of either case.
 constexpr auto kLetters = k7t::HexLetters::AnyCase;
-
-// Digit values by character under kLetters, -1 for the rest: a data line is checked and
-// decoded with one look-up per character, not a call per digit.
-constexpr std::array<std::int8_t, 256> kDigitValues = [] {
-    std::array<std::int8_t, 256> values{};
-    for (int c = 0; c < 256; ++c)
-        values[static_cast<std::size_t>(c)] =
-            static_cast<std::int8_t>(k7t::HexDigitValue(static_cast<char>(c), kLetters));
-    return values;
-}();
-
-int DigitValue(char c)
-{
-    return kDigitValues[static_cast<unsigned char>(c)];
-}
 
 // For a pipe opened without blocking: 1 when a writer is there (`early` then holds what
 // had already come), 0 when the writer came and went, -1 when none ever came. A writer
@@ -341,25 +325,17 @@ k7t::FileResult CCloneFileIoManager::ParseDataLine(std::string_view line)
     const std::size_t length = line.size();
     if (length < kMinDataLine || length > kMaxDataLine)
         return fr::FormatError;
-    for (char c : line)
-        if (DigitValue(c) < 0)
-            return fr::FormatError;
-    const auto field = [&line](std::size_t at, std::size_t digits) {
-        std::uint32_t value = 0;
-        for (std::size_t i = at; i < at + digits; ++i)
-            value = value * 16 + static_cast<std::uint32_t>(DigitValue(line[i]));
-        return value;
-    };
-    const std::uint32_t address = field(0, 4);
-    const std::uint32_t count = field(4, 2);
+    if (!std::all_of(line.begin(), line.end(), [](char c) { return k7t::HexDigitValue(c, kLetters) >= 0; }))
+        return fr::FormatError;
+    const std::uint32_t address = k7t::HexField(line.substr(0, 4), kLetters);
+    const std::uint32_t count = k7t::HexField(line.substr(4, 2), kLetters);
     if (length != count * 2 + 6)
         return fr::FormatError;
     for (std::uint32_t i = 0; i < count; ++i)
         if (!IsValidAddress(address + i))
             return fr::DataOverflow;  // nothing of the line is stored
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::size_t at = 6 + 2 * std::size_t{i};
-        WriteByte(address + i, static_cast<std::uint8_t>(DigitValue(line[at]) << 4 | DigitValue(line[at + 1])));
+        WriteByte(address + i, static_cast<std::uint8_t>(k7t::HexField(line.substr(6 + 2 * i, 2), kLetters)));
         if (address + i < m_covered.size())
             m_covered[address + i] = true;
     }

@@ -341,22 +341,10 @@ CNode* SectionNode(CNode* root, const MapSection& section)
     return node;
 }
 
-// "CH<n>" in place, for the thousands of look-ups and creations that need no string.
-struct ChannelNameText {
-    explicit ChannelNameText(int n)
-        : length(static_cast<std::size_t>(std::to_chars(text + 2, text + sizeof text, n).ptr - text))
-    {
-    }
-    std::string_view View() const { return {text, length}; }
-
-    char text[16] = {'C', 'H'};
-    std::size_t length;
-};
-
 // Numbered child n, which is nearly always child n.
 CNode* NumberedChild(const CNode* parent, int n)
 {
-    return parent ? parent->GetChild(ChannelNameText(n).View(), static_cast<std::size_t>(n)) : nullptr;
+    return parent ? parent->GetChild(k7t::ChannelNameText(n).View(), static_cast<std::size_t>(n)) : nullptr;
 }
 
 // The child named `name`, looked for first at `next`, which then moves past it: rows
@@ -567,14 +555,14 @@ void CK7TRadioDataManager::BuildTree()
     CNode* comments = Create<CNode>(root, "CHCOMMENT");
     comments->ReserveChildren(kChannelsPerGroup);
     for (int n = 0; n < kChannelsPerGroup; ++n)
-        Create<CK7TMchNameNode>(comments, ChannelNameText(n).View());
+        Create<CK7TMchNameNode>(comments, k7t::ChannelNameText(n).View());
 
     CNode* channels = Create<CNode>(root, "CH");
     for (std::string_view groupName : kChildGroups) {
         CNode* group = Create<CNode>(channels, groupName);
         group->ReserveChildren(kChannelsPerGroup + 2);
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            auto* channel = Create<CK7TMchNode>(group, ChannelNameText(n).View());
+            auto* channel = Create<CK7TMchNode>(group, k7t::ChannelNameText(n).View());
             channel->SetNameNode(static_cast<CK7TMchNameNode*>(comments->Children()[static_cast<std::size_t>(n)]));
         }
         Create<CNumNode>(group, "PRIOCH");
@@ -584,11 +572,11 @@ void CK7TRadioDataManager::BuildTree()
 
     CNode* free = Create<CNode>(root, "FREECH");
     for (int n = 0; n < kFreeChannels; ++n)
-        Create<CK7TFreechNode>(free, ChannelNameText(n).View());
+        Create<CK7TFreechNode>(free, k7t::ChannelNameText(n).View());
 
     CNode* weather = Create<CNode>(root, "WXCH");
     for (int n = 0; n < kWeatherChannels; ++n)
-        Create<CK7TWxchNode>(weather, ChannelNameText(n).View());
+        Create<CK7TWxchNode>(weather, k7t::ChannelNameText(n).View());
 
     const auto addSettings = [this](CNode* parent, std::span<const Setting> settings) {
         for (const Setting& s : settings) {

@@ -159,12 +159,13 @@ CNode* CNode::GetPath(std::initializer_list<std::string_view> names) const
 }
 
 namespace k7t {
+ChannelNameText::ChannelNameText(int n)
+    : m_length(static_cast<std::size_t>(std::to_chars(m_text + 2, m_text + sizeof m_text, n).ptr - m_text))
+{
+}
+
 std::string ChannelName(int n)
 {
-    // Called for every channel while the tree is built and in every decode and encode:
-    // one short string, no temporaries.
-    char text[16] = {'C', 'H'};
-    const auto end = std::to_chars(text + 2, text + sizeof text, n).ptr;
-    return std::string(text, end);
+    return std::string(ChannelNameText(n).View());
 }
 }  // namespace k7t

@@ -61,4 +61,15 @@ private:
 namespace k7t {
 // "CH%d": the names of numbered children.
 std::string ChannelName(int n);
+// The same name formatted in place, for the thousands of look-ups and creations that
+// need no string of their own.
+class ChannelNameText {
+public:
+    explicit ChannelNameText(int n);
+    std::string_view View() const { return {m_text, m_length}; }
+
+private:
+    char m_text[16] = {'C', 'H'};
+    std::size_t m_length;
+};
 }  // namespace k7t

@@ -192,14 +192,8 @@ void CK7TListView::mouseDoubleClickEvent(QMouseEvent* event)
         k7t::RunListCommand(m_host, *this, cmd::EditMemory);
 }
 
-void CK7TListView::showEvent(QShowEvent* event)
+void CK7TListView::OnInitialUpdate()
 {
-    CListViewExs::showEvent(event);
-    if (!m_initialUpdateDone) {
-        m_initialUpdateDone = true;
-        SelectRow(0);
-        RefreshAll();
-    }
-    if (const int row = SelectedRow(); row >= 0)
-        scrollTo(Rows().index(row, 0));
+    SelectRow(0);
+    RefreshAll();
 }

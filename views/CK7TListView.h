@@ -38,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void OnInitialUpdate() override;
 
 private:
     CNode* Root() const;
@@ -46,6 +46,5 @@ private:
     k7t::ViewHost& m_host;
     k7t::Profile& m_profile;
     int m_group;
-    bool m_initialUpdateDone = false;
     int m_channelsInUse = 0;
 };

@@ -84,6 +84,17 @@ void CListViewExs::SelectRow(int row)
     scrollTo(index);
 }
 
+void CListViewExs::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    if (!m_initialUpdateDone) {
+        m_initialUpdateDone = true;
+        OnInitialUpdate();
+    }
+    if (const int row = SelectedRow(); row >= 0)
+        scrollTo(m_rows->index(row, 0));
+}
+
 void CListViewExs::SetShowSelectionAlways(bool on)
 {
     m_showSelectionAlways = on;

@@ -62,6 +62,10 @@ public:
     virtual void OnUpdate(QObject* sender, int hint);
 
 protected:
+    // Once, when the list is first shown: the derived list fills its rows and selects one.
+    virtual void OnInitialUpdate() {}
+    // Runs OnInitialUpdate the first time, and brings the selected row into view each time.
+    void showEvent(QShowEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -73,6 +77,7 @@ private:
     k7t::ListCellDelegate* m_delegate;
     bool m_showSelectionAlways = false;
     bool m_selectionToClientWidth = true;
+    bool m_initialUpdateDone = false;
     std::optional<QColor> m_textColor;
     std::optional<QColor> m_textBkColor;
 };

@@ -107,16 +107,10 @@ void RecordListView::mouseDoubleClickEvent(QMouseEvent* event)
         RunListCommand(m_host, *this, cmd::EditMemory);
 }
 
-void RecordListView::showEvent(QShowEvent* event)
+void RecordListView::OnInitialUpdate()
 {
-    CListViewExs::showEvent(event);
-    if (!m_initialUpdateDone) {
-        m_initialUpdateDone = true;
-        SelectRow(0);
-        RefreshAll();
-    }
-    if (const int row = SelectedRow(); row >= 0)
-        scrollTo(Rows().index(row, 0));
+    SelectRow(0);
+    RefreshAll();
 }
 
 }  // namespace k7t

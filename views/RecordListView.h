@@ -57,13 +57,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void OnInitialUpdate() override;
 
 private:
     ViewHost& m_host;
     Profile& m_profile;
     const RecordListKind& m_kind;
-    bool m_initialUpdateDone = false;
 };
 
 }  // namespace k7t

@@ -185,6 +185,13 @@ private:
     QByteArray m_old;
 };
 
+// A data folder of the test's own (XDG_DATA_HOME), where the program keeps its backups.
+struct PrivateDataHome {
+    QTemporaryDir data;
+    const ScopedEnv env{"XDG_DATA_HOME", data.path()};
+    const QString backups = data.filePath(QStringLiteral("Ozra/PR-K7T/backups"));
+};
+
 // Receives the URLs the program asks the desktop to open, in place of a file manager.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -1183,9 +1190,8 @@ private slots:
 
     void backupsWindowListsOpensAndCompares()
     {
-        QTemporaryDir data;
-        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
-        const QString dir = data.filePath(QStringLiteral("Ozra/PR-K7T/backups"));
+        const PrivateDataHome home;
+        const QString& dir = home.backups;
         QVERIFY(QDir().mkpath(dir));
         const QString read = QStringLiteral("2026-12-13T09-41-07_USA_read.zcf");
         WriteBackup(dir, read, "HARBOUR 1", true);
@@ -1264,7 +1270,7 @@ private slots:
 
         // Save asks for a new name and writes there; the backup stays as it was kept.
         std::string askedFor;
-        const QString copy = data.filePath(QStringLiteral("copy.zcf"));
+        const QString copy = home.data.filePath(QStringLiteral("copy.zcf"));
         doc.SetFilePrompts({{}, [&](const std::string& title) {
                                 askedFor = title;
                                 return copy.toStdString();
@@ -1314,9 +1320,8 @@ private slots:
     // open, from the folder's creation on, and go when they are deleted.
     void backupsWindowFollowsItsFolder()
     {
-        QTemporaryDir data;
-        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
-        const QString dir = data.filePath(QStringLiteral("Ozra/PR-K7T/backups"));
+        const PrivateDataHome home;
+        const QString& dir = home.backups;
         CK7TApp app;
         QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
         QVERIFY(app.Frame()->ExecuteCommand(cmd::FileBackups));
@@ -1339,9 +1344,8 @@ private slots:
 
     void backupsWindowEmptyMissingAndUnreadable()
     {
-        QTemporaryDir data;
-        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
-        const QString dir = data.filePath(QStringLiteral("Ozra/PR-K7T/backups"));
+        const PrivateDataHome home;
+        const QString& dir = home.backups;
         CK7TApp app;
         QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
 
@@ -1400,8 +1404,7 @@ private slots:
         std::string error;
         QVERIFY2(radio.Start(&error), error.c_str());
         SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
-        QTemporaryDir data;
-        const ScopedEnv dataHome("XDG_DATA_HOME", data.path());
+        const PrivateDataHome home;
 
         CK7TApp app;
         ScriptedBoxes boxes;
