@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ViewHost.h"
+#include "document/ViewHost.h"
 
 class CK7TDoc;
 class CMainFrame;

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/ViewHost.h"
+#include "document/ViewHost.h"
 
 class BackupsDialog;
 class CColorStatusBar;

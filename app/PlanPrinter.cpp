@@ -7,9 +7,9 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-#include "app/CCloneSupportDoc.h"
-#include "app/ChannelPlan.h"
-#include "app/PlanPdf.h"
+#include "document/CCloneSupportDoc.h"
+#include "document/ChannelPlan.h"
+#include "platform/qt/PlanPdf.h"
 #include "platform/AtomicFile.h"
 
 namespace k7t {

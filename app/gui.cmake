@@ -4,13 +4,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport)
 find_package(X11 REQUIRED)
 
-# The channel plan's layout on paper: QtGui only and position independent, since the
-# command-line tool's print module (a shared object) links it too.
-add_library(k7tplanpdf STATIC ${CMAKE_CURRENT_LIST_DIR}/PlanPdf.cpp ${CMAKE_CURRENT_LIST_DIR}/PlanPdf.h)
-target_include_directories(k7tplanpdf PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(k7tplanpdf PUBLIC k7t_options Qt6::Gui)
-set_target_properties(k7tplanpdf PROPERTIES POSITION_INDEPENDENT_CODE ON)
-
 add_library(k7tgui STATIC)
 set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg Qt6::SerialPort
@@ -25,7 +18,6 @@ foreach(name ${k7t_gui_app_sources})
     target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/${name}.h)
   endif()
 endforeach()
-target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ViewHost.h)
 set_target_properties(k7tgui PROPERTIES LINKER_LANGUAGE CXX)
 # The program's own icons and help page, compiled in. The target form links the
 # resources into every executable that links the static library.

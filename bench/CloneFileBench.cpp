@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/CK7TDoc.h"
+#include "document/CK7TDoc.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "model/CEepromDataManager.h"
 #include "platform/Profile.h"

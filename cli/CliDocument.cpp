@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/CK7TDoc.h"
-#include "app/ChannelPlan.h"
-#include "app/DocumentCommands.h"
+#include "document/CK7TDoc.h"
+#include "document/ChannelPlan.h"
+#include "document/DocumentCommands.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"

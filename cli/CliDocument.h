@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CCloneSupportDoc.h"
+#include "document/CCloneSupportDoc.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CloneExchange.h"
 

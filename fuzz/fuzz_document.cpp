@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/CK7TDoc.h"
+#include "document/CK7TDoc.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"

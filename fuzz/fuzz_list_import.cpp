@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CK7TDoc.h"
+#include "document/CK7TDoc.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"

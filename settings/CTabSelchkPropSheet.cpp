@@ -10,8 +10,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/CK7TDoc.h"
-#include "app/ViewHost.h"
+#include "document/CK7TDoc.h"
+#include "document/ViewHost.h"
 #include "model/CModelManager.h"
 #include "res/Strings.h"
 #include "settings/CK7TPropPageC31.h"

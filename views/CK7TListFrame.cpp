@@ -2,7 +2,7 @@
 
 #include <QStackedLayout>
 
-#include "app/ViewHost.h"
+#include "document/ViewHost.h"
 #include "views/CK7TFreechView.h"
 #include "views/CK7TListView.h"
 #include "views/CK7TWxchView.h"

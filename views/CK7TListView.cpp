@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <array>
 
-#include "app/CK7TDoc.h"
-#include "app/DocumentCommands.h"
+#include "document/CK7TDoc.h"
+#include "document/DocumentCommands.h"
 #include "model/K7TListRows.h"
 #include "model/K7TNodePath.h"
 #include "model/K7TChannelEdits.h"

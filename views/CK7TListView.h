@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ViewHost.h"
+#include "document/ViewHost.h"
 #include "views/CListViewExs.h"
 
 class CNode;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/CK7TDoc.h"
-#include "app/ViewHost.h"
+#include "document/CK7TDoc.h"
+#include "document/ViewHost.h"
 #include "model/CNode.h"
 #include "views/K7TLists.h"
 

@@ -1,6 +1,6 @@
 #include "views/CK7TWxchView.h"
 
-#include "app/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 #include "model/K7TChannelEdits.h"
 #include "model/K7TNodePath.h"
 #include "views/CEditWxChDialog.h"

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "app/ViewHost.h"
+#include "document/ViewHost.h"
 #include "platform/Settings.h"
 #include "views/CListViewExs.h"
 

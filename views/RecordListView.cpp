@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "app/CK7TDoc.h"
-#include "app/DocumentCommands.h"
+#include "document/CK7TDoc.h"
+#include "document/DocumentCommands.h"
 #include "platform/UiServices.h"
 #include "views/K7TLists.h"
 #include "views/ListRowsModel.h"

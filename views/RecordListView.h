@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ViewHost.h"
+#include "document/ViewHost.h"
 #include "model/K7TListRows.h"
 #include "platform/Settings.h"
 #include "views/CListViewExs.h"

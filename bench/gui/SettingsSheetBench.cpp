@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "app/CK7TDoc.h"
-#include "app/ViewHost.h"
+#include "document/CK7TDoc.h"
+#include "document/ViewHost.h"
 #include "model/CModelManager.h"
 #include "platform/Profile.h"
 #include "platform/UiServices.h"

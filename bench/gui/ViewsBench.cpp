@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <memory>
 
-#include "app/CK7TDoc.h"
-#include "app/ViewHost.h"
+#include "document/CK7TDoc.h"
+#include "document/ViewHost.h"
 #include "model/CNode.h"
 #include "platform/Profile.h"
 #include "platform/UiServices.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/PlanPdf.h"
+#include "platform/qt/PlanPdf.h"
 #include "cli/PrintModule.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CK7TDoc.h"
-#include "app/DocumentCommands.h"
+#include "document/CK7TDoc.h"
+#include "document/DocumentCommands.h"
 #include "clone/BackupStore.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"

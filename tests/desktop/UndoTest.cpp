@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "app/CK7TApp.h"
-#include "app/CK7TDoc.h"
+#include "document/CK7TDoc.h"
 #include "app/CMainFrame.h"
-#include "app/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 #include "app/QtUiServices.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CK7TDoc.h"
+#include "document/CK7TDoc.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"

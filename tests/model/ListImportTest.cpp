@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CK7TDoc.h"
-#include "app/DocumentChange.h"
+#include "document/CK7TDoc.h"
+#include "document/DocumentChange.h"
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListImport.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/CK7TDoc.h"
-#include "app/ViewHost.h"
+#include "document/CK7TDoc.h"
+#include "document/ViewHost.h"
 #include "model/CModelManager.h"
 #include "platform/Profile.h"
 #include "support/FakeUi.h"

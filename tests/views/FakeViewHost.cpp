@@ -1,7 +1,7 @@
 #include "FakeViewHost.h"
 
-#include "app/Commands.h"
-#include "app/DocumentCommands.h"
+#include "document/Commands.h"
+#include "document/DocumentCommands.h"
 #include "views/CK7TListFrame.h"
 #include "views/CK7TTreeView.h"
 #include "views/ListRowsModel.h"

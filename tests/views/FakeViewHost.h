@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/CK7TDoc.h"
-#include "app/ViewHost.h"
+#include "document/CK7TDoc.h"
+#include "document/ViewHost.h"
 #include "platform/Profile.h"
 #include "support/FakeUi.h"
 

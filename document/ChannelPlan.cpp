@@ -1,10 +1,10 @@
-#include "app/ChannelPlan.h"
+#include "document/ChannelPlan.h"
 
 #include <ctime>
 #include <span>
 #include <sstream>
 
-#include "app/CCloneSupportDoc.h"
+#include "document/CCloneSupportDoc.h"
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"

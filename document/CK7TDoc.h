@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CCloneSupportDoc.h"
+#include "document/CCloneSupportDoc.h"
 
 // The document the application registers. The K7T's data lives in the clone manager's
 // CK7T managers; the document itself adds nothing to the generic one.

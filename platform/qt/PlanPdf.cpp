@@ -1,4 +1,4 @@
-#include "app/PlanPdf.h"
+#include "platform/qt/PlanPdf.h"
 
 #include <QBuffer>
 #include <QLocale>

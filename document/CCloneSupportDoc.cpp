@@ -1,12 +1,12 @@
-#include "app/CCloneSupportDoc.h"
+#include "document/CCloneSupportDoc.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "app/DocumentCommands.h"
-#include "app/K7TCloneManagerFactory.h"
+#include "document/DocumentCommands.h"
+#include "document/K7TCloneManagerFactory.h"
 #include "clone/CCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "model/CDefaultDataManager.h"

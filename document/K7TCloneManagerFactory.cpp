@@ -1,4 +1,4 @@
-#include "app/K7TCloneManagerFactory.h"
+#include "document/K7TCloneManagerFactory.h"
 
 #include "clone/CK7TCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"

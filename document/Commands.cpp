@@ -1,9 +1,9 @@
-#include "app/Commands.h"
+#include "document/Commands.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 #include "res/Strings.h"
 
 namespace k7t {

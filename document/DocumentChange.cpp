@@ -1,8 +1,8 @@
-#include "app/DocumentChange.h"
+#include "document/DocumentChange.h"
 
 #include <unordered_set>
 
-#include "app/CCloneSupportDoc.h"
+#include "document/CCloneSupportDoc.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
