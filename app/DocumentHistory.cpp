@@ -95,7 +95,9 @@ void DocumentHistory::Run(CommandHistory rule, const QString& text, const std::f
         }
         break;
     case CommandHistory::Record:
-        if (!change.IsEmpty()) {
+        // Bytes and flags that a command made anew in an unmodified document (a write's
+        // preparation) are no step to undo.
+        if (change.ChangesData() || (!change.IsEmpty() && m_document.IsModified())) {
             m_stack->push(new DocumentChangeCommand(text, std::move(change), m_document));
             what |= changed::History;
         }

@@ -74,7 +74,7 @@ unsigned DocumentChange::Kinds() const
 
 bool DocumentChange::ChangesData() const
 {
-    if (m_imageChanged || m_variantBefore != m_variantAfter)
+    if (m_variantBefore != m_variantAfter)
         return true;
     return std::any_of(m_nodes.begin(), m_nodes.end(), [](const NodeChange& c) {
         return c.before.value != c.after.value || c.before.text != c.after.text;

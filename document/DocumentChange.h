@@ -41,8 +41,9 @@ public:
     std::size_t NodeCount() const { return m_nodes.size(); }
     // The changed::Nodes, Image and Variant bits of what this change touched.
     unsigned Kinds() const;
-    // True when a node's value or text, the image or the variant differs: not when only
-    // modified flags moved.
+    // True when a node's value or text or the variant differs: what a person edits and a
+    // file keeps. Not when only modified flags moved, nor bytes of the image that are
+    // made anew from the nodes (a write's default and derived bytes).
     bool ChangesData() const;
 
 private:

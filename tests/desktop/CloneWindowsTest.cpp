@@ -270,6 +270,38 @@ private slots:
     }
 
 #ifdef K7T_HAVE_EMULATOR
+    // Writing data nobody edited changes nothing to save: Exit asks no question after it.
+    void writeLeavesAnUneditedDocumentUnmodified()
+    {
+        k7t::emu::PtyTransceiver radio;
+        std::string error;
+        QVERIFY2(radio.Start(&error), error.c_str());
+        SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+        const PrivateDataHome home;
+
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        frame.Action(cmd::Com1 + 1)->trigger();
+        QVERIFY(!app.Document()->IsModified());
+        frame.Action(cmd::CloneWrite)->trigger();
+        QCOMPARE(frame.ColorStatusBar()->MessageText(), QStringLiteral(" Cloning completed."));
+        QVERIFY(!app.Document()->IsModified());
+        QVERIFY(!frame.isWindowModified());
+        QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
+
+        // An edit before the write stays an edit to save.
+        CNode* comment = app.Document()->GetRoot()->GetPath({"CHCOMMENT", "CH0"});
+        QVERIFY(comment);
+        frame.RunUndoable(QStringLiteral("Comment"), [&] { comment->SetText("HARBOUR"); });
+        QVERIFY(app.Document()->IsModified());
+        frame.Action(cmd::CloneWrite)->trigger();
+        QVERIFY(app.Document()->IsModified());
+        QVERIFY(frame.isWindowModified());
+    }
+
     void cloneReadThroughTheMenu()
     {
         k7t::emu::PtyTransceiver radio;

@@ -108,6 +108,18 @@ struct ScriptedBoxes {
     }
 };
 
+// The texts of the navigation tree's group items, trimmed ("INT CH", ...).
+inline QStringList TreeGroups(CMainFrame& frame)
+{
+    QStringList groups;
+    auto* tree = qobject_cast<QTreeWidget*>(frame.TreePane());
+    if (tree && tree->topLevelItemCount() > 0) {
+        for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+            groups << tree->topLevelItem(0)->child(i)->text(0).trimmed();
+    }
+    return groups;
+}
+
 inline void ClearSettings()
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ozra"), QStringLiteral("PR-K7T"));

@@ -118,6 +118,46 @@ private slots:
                 frame.TreePane()->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // F6 puts the keys on the list shown, on its current row; Shift+F6 on the tree; from
+    // any state, and after another list was chosen in the tree.
+    void paneKeysReachTheVisibleList()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QApplication::setActiveWindow(&frame);
+        CK7TListFrame* lists = frame.Lists();
+        auto* tree = qobject_cast<CK7TTreeView*>(frame.TreePane());
+        QVERIFY(tree);
+
+        QVERIFY(frame.ExecuteCommand(cmd::NextPane));
+        CListViewExs* shown = lists->List(lists->ActiveIndex());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown));
+        const int row = shown->SelectedRow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(shown->SelectedRow(), row + 1);
+
+        QVERIFY(frame.ExecuteCommand(cmd::PrevPane));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+        // Another list chosen in the tree: F6 goes to that one.
+        QTreeWidgetItem* free = nullptr;
+        for (int i = 0; i < tree->Root()->childCount(); ++i) {
+            if (tree->Root()->child(i)->text(0).trimmed() == QLatin1String("FREE CH"))
+                free = tree->Root()->child(i);
+        }
+        QVERIFY(free);
+        tree->setCurrentItem(free);
+        QCOMPARE(lists->ActiveIndex(), static_cast<int>(k7t::kFreeList));
+        QVERIFY(frame.ExecuteCommand(cmd::NextPane));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lists->List(k7t::kFreeList)));
+        QVERIFY(lists->List(k7t::kFreeList)->currentIndex().isValid());
+        // F6 again cycles back to the tree; Shift+F6 from the tree reaches the list.
+        QVERIFY(frame.ExecuteCommand(cmd::NextPane));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+        QVERIFY(frame.ExecuteCommand(cmd::PrevPane));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lists->List(k7t::kFreeList)));
+    }
+
     void changeModelQuestion()
     {
         CK7TApp app;

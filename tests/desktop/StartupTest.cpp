@@ -187,6 +187,47 @@ private slots:
         QVERIFY(app.Frame()->Action(cmd::FileMru1)->isEnabled());
     }
 
+    // The tree shows the groups of the data on screen however the data came: a file named
+    // at start-up, File > New, a file refused as not clone data.
+    void treeFollowsTheDataOnScreen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("all-groups.zcf"));
+        {
+            CK7TApp writer;
+            QCOMPARE(writer.Start({}, false), CK7TApp::StartResult::Running);
+            CNode* root = writer.Document()->GetRoot();
+            for (const char* usable : {"UsableCH-USA", "UsableCH-CAN", "UsableCH-WX"})
+                root->GetPath({"COMMON", "EXPERT", usable})->SetValue(1);
+            QVERIFY(writer.Document()->OnSaveDocument(path.toStdString()));
+            writer.Frame()->close();
+        }
+        const QString bad = dir.filePath(QStringLiteral("bad.zcf"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not clone data\n");
+        file.close();
+
+        const QStringList all{"INT CH", "USA CH", "CAN CH", "FREE CH", "WX CH"};
+        const QStringList factory{"INT CH", "FREE CH"};
+        ClearSettings();
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({path}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QCOMPARE(TreeGroups(frame), all);
+
+        QVERIFY(frame.ExecuteCommand(cmd::FileNew));
+        QCOMPARE(TreeGroups(frame), factory);
+
+        QVERIFY(frame.OpenFile(path));
+        QCOMPARE(TreeGroups(frame), all);
+        QVERIFY(!frame.OpenFile(bad));
+        QCOMPARE(boxes.shown.back(), std::string(k7t::kUnexpectedFileFormat));
+        QCOMPARE(TreeGroups(frame), factory);
+    }
+
     void badFileOnCommandLineEndsStartUp()
     {
         QTemporaryDir dir;
