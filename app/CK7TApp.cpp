@@ -115,7 +115,6 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    m_frame->UpdateCommandStates();
 
     if (commandLine.makerReserveRequested) {
         QApplication::restoreOverrideCursor();

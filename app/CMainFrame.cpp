@@ -220,7 +220,7 @@ void CMainFrame::OnDocumentChanged(unsigned what)
     // The tree and the lists follow the document themselves.
     // Another file's data: the last exchange's words no longer apply to it.
     if (what & k7t::changed::File)
-        m_statusBar->SetMessageText(QString());
+        m_statusBar->ResetMessageText();
     if (what & k7t::changed::Exchange)
         m_windows->ReloadBackups();
     if (m_created)
@@ -278,7 +278,6 @@ void CMainFrame::RunSettingsSheet()
 void CMainFrame::RunUndoable(const QString& text, const std::function<void()>& edit)
 {
     m_history->Run(k7t::CommandHistory::Record, text, edit);
-    UpdateCommandStates();
 }
 
 k7t::CommandState CMainFrame::GetCommandState(int id) const
@@ -424,7 +423,6 @@ bool CMainFrame::OpenFile(const QString& path)
     });
     if (opened)
         AddRecentFile(path);
-    UpdateCommandStates();
     return opened;
 }
 
@@ -440,7 +438,6 @@ bool CMainFrame::OpenBackup(const QString& path)
     });
     if (asked)
         UndoStack()->clear();
-    UpdateCommandStates();
     return opened;
 }
 

@@ -85,7 +85,7 @@ void DocumentHistory::Run(CommandHistory rule, const QString& text, const std::f
         // A new or another file starts a history of its own.
         if (!change.IsEmpty() || m_path != pathBefore) {
             m_stack->clear();
-            what |= changed::History;
+            what |= changed::History | changed::File;
         }
         break;
     case CommandHistory::Saves:

@@ -25,7 +25,8 @@ public:
     ~DocumentHistory() override;
 
     // Runs `edit` under `rule`. Recorded commands that change the document become a step
-    // named `text`; a new or another file clears the steps; a save marks the clean step.
+    // named `text`; a new or another file clears the steps (and counts as a change of
+    // file, even for the same path); a save marks the clean step.
     // `also` adds to what the event names (changed::Exchange for a clone command).
     void Run(CommandHistory rule, const QString& text, const std::function<void()>& edit, unsigned also = 0);
     void Undo();
