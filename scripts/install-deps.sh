@@ -23,7 +23,7 @@ if [ "$want_test" = 1 ]; then
   packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
   # The Debian package: built by CPack (dpkg-shlibdeps, file), checked by lintian, and
   # installed by the package test, which drives the shell completion and the MIME default.
-  packages+=(dpkg-dev file fakeroot lintian bash-completion xdg-utils man-db)
+  packages+=(dpkg-dev file lintian bash-completion xdg-utils man-db)
 fi
 
 missing=()

@@ -23,7 +23,7 @@ rm -rf "$build/package"
 deb=$(ls "$build"/package/pr-k7t_*.deb)
 
 if [ "$lintian" = 1 ]; then
-  # Errors fail; the warnings that are left are explained in res/debian/package.cmake.
+  # Errors fail the script; warnings and notes are shown for a person to read.
   lintian --fail-on error --info "$deb" >&2
 fi
 echo "$deb"
