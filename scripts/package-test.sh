@@ -75,10 +75,10 @@ completed=$(cd "$work" && env -u BASH_COMPLETION_VERSINFO XDG_CONFIG_HOME="$work
 echo "== removing"
 $sudo apt-get remove -y -qq pr-k7t >/dev/null
 installed=0
-dpkg-query -W -f='${Status}' pr-k7t 2>/dev/null | grep -q 'install ok installed' && fail "still installed"
+if dpkg-query -W -f='${Status}' pr-k7t 2>/dev/null | grep -q 'install ok installed'; then fail "still installed"; fi
 while read -r path; do
   [ -d "$path" ] && continue
-  [ -e "$path" ] || [ -L "$path" ] && fail "left behind: $path"
+  if [ -e "$path" ] || [ -L "$path" ]; then fail "left behind: $path"; fi
 done <"$work/files"
-[ "$status" = 0 ] && echo "package-test: pr-k7t $version built, installed, ran and was removed cleanly"
+if [ "$status" = 0 ]; then echo "package-test: pr-k7t $version built, installed, ran and was removed cleanly"; fi
 exit $status
