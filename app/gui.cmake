@@ -24,6 +24,7 @@ endif()
 
 add_executable(pr-k7t ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(pr-k7t PRIVATE k7tgui)
+target_compile_definitions(pr-k7t PRIVATE K7T_VERSION="${PROJECT_VERSION}")
 set_target_properties(pr-k7t PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
 include(GNUInstallDirs)
