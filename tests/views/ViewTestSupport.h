@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 #include "model/CNode.h"
@@ -25,30 +26,38 @@ inline void QuietOffscreenWarnings()
     });
 }
 
+namespace detail {
+
+// Each retry holds the answer, never itself: a function that captured its own shared
+// pointer would keep itself alive for good.
+inline void AnswerModal(const std::shared_ptr<const std::function<void(QWidget*)>>& answer, int tries)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        modal = QApplication::activePopupWidget();
+    if (modal) {
+        QPointer<QWidget> open(modal);
+        (*answer)(modal);
+        // A failed check returns early: never leave a test waiting on an open window.
+        if (open && open->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(open.data()))
+                dialog->reject();
+            else
+                open->close();
+        }
+    } else if (tries < 200) {
+        QTimer::singleShot(5, [answer, tries] { AnswerModal(answer, tries + 1); });
+    }
+}
+
+}  // namespace detail
+
 // Runs `answer` on the next modal window as soon as it shows (a dialog's exec() or a
 // menu's popup), so that a test can fill it in and close it.
 inline void WhenModal(std::function<void(QWidget*)> answer)
 {
-    auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [answer, attempt](int tries) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            modal = QApplication::activePopupWidget();
-        if (modal) {
-            QPointer<QWidget> open(modal);
-            answer(modal);
-            // A failed check returns early: never leave a test waiting on an open window.
-            if (open && open->isVisible()) {
-                if (auto* dialog = qobject_cast<QDialog*>(open.data()))
-                    dialog->reject();
-                else
-                    open->close();
-            }
-        } else if (tries < 200) {
-            QTimer::singleShot(5, [attempt, tries] { (*attempt)(tries + 1); });
-        }
-    };
-    QTimer::singleShot(0, [attempt] { (*attempt)(0); });
+    auto shared = std::make_shared<const std::function<void(QWidget*)>>(std::move(answer));
+    QTimer::singleShot(0, [shared] { detail::AnswerModal(shared, 0); });
 }
 
 inline CNode* Node(CNode* root, std::initializer_list<std::string_view> path)
