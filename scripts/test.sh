@@ -1,28 +1,61 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the normal build, a sanitizer
-# build of the core tests, and a short fuzzing run of the input parsers.
+# Installs what is missing, builds and runs every test: the normal build, the whole
+# program again with AddressSanitizer and UBSan, and a short fuzzing run of the input
+# parsers. Each stage reports how long it took; the figures close the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
+timings=()
+stage_name=
+stage_start=$SECONDS
+run_start=$SECONDS
+end_stage() {
+  [ -n "$stage_name" ] && timings+=("$(printf '%6ds  %s' $((SECONDS - stage_start)) "$stage_name")")
+  stage_name=
+}
+stage() {
+  end_stage
+  stage_name=$1
+  stage_start=$SECONDS
+  echo "== $1"
+}
+report() {
+  local status=$?
+  end_stage
+  echo "== time per stage"
+  printf '%s\n' "${timings[@]}"
+  printf '%6ds  whole run (status %d)\n' $((SECONDS - run_start)) "$status"
+}
+trap report EXIT
+
+stage "dependencies"
 scripts/install-deps.sh --test
 
-echo "== formatting"
+stage "formatting"
 scripts/check-format.sh
 
-echo "== build and test (RelWithDebInfo)"
+stage "build (RelWithDebInfo)"
 BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_BENCH=ON -DK7T_BUILD_QT=ON
+stage "tests (RelWithDebInfo)"
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
 
-echo "== Debian package: made from that build, lintian, installed, run, removed"
+stage "Debian package: made from that build, lintian, installed, run, removed"
 BUILD_DIR=$here/build scripts/package-test.sh
 
-echo "== build and test with AddressSanitizer and UBSan"
-BUILD_DIR=$here/build-asan BUILD_TYPE=Debug scripts/build.sh -DK7T_SANITIZE=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_QT=OFF -DK7T_BUILD_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 600
+# Every target with the sanitizers, the Qt front ends included; benchmarks and the
+# screenshot programs run nowhere here, so they are not built. Any report fails its test:
+# UBSan stops at the first finding, LeakSanitizer at the exit of a leaking program. The
+# suppressions name third-party libraries only.
+stage "build with AddressSanitizer and UBSan (Debug)"
+BUILD_DIR=$here/build-asan BUILD_TYPE=Debug scripts/build.sh -DK7T_WERROR=ON -DK7T_SANITIZE=ON \
+  -DK7T_BUILD_TESTS=ON -DK7T_BUILD_QT=ON -DK7T_BUILD_BENCH=OFF -DK7T_BUILD_SCREENSHOTS=OFF
+stage "tests with AddressSanitizer and UBSan"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$here/tests/lsan.supp \
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900
 
 if [ -x scripts/fuzz.sh ]; then
-  echo "== bounded fuzzing"
+  stage "bounded fuzzing"
   scripts/fuzz.sh "${FUZZ_SECONDS:-40}"
 fi
