@@ -14,6 +14,7 @@
 // balanced; a successful write sent every staging line and the end frame; and no
 // temporary file survives the clone manager.
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,10 +22,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
+#include "clone/BackupStore.h"
 #include "clone/CCloneProtocol.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"
@@ -44,11 +48,7 @@ namespace {
 using k7t::CloneExchange;
 using k7t::CloneResult;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using k7t::fuzz::Check;
 
 // FUZZ_TRACE=1 shows each command's result, to see what a seed reaches.
 void Trace(const char* what, CloneResult result)
@@ -233,18 +233,25 @@ public:
     bool modified = false;
 };
 
-const std::string& TempDir()
+// Folders of our own, a quick file system keeping the runs fast: one for the staging
+// file (TMPDIR), one for the backups that reads and writes keep (XDG_DATA_HOME), never
+// the user's.
+struct Folders {
+    std::string temp;
+    std::string data;
+};
+
+const Folders& ScratchFolders()
 {
-    static const std::string dir = [] {
-        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/fuzz_clone_commands-XXXXXX";
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        // The staging file goes here; a quick file system keeps the runs fast.
-        ::setenv("TMPDIR", pattern.c_str(), 1);
-        return pattern;
+    static const Folders folders = [] {
+        const std::string& base = k7t::fuzz::ScratchDir("fuzz_clone_commands");
+        Folders made{base + "/tmp", base + "/data"};
+        Check(::mkdir(made.temp.c_str(), 0700) == 0 && ::mkdir(made.data.c_str(), 0700) == 0);
+        ::setenv("TMPDIR", made.temp.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", made.data.c_str(), 1);
+        return made;
     }();
-    return dir;
+    return folders;
 }
 
 bool DirectoryIsEmpty(const std::string& path)
@@ -289,7 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2)
         return 0;
-    const std::string& tempDir = TempDir();
+    const Folders& folders = ScratchFolders();
     static k7t::MemoryProfile profile;
 
     Script script;
@@ -311,24 +318,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Document document;
     document.modified = (data[0] & 0x40) != 0;
     {
-        CK7TCloneManager manager;
+        // The managers' node trees cost more to build than most runs: they live on, and
+        // each run starts from the same state (variant, image, maker-reserve mode). The
+        // port commands, with their staging file and what they learnt of the transceiver,
+        // are made anew for every run.
+        static CK7TCloneManager manager;
         manager.SetUi(&ui);
-        manager.SetProfile(&profile);
-        manager.SetEepromDataManager(std::make_unique<CK7TEepromDataManager>());
-        manager.SetDefaultDataManager(std::make_unique<CK7TDefaultDataManager>());
-        manager.SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
-        manager.SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
-        manager.SetModelManager(std::make_unique<CK7TModelManager>());
+        manager.SetDocument(&document);
+        [[maybe_unused]] static const bool wired = [] {
+            manager.SetProfile(&profile);
+            manager.SetEepromDataManager(std::make_unique<CK7TEepromDataManager>());
+            manager.SetDefaultDataManager(std::make_unique<CK7TDefaultDataManager>());
+            manager.SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
+            manager.SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
+            manager.SetModelManager(std::make_unique<CK7TModelManager>());
+            manager.SetCloneFileIoManager(std::make_unique<CK7TCloneFileIoManager>());
+            manager.Setup();
+            return true;
+        }();
         auto owned = std::make_unique<ScriptedCommands>(clock, script);
         ScriptedCommands* commands = owned.get();
+        owned->m_pCloneManager = &manager;
+        owned->Initialize();
         manager.SetCloneRsIoManager(std::move(owned));
-        manager.SetCloneFileIoManager(std::make_unique<CK7TCloneFileIoManager>());
-        manager.SetDocument(&document);
-        manager.Setup();
+        // The commands and their staging file go at the end of every run, however it ends.
+        struct Unplug {
+            ~Unplug() { manager.SetCloneRsIoManager(nullptr); }
+        } unplug;
         manager.GetModelManager()->SetVariant(0, false);
         manager.LoadDefaultData();
-        if ((data[0] & 0x80) != 0)
-            manager.GetModelManager()->SetMakerReserve(true);
+        manager.GetModelManager()->SetMakerReserve((data[0] & 0x80) != 0);
         Check(commands->protocol != nullptr);
         Check(commands->GetStagingPath().empty());
 
@@ -388,7 +407,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(ui.waitDepth == 0);
         Check(!ui.inProgress);
     }
-    // The staging file went with the clone manager; nothing else was left.
-    Check(DirectoryIsEmpty(tempDir));
+    // The staging file went with the port commands; nothing else was left.
+    Check(DirectoryIsEmpty(folders.temp));
+    // Each run keeps its own few backups; thousands in one folder would slow every run.
+    std::error_code ignored;
+    std::filesystem::remove_all(k7t::BackupStore::DefaultDirectory(), ignored);
     return 0;
 }

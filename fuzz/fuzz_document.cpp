@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "document/CK7TDoc.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
@@ -24,13 +25,8 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using k7t::fuzz::Check;
 
-// Shows nothing, declines every question, never waits.
 class QuietUi final : public k7t::UiServices {
 public:
     int MessageBox(std::string_view, unsigned style, std::string_view) override
@@ -52,50 +48,14 @@ public:
     void ShowInformation(std::string_view, std::string_view) override {}
 };
 
-void CollectTexts(const CNode* node, const std::string& path, std::vector<std::string>& out)
-{
-    for (const CNode* child : node->Children()) {
-        const std::string name = path + "." + child->GetName();
-        out.push_back(name + "=" + child->GetText());
-        CollectTexts(child, name, out);
-    }
-}
-
-std::vector<std::string> Texts(CK7TDoc& doc)
-{
-    std::vector<std::string> texts;
-    CollectTexts(doc.GetRoot(), "", texts);
-    return texts;
-}
-
-std::vector<std::uint8_t> ImageBytes(CK7TDoc& doc)
-{
-    const CEepromImage* image = doc.GetCloneManager()->GetImage();
-    return std::vector<std::uint8_t>(image->Data(), image->Data() + image->GetSize());
-}
-
-const std::string& Scratch()
-{
-    static const std::string dir = [] {
-        // A save syncs the file and its directory: on a disk that costs far more than
-        // the whole run, in memory nothing.
-        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/fuzz_document-XXXXXX";
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return pattern;
-    }();
-    return dir;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static QuietUi ui;
     static k7t::MemoryProfile profile;
-    const std::string in = Scratch() + "/in.zcf";
-    const std::string out = Scratch() + "/out.zcf";
+    static const std::string in = k7t::fuzz::ScratchDir("fuzz_document") + "/in.zcf";
+    static const std::string out = k7t::fuzz::ScratchDir("fuzz_document") + "/out.zcf";
     {
         std::ofstream file(in, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -103,28 +63,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Building the node tree costs more than a whole round trip: the documents live on,
-    // and File > New gives each run the same start.
+    // and File > New gives each run the same start, whose texts and image are taken once.
+    // A refused file leaves the document as New made it (checked below), so the next run
+    // starts from there without a second decode.
     static CK7TDoc doc(&ui, &profile);
     static CK7TDoc again(&ui, &profile);
+    static bool asNew = false;
     doc.GetCloneManager()->GetModelManager()->SetVariant(0, false);
-    doc.OnNewDocument();
-    const std::vector<std::string> before = Texts(doc);
-    const std::vector<std::uint8_t> imageBefore = ImageBytes(doc);
+    if (!asNew)
+        doc.OnNewDocument();
+    asNew = false;
+    static const k7t::fuzz::NodeTexts before = k7t::fuzz::Capture(doc.GetRoot());
+    static const std::vector<std::uint8_t> imageBefore = k7t::fuzz::ImageBytes(*doc.GetCloneManager()->GetImage());
 
     if (!doc.OnOpenDocument(in)) {
         Check(doc.GetLastFileResult() != k7t::FileResult::Ok);
-        Check(Texts(doc) == before);
-        Check(ImageBytes(doc) == imageBefore);
+        Check(!doc.IsModified());
+        Check(k7t::fuzz::Matches(doc.GetRoot(), before));
+        Check(k7t::fuzz::SameImage(*doc.GetCloneManager()->GetImage(), imageBefore));
+        asNew = true;
         return 0;
     }
     Check(doc.GetLastFileResult() == k7t::FileResult::Ok);
     Check(!doc.IsModified());
-    const std::vector<std::string> opened = Texts(doc);
+    static k7t::fuzz::NodeTexts opened;
+    opened.clear();
+    k7t::fuzz::Collect(doc.GetRoot(), opened);
 
     Check(doc.OnSaveDocument(out));
     // A saved file holds the whole image, so nothing of the last run shows through.
     Check(again.OnOpenDocument(out));
-    Check(Texts(again) == opened);
+    Check(k7t::fuzz::Matches(again.GetRoot(), opened));
     ::unlink(out.c_str());
     return 0;
 }

@@ -7,10 +7,12 @@
 //   - the lists it leaves export to a table that imports back without any change.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "document/CK7TDoc.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
@@ -23,17 +25,7 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-std::vector<std::uint8_t> ImageBytes(const CK7TDoc& doc)
-{
-    const CEepromImage* image = doc.GetCloneManager()->GetImage();
-    return {image->Data(), image->Data() + image->GetSize()};
-}
+using k7t::fuzz::Check;
 
 // The bits an encode writes whatever the image held: the ones nodes cover.
 std::vector<std::uint8_t> CoveredBits(CK7TDoc& doc)
@@ -76,13 +68,31 @@ std::vector<k7t::TableRecord> Export(const CNode* root, int table)
     return records;
 }
 
-std::vector<std::vector<k7t::ListRow>> Shown(const CNode* root)
+// The rows that a table shows.
+std::vector<k7t::ListRow> Shown(const CNode* root, int table)
 {
-    std::vector<std::vector<k7t::ListRow>> shown;
-    for (k7t::ListId list : k7t::kLists)
-        shown.push_back(k7t::ListRows(root, list));
-    shown.push_back(k7t::SettingRows(root));
-    return shown;
+    return table < 5 ? k7t::ListRows(root, static_cast<k7t::ListId>(table)) : k7t::SettingRows(root);
+}
+
+// What File > New leaves for one variant, taken once.
+struct Start {
+    k7t::fuzz::NodeTexts texts;
+    std::vector<std::uint8_t> image;
+    std::vector<std::vector<k7t::ListRow>> shown;  // per table
+};
+
+const Start& StartOf(int variant, const CK7TDoc& doc)
+{
+    static std::optional<Start> starts[4];
+    std::optional<Start>& start = starts[variant];
+    if (!start) {
+        start.emplace();
+        start->texts = k7t::fuzz::Capture(doc.GetRoot());
+        start->image = k7t::fuzz::ImageBytes(*doc.GetCloneManager()->GetImage());
+        for (int table = 0; table < 6; ++table)
+            start->shown.push_back(Shown(doc.GetRoot(), table));
+    }
+    return *start;
 }
 
 void Import(k7t::ListImport& import, int table, const std::vector<k7t::TableRecord>& records)
@@ -102,47 +112,56 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The node tree costs more to build than a run: File > New gives each the same start.
     static CK7TDoc doc(nullptr, nullptr);
     static const std::vector<std::uint8_t> covered = CoveredBits(doc);
-    doc.GetCloneManager()->GetModelManager()->SetVariant(data[0] / 6 % 4, false);
-    doc.OnNewDocument();
+    // A table that is no CSV leaves the document untouched: the next run of the same
+    // variant starts from there without a second decode.
+    static int untouchedVariant = -1;
+    const int variant = data[0] / 6 % 4;
+    if (variant != untouchedVariant) {
+        doc.GetCloneManager()->GetModelManager()->SetVariant(variant, false);
+        doc.OnNewDocument();
+    }
+    untouchedVariant = -1;
     const int table = data[0] % 6;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    const auto shownBefore = Shown(doc.GetRoot());
-    const auto imageBefore = ImageBytes(doc);
+    const Start& start = StartOf(variant, doc);
+    const CEepromImage& image = *doc.GetCloneManager()->GetImage();
     std::vector<k7t::TableRecord> records;
     k7t::CsvError error;
-    if (!k7t::ParseCsv(text, records, error))
+    if (!k7t::ParseCsv(text, records, error)) {
+        untouchedVariant = variant;
         return 0;
+    }
 
     k7t::NodeEdit edit(*doc.GetCloneManager());
     k7t::ListImport import(doc.GetRoot());
     Import(import, table, records);
     for (const k7t::ImportIssue& issue : import.Issues())
         Check(issue.line >= 0 && issue.column >= 0 && !issue.reason.empty() && !import.IssueRow(issue).ends_with(' '));
-    // The report's preview tries the cells on the tree and puts it back.
+    // The report's preview tries the cells on the tree and puts it back: every node
+    // shows what it showed before, so every list does too.
     const std::vector<k7t::ImportChange> changes = import.Changes();
-    Check(Shown(doc.GetRoot()) == shownBefore);
+    Check(k7t::fuzz::Matches(doc.GetRoot(), start.texts));
     for (const k7t::ImportChange& change : changes)
         Check(change.before != change.after && !change.title.empty() && !change.row.empty());
     if (!import.Apply()) {
         Check(import.HasRefusals());
-        Check(Shown(doc.GetRoot()) == shownBefore);
-        Check(ImageBytes(doc) == imageBefore);
+        Check(k7t::fuzz::Matches(doc.GetRoot(), start.texts));
+        Check(k7t::fuzz::SameImage(image, start.image));
         return 0;
     }
     edit.Commit();
     // The preview named every cell that the list now shows otherwise.
-    const auto shownAfter = Shown(doc.GetRoot());
+    const std::vector<k7t::ListRow> after = Shown(doc.GetRoot(), table);
+    const std::vector<k7t::ListRow>& before = start.shown[static_cast<std::size_t>(table)];
+    Check(after.size() == before.size());
     std::size_t differing = 0;
-    const auto& before = shownBefore[static_cast<std::size_t>(table)];
-    const auto& after = shownAfter[static_cast<std::size_t>(table)];
     for (std::size_t r = 0; r < after.size(); ++r)
         for (std::size_t c = 0; c < after[r].size(); ++c)
             differing += after[r][c] != before[r][c] ? 1 : 0;
     Check(differing == changes.size());
-    const auto imageAfter = ImageBytes(doc);
-    for (std::size_t a = 0; a < imageAfter.size(); ++a)
-        Check(((imageAfter[a] ^ imageBefore[a]) & ~covered[a]) == 0);
+    for (std::size_t a = 0; a < start.image.size(); ++a)
+        Check(((image.Data()[a] ^ start.image[a]) & ~covered[a]) == 0);
 
     // What the import left exports to a table that changes nothing when it comes back.
     k7t::ListImport again(doc.GetRoot());
