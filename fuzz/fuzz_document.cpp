@@ -78,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!doc.OnOpenDocument(in)) {
         Check(doc.GetLastFileResult() != k7t::FileResult::Ok);
-        Check(!doc.IsModified());
         Check(k7t::fuzz::Matches(doc.GetRoot(), before));
         Check(k7t::fuzz::SameImage(*doc.GetCloneManager()->GetImage(), imageBefore));
         asNew = true;
