@@ -103,7 +103,9 @@ std::string AssignmentLine(const CNode* node, const std::vector<std::string>& na
     const NodeRule rule = DescribeNode(node);
     const bool numeric =
         rule.kind == ValueKind::Choice || rule.kind == ValueKind::Number || rule.kind == ValueKind::Frequency;
-    if (numeric && (values || node->GetText().empty()))
+    // A choice whose value has no label goes back as the value.
+    const bool unlabelled = rule.kind == ValueKind::Choice && node->GetText().empty();
+    if (numeric && (values || unlabelled))
         return ShownNodePath(names) + ":=" + std::to_string(node->GetValue());
     return ShownNodePath(names) + "=" + NodeValueText(node);
 }
@@ -626,9 +628,16 @@ int CmdImport(const ParsedArgs& args)
     if (!lock)
         return status::CannotWrite;
     Session session(args, kFileFollows);
+    // The maker adjustments change only with the access code, as a write sends them.
+    const auto code = args.Value("--maker-reserve");
+    if (code && !IsMakerReserveCode(session.Settings(), *code)) {
+        Error("wrong maker-reserve access code");
+        return status::Usage;
+    }
     if (!OpenFile(session.Document(), file))
         return status::FileRejected;
-    ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections")};
+    ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections"),
+                          code.has_value()};
     return ImportTables(session.Document(), file, request);
 }
 

@@ -741,7 +741,7 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
         if (text.value == NodeValueText(node))
             continue;
         if (m->makerReservedLocked && name.rfind("MakerReserved.", 0) == 0) {
-            m->Refuse(text, "a maker adjustment: it changes only in maker-reserve mode");
+            m->Refuse(text, name + " is a maker adjustment: it changes only in maker-reserve mode");
             continue;
         }
         if (const auto check = m->CheckCell(node, text, text.value))
