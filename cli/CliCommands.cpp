@@ -333,7 +333,8 @@ std::optional<Assignment> ParseAssignment(const AssignmentSource& in, int& exitS
     const std::string& arg = in.text;
     const std::string shown = (in.where.empty() ? "" : in.where + ": ") + ShownInput(arg);
     const auto refuse = [&](const char* form) {
-        const std::string message = (in.where.empty() ? "" : in.where + ": ") + "'" + ShownInput(arg) + "' is not " + form;
+        const std::string message =
+            (in.where.empty() ? "" : in.where + ": ") + "'" + ShownInput(arg) + "' is not " + form;
         if (in.where.empty()) {
             exitStatus = UsageError(message);
         } else {
@@ -388,11 +389,13 @@ bool ReadAssignmentLines(const std::string& path, std::vector<AssignmentSource>&
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.find('\0') != std::string_view::npos) {
-            Error(name + ": line " + std::to_string(number) + ": a NUL byte: UTF-16 text or a binary file, not a list of assignments");
+            Error(name + ": line " + std::to_string(number) +
+                  ": a NUL byte: UTF-16 text or a binary file, not a list of assignments");
             return false;
         }
         if (!line.empty() && line[0] != '#')
-            lines.push_back({std::string(line), (path == "-" ? std::string("standard input") : ShownInput(path)) + ": line " + std::to_string(number)});
+            lines.push_back({std::string(line), (path == "-" ? std::string("standard input") : ShownInput(path)) +
+                                                    ": line " + std::to_string(number)});
     }
     return true;
 }

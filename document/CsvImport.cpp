@@ -149,8 +149,8 @@ void ImportPlan::Impl::Check(std::vector<NamedTable> tables, bool makerReserve)
         verdict = ImportVerdict::Unreadable;
         return;
     }
-    verdict = import.HasRefusals()       ? ImportVerdict::Refused
-              : import.HasCorrections()  ? ImportVerdict::ApplyCorrected
+    verdict = import.HasRefusals()         ? ImportVerdict::Refused
+              : import.HasCorrections()    ? ImportVerdict::ApplyCorrected
               : import.ChangedCells() == 0 ? ImportVerdict::NothingToChange
                                            : ImportVerdict::Apply;
     BuildRows();
@@ -176,7 +176,13 @@ void ImportPlan::Impl::BuildRows()
                 rows.push_back({Kind::Corrected, issue.line, issue.table, import.IssueRow(issue), title, {}, {}, note});
             continue;
         }
-        rows.push_back({Kind::Refused, issue.line, issue.table, import.IssueRow(issue), title, {}, {},
+        rows.push_back({Kind::Refused,
+                        issue.line,
+                        issue.table,
+                        import.IssueRow(issue),
+                        title,
+                        {},
+                        {},
                         issue.column > 0 ? given + " refused: " + issue.reason : "Refused: " + issue.reason});
     }
     // By line; a refusal of a whole table first, the rows no line names last.
