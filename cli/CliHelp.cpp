@@ -362,8 +362,9 @@ DESCRIPTION
     an older OUT as it was.
 
     No display is needed. The renderer is a module of its own,
-    pr-k7t-print.so (beside the tool or in lib/pr-k7t of its installation),
-    which only this command loads.
+    pr-k7t-print.so (beside the tool, or in lib/<triplet>/pr-k7t of its
+    installation, such as /usr/lib/x86_64-linux-gnu/pr-k7t), which only this
+    command loads.
 
 OPTIONS
     -o, --output OUT    the PDF file to write; - for standard output
