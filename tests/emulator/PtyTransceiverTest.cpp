@@ -133,7 +133,7 @@ TEST(PtyTransceiver, WrongMemoryFilesNameTheReason)
     } cases[] = {
         {"/tmp", "cannot read: Is a directory"},
         {"/nonexistent/k7t.zcf", "cannot read: No such file or directory"},
-        {"/dev/zero", "larger than 1024 kB"},
+        {"/dev/zero", "larger than 1024 kB; no memory file is"},
     };
     for (const auto& c : cases) {
         k7t::emu::Options options;
