@@ -15,6 +15,7 @@
 #include "model/K7TListImport.h"
 #include "model/K7TListTables.h"
 #include "platform/Csv.h"
+#include "platform/InputFile.h"
 
 namespace k7t::cli {
 
@@ -67,14 +68,14 @@ bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvErr
             for (auto s = settings.begin(); s != settings.end(); ++s) {
                 ++row;
                 if (!s->isString()) {
-                    error = {row, 2, "the text of " + s.key().toStdString() + " is not a string"};
+                    error = {row, 2, "the text of " + ShownInput(s.key().toStdString()) + " is not a string"};
                     return false;
                 }
                 table.records.push_back({row, {s.key().toStdString(), s->toString().toStdString()}});
             }
         } else {
             if (!it->isArray()) {
-                error = {0, 0, "\"" + name + "\" must be an array of rows"};
+                error = {0, 0, "\"" + ShownInput(name) + "\" must be an array of rows"};
                 return false;
             }
             const QJsonArray rows = it->toArray();
@@ -83,7 +84,7 @@ bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvErr
             for (const QJsonValue& value : rows) {
                 ++row;
                 if (!value.isObject()) {
-                    error = {row, 0, "a row of \"" + name + "\" is not an object of cells"};
+                    error = {row, 0, "a row of \"" + ShownInput(name) + "\" is not an object of cells"};
                     return false;
                 }
                 const QJsonObject cells = value.toObject();
@@ -95,13 +96,13 @@ bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvErr
                     table.records.push_back(std::move(header));
                 }
                 if (cells.keys() != titles) {
-                    error = {row, 0, "a row of \"" + name + "\" with other columns than its first row"};
+                    error = {row, 0, "a row of \"" + ShownInput(name) + "\" with other columns than its first row"};
                     return false;
                 }
                 TableRecord record{row, {}};
                 for (const QString& title : titles) {
                     if (!cells.value(title).isString()) {
-                        error = {row, 0, "the cell \"" + title.toStdString() + "\" is not a string"};
+                        error = {row, 0, "the cell \"" + ShownInput(title.toStdString()) + "\" is not a string"};
                         return false;
                     }
                     record.fields.push_back(cells.value(title).toString().toStdString());

@@ -1,5 +1,6 @@
 #include "platform/InputFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -27,7 +28,7 @@ InputRead ReadFd(int fd, std::size_t limit, std::string& text, std::string& reas
 {
     char buffer[65536];
     while (text.size() <= limit) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - text.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
