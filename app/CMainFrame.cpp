@@ -61,7 +61,7 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     setWindowIcon(k7t::ProgramIcon());
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAcceptDrops(true);
-    RestorePlacement();
+    m_placement = k7t::RestorePlacement(*this, m_profile, QSize(kMinimumWidth, kMinimumHeight));
 
     m_history = new k7t::DocumentHistory(document, this);
     m_router = new k7t::CommandRouter(this, *m_history, m_documentLink.get(), this, &app, this);
@@ -99,34 +99,14 @@ CMainFrame::~CMainFrame()
     m_router->SetVisibleList(nullptr);
 }
 
-void CMainFrame::RestorePlacement()
-{
-    const int x = settings::kWindowLeft.Read(m_profile);
-    const int y = settings::kWindowTop.Read(m_profile);
-    const int w = settings::kWindowWidth.Read(m_profile);
-    const int h = settings::kWindowHeight.Read(m_profile);
-    m_startedMaximised = settings::kWindowCmdShow.Read(m_profile) == 3;
-    // A rectangle off every screen is used as it is.
-    m_normalGeometry = QRect(x, y, std::max(w, kMinimumWidth), std::max(h, kMinimumHeight));
-    setGeometry(m_normalGeometry);
-}
-
 void CMainFrame::SavePlacement()
 {
-    QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    if (!normal.isValid())
-        normal = m_normalGeometry;
-    settings::kWindowLeft.Write(m_profile, normal.x());
-    settings::kWindowTop.Write(m_profile, normal.y());
-    settings::kWindowWidth.Write(m_profile, normal.width());
-    settings::kWindowHeight.Write(m_profile, normal.height());
-    settings::kWindowCmdShow.Write(m_profile, isMaximized() ? 3 : 5);
-    settings::kToolBarState.Write(m_profile, saveState().toBase64().toStdString());
+    k7t::SavePlacement(*this, m_profile, m_placement);
 }
 
 void CMainFrame::ShowAsSaved(bool splash)
 {
-    if (m_startedMaximised)
+    if (m_placement.maximised)
         showMaximized();
     else
         show();
@@ -449,25 +429,6 @@ CompareDialog* CMainFrame::CompareWith(const QString& path, const QString& name)
 BackupsDialog* CMainFrame::ShowBackups()
 {
     return m_windows->ShowBackups();
-}
-
-bool CMainFrame::ExportCsv(const QString& path)
-{
-    return m_files->ExportCsv(path);
-}
-
-bool CMainFrame::ImportCsv(const QString& path)
-{
-    bool imported = false;
-    m_history->Run(k7t::CommandHistory::Record, tr("Import List from CSV"),
-                   [&] { imported = m_files->ImportCsv(path); });
-    UpdateCommandStates();
-    return imported;
-}
-
-void CMainFrame::GoToPlace(const QString& place, const QString& item)
-{
-    m_windows->GoToPlace(place, item);
 }
 
 int CMainFrame::VisibleTable() const
