@@ -22,6 +22,7 @@
 #include "app/CSplashDialog.h"
 #include "document/DocumentCommands.h"
 #include "app/ImportReportDialog.h"
+#include "document/CsvImport.h"
 #include "app/QtUiServices.h"
 #include "clone/BackupStore.h"
 #include "model/CNode.h"
@@ -155,9 +156,8 @@ int main(int argc, char* argv[])
         records[41].fields[6] = "PIER 7";
         records[43].fields[6] = "HARBOR,1";
         records[45].fields[2] = "MAYBE";
-        k7t::ListImport import(app.Document()->GetRoot());
-        import.AddList(k7t::ListId::Int, records);
-        ImportReportDialog report(ImportReportModel::Entries(import), QStringLiteral("int.csv"),
+        k7t::ImportPlan plan(*app.Document(), "int.csv", {k7t::NamedTable{"INT", std::move(records)}}, false, false);
+        ImportReportDialog report(ImportReportModel::Entries(plan), QStringLiteral("int.csv"),
                                   QStringLiteral("the INT list"), false, frame);
         report.show();
         QApplication::processEvents();
