@@ -1,18 +1,18 @@
 # The desktop program pr-k7t: application, main frame, status bar and the Qt user
 # interface services from app/, the lists and tree from views/, the settings sheet from
 # settings/, all in the static library k7tgui.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport Network)
 find_package(X11 REQUIRED)
 
 add_library(k7tgui STATIC)
 set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg Qt6::SerialPort
-  Qt6::Multimedia Qt6::PrintSupport X11::X11)
+  Qt6::Multimedia Qt6::PrintSupport Qt6::Network X11::X11)
 set(k7t_gui_app_sources
   CK7TApp CMainFrame CColorStatusBar CSplashDialog CAboutDialog CCloneProgressDialog
   CInformationDialog QtUiServices HelpWindow AppIcons SignalTones X11Indicators CK7TCommandLineInfo
   PlanPrinter PortSettingsDialog CompareDialog BackupListModel BackupsDialog ImportReportModel
-  ImportReportDialog)
+  ImportReportDialog SingleInstance)
 foreach(name ${k7t_gui_app_sources})
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
     target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/${name}.h)
