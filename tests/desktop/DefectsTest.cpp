@@ -294,8 +294,6 @@ private slots:
         std::string error;
         QVERIFY2(radio.Start(&error), error.c_str());
         SetIni(QStringLiteral("CommPort/Device1"), QString::fromStdString(radio.DevicePath()));
-        QTemporaryDir data;
-        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
 
         CK7TApp app;
         Boxes boxes;
@@ -319,7 +317,6 @@ private slots:
         };
         frame.Action(cmd::CloneRead)->trigger();
         watch.stop();
-        qunsetenv("XDG_DATA_HOME");
 
         QVERIFY(radio.HungUp());
         QVERIFY(pulledAt >= 0 && boxAt >= pulledAt);
