@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -101,7 +100,7 @@ QString Loaded(int id)
     return QString::fromStdString(k7t::LoadString(id));
 }
 
-// The colour in the middle of `rect` (widget coordinates) of `widget` as drawn.
+// The colour of `widget` at `at` (widget coordinates) as drawn.
 QColor ColourAt(QWidget* widget, QPoint at)
 {
     const QImage image = widget->grab().toImage();
