@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/Commands.h"
@@ -52,7 +53,8 @@ private:
 
     CK7TDoc& m_document;
     QUndoStack* m_stack;
-    DocumentChange::Capture m_state;
+    // Taken at the first command, not while the window is being built.
+    std::optional<DocumentChange::Capture> m_state;
     std::string m_path;
     bool m_modified = false;
     int m_depth = 0;
