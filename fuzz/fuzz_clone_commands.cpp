@@ -320,8 +320,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         // The managers' node trees cost more to build than most runs: they live on, and
         // each run starts from the same state (variant, image, maker-reserve mode). The
-        // port commands, with their staging file and what they learnt of the transceiver,
-        // are made anew for every run.
+        // file reader (it keeps what the last file held) and the port commands (their
+        // staging file, what they learnt of the transceiver) are made anew for every run.
         static CK7TCloneManager manager;
         manager.SetUi(&ui);
         manager.SetDocument(&document);
@@ -332,10 +332,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             manager.SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
             manager.SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
             manager.SetModelManager(std::make_unique<CK7TModelManager>());
-            manager.SetCloneFileIoManager(std::make_unique<CK7TCloneFileIoManager>());
             manager.Setup();
             return true;
         }();
+        auto files = std::make_unique<CK7TCloneFileIoManager>();
+        files->m_pCloneManager = &manager;
+        files->Initialize();
+        manager.SetCloneFileIoManager(std::move(files));
         auto owned = std::make_unique<ScriptedCommands>(clock, script);
         ScriptedCommands* commands = owned.get();
         owned->m_pCloneManager = &manager;
@@ -343,7 +346,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         manager.SetCloneRsIoManager(std::move(owned));
         // The commands and their staging file go at the end of every run, however it ends.
         struct Unplug {
-            ~Unplug() { manager.SetCloneRsIoManager(nullptr); }
+            ~Unplug()
+            {
+                manager.SetCloneRsIoManager(nullptr);
+                manager.SetCloneFileIoManager(nullptr);
+            }
         } unplug;
         manager.GetModelManager()->SetVariant(0, false);
         manager.LoadDefaultData();
