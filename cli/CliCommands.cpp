@@ -874,7 +874,9 @@ int CmdBackups(const ParsedArgs& args)
     }
     std::string out = "Time\tEvent\tDestination\tComment\tPath\n";
     for (const BackupEntry& e : entries)
-        out += e.time + "\t" + e.event + "\t" + e.destination + "\t" + e.comment + "\t" + e.path + "\n";
+        out += e.time + "\t" + e.event + "\t" + e.destination +
+               (e.radioDestination.empty() ? "" : " (radio " + e.radioDestination + ")") + "\t" + e.comment + "\t" +
+               e.path + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
 }
