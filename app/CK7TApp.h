@@ -42,15 +42,10 @@ public:
     // Asks for the caution and, on OK, shows the mode pane; nothing when the mode is on.
     void ActivateMakerReserve();
     void ShowAbout();
-    // The file dialog of File > Open; "" when cancelled.
-    std::string PromptOpenPath();
-    std::string PromptSavePath(const std::string& title);
-
     // Where the single-instance lock lives.
     static QString LockFilePath();
 
     // k7t::CommandTarget
-    bool HandlesCommand(int id) const override;
     k7t::CommandState GetCommandState(int id) const override;
     void OnCommand(int id) override;
 

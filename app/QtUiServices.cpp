@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QThread>
@@ -152,6 +153,24 @@ QString QtUiServices::PromptFilePath(bool save, const QString& title, const QStr
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtUiServices::PromptOpenPath()
+{
+    return PromptFilePath(false, QCoreApplication::translate("CK7TApp", "Open"), ToQString(kDataFileFilter));
+}
+
+QString QtUiServices::PromptSavePath(const QString& title, const QString& currentPath)
+{
+    const QString suggested = !currentPath.isEmpty()              ? currentPath
+                              : title != QLatin1String(kUntitled) ? title
+                                                                  : QString();
+    QString path =
+        PromptFilePath(true, QCoreApplication::translate("CK7TApp", "Save As"), ToQString(kDataFileFilter), suggested);
+    // A name without an extension gets ".zcf", whatever the dialog did.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".zcf");
+    return path;
+}
+
 void QtUiServices::SetStatusText(std::string_view text)
 {
     if (m_frame)
@@ -233,8 +252,9 @@ void QtUiServices::UpdateAllViews()
 
 void QtUiServices::RebuildTree()
 {
+    // The tree follows the document's change event, as the lists do.
     if (m_frame)
-        m_frame->RebuildTree(-1);
+        m_frame->UpdateAllViews();
 }
 
 void QtUiServices::ShowInformation(std::string_view model, std::string_view comment)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "document/CK7TDoc.h"
+#include "document/DocumentChange.h"
 #include "document/ViewHost.h"
 #include "model/CNode.h"
 #include "views/K7TLists.h"
@@ -82,6 +83,11 @@ CK7TTreeView::CK7TTreeView(k7t::ViewHost& host, QWidget* parent)
             expand(index);
     });
     Rebuild(-1);
+    // The groups shown are those the data on screen makes usable, whatever changed it.
+    m_host.FollowDocument(this, [this](unsigned what) {
+        if (what & (k7t::changed::Data | k7t::changed::File))
+            Rebuild(-1);
+    });
 }
 
 QTreeWidgetItem* CK7TTreeView::Root() const
