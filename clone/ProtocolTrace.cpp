@@ -1,9 +1,12 @@
 #include "clone/ProtocolTrace.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "clone/HexCodec.h"
@@ -208,6 +211,34 @@ void ProtocolTrace::Disarm()
 {
     const ProtocolTrace* self = this;
     g_signal.trace.compare_exchange_strong(self, nullptr);
+}
+
+bool ProtocolTrace::WriteFile(const std::string& path, std::string_view text, std::string& error)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temporary = directory + "/." + name + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());  // 0600
+    int errnum = fd < 0 ? errno : 0;
+    for (std::size_t done = 0; errnum == 0 && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR)
+            errnum = errno;
+        done += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    if (errnum == 0 && ::fsync(fd) != 0)
+        errnum = errno;
+    if (fd >= 0 && ::close(fd) != 0 && errnum == 0)
+        errnum = errno;
+    if (errnum == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        errnum = errno;
+    if (errnum == 0)
+        return true;
+    if (fd >= 0)
+        ::unlink(temporary.c_str());
+    error = "Cannot write \"" + path + "\": " + std::strerror(errnum);
+    return false;
 }
 
 void ProtocolTrace::WriteOnSignal()

@@ -58,6 +58,10 @@ public:
     void Disarm();
     static void WriteOnSignal();
 
+    // Writes `text` to `path` whole or not at all, readable by its owner only (0600,
+    // also where it replaces a file). False with the file and the reason in `error`.
+    static bool WriteFile(const std::string& path, std::string_view text, std::string& error);
+
     // The name of a frame's command as the trace shows it ("information request").
     static std::string_view CommandName(std::uint8_t command, bool fromComputer);
 
