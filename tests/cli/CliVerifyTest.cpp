@@ -177,6 +177,12 @@ TEST_F(CliVerifyTest, TheSettingGivesTheDefaultAndTheOptionsOverrideIt)
     run = box.Run(WithPort({"write", "usa.zcf", "--yes", "--verify"}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Has(run.err, kVerified)) << run.err;
+    // The backup of what was sent is a whole image: check finds nothing left out.
+    const std::string kept = box.Path("data/Ozra/PR-K7T/backups").string();
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+        const CliRun check = box.Run({"check", entry.path().string()});
+        EXPECT_EQ(check.out, "OK\n") << entry.path();
+    }
 
     const CliRun both = box.Run(WithPort({"write", "usa.zcf", "--yes", "--verify", "--no-verify"}));
     EXPECT_EQ(both.status, 64);

@@ -900,6 +900,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  k7t::kNotVerifiedStatus, kNotVerifiedBox}),
     [](const ::testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
 
+// In maker-reserve mode the write sends, and the read-back compares, the whole memory.
+TEST_F(CloneCommandsTest, VerifyOfAMakerReserveWriteCoversTheWholeMemory)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = 0xF10;
+    Assemble(config);
+    Manager().GetModelManager()->SetMakerReserve(true);
+    ui.QueueAnswer(k7t::answer::Yes);
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 79);
+    ASSERT_EQ(rs->GetLastVerify().differences.size(), 1u);
+    EXPECT_EQ(rs->GetLastVerify().differences[0].place, "0x0F10");
+}
+
 // A difference is named as the compare workflow names it: by channel and setting, and
 // by byte where no node shows it.
 TEST_F(CloneCommandsTest, VerifyNamesTheDifferingPlaces)
