@@ -113,32 +113,37 @@ void ProtocolTrace::Line(std::int64_t nowMs, std::string_view direction, const s
 {
     // A line of a whole frame: the time, the direction, the command (with the data line's
     // address and length), the bytes. Built on the stack: no allocation per frame.
-    char line[64 + 3 * sizeof m_frame];
-    const double ms = static_cast<double>(nowMs - m_startMs);
-    int n = std::snprintf(line, 64, "%10.3f %.*s", ms, static_cast<int>(direction.size()), direction.data());
+    char line[128 + 3 * sizeof m_frame + 2];
+    constexpr std::size_t kHead = 128;  // room for everything before the bytes
+    std::size_t n = 0;
+    const auto put = [&](int written) {
+        n = written < 0 ? n : std::min(kHead - 1, n + static_cast<std::size_t>(written));
+    };
+    put(std::snprintf(line, kHead, "%10.3f %.*s", static_cast<double>(nowMs - m_startMs),
+                      static_cast<int>(direction.size()), direction.data()));
     // FE FE to from command ... FD
     const bool whole = length >= 6 && frame[0] == kPreamble && frame[length - 1] == kEndOfFrame;
     if (whole) {
         const bool fromComputer = frame[2] == kRadio && frame[3] == kComputer;
         const std::string_view name = CommandName(frame[4], fromComputer);
-        n += std::snprintf(line + n, 40, " %.*s", static_cast<int>(name.size()), name.data());
+        put(std::snprintf(line + n, kHead - n, " %.*s", static_cast<int>(name.size()), name.data()));
         // A data frame carries "AAAANN" in ASCII digits first.
         if (frame[4] == 0xE4 && length >= 12)
-            n += std::snprintf(
-                line + n, 24, " 0x%.4s %u", reinterpret_cast<const char*>(frame + 5),
+            put(std::snprintf(
+                line + n, kHead - n, " 0x%.4s %u", reinterpret_cast<const char*>(frame + 5),
                 static_cast<unsigned>(std::max(0, HexDigitValue(static_cast<char>(frame[9]), kUpper)) * 16 +
-                                      std::max(0, HexDigitValue(static_cast<char>(frame[10]), kUpper))));
+                                      std::max(0, HexDigitValue(static_cast<char>(frame[10]), kUpper)))));
     } else {
-        n += std::snprintf(line + n, 40, " bytes outside a frame");
+        put(std::snprintf(line + n, kHead - n, frame[0] == kPreamble ? " incomplete frame" : " bytes outside a frame"));
     }
     line[n++] = ' ';
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length && i < sizeof m_frame; ++i) {
         line[n++] = ' ';
         line[n++] = kDigits[frame[i] >> 4];
         line[n++] = kDigits[frame[i] & 0x0F];
     }
     line[n++] = '\n';
-    Append(std::string_view(line, static_cast<std::size_t>(n)));
+    Append(std::string_view(line, n));
 }
 
 void ProtocolTrace::Sent(const std::uint8_t* bytes, std::size_t length, std::int64_t nowMs)

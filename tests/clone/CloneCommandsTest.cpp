@@ -1041,6 +1041,31 @@ TEST_F(CloneCommandsTest, TraceOfAReadHasALinePerFrameAndOfAFailureItsCause)
     EXPECT_NE(failed.find(" -- end: result 77\n"), std::string::npos) << failed;
 }
 
+// Received bytes become lines by frame, however the reads cut them; what is no whole
+// frame shows as such.
+TEST(ProtocolTraceTest, ReceivedBytesMakeALineAFrame)
+{
+    k7t::ProtocolTrace trace;
+    trace.BeginExchange("read", "/dev/x", 0x2320, 1, 1000);
+    const std::vector<std::uint8_t> bytes = {0x00,                                                 // noise
+                                             0xFE, 0xFE, 0xEF, 0xEE, 0xE1, 0x23,                   // cut short
+                                             0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 'O',  'z',  'r',  'a',  // end frame
+                                             ' ',  'I',  'n',  'c',  '.',  0xFD, 0xFE, 0xFE, 0xEE,
+                                             0xEF, 0xE2, 0x23, 0x20, 0x00, 0x01, 0xFD};  // echo
+    for (std::size_t at = 0; at < bytes.size(); at += 5)
+        trace.Received(bytes.data() + at, std::min<std::size_t>(5, bytes.size() - at), 1250);
+    trace.Event("end: result 0", 1500);
+    const std::string text = trace.Text();
+    const std::string expected =
+        "   250.000 <- bytes outside a frame  00\n"
+        "   250.000 <- incomplete frame  FE FE EF EE E1 23\n"
+        "   250.000 <- end  FE FE EF EE E5 4F 7A 72 61 20 49 6E 63 2E FD\n"
+        "   250.000 == read request  FE FE EE EF E2 23 20 00 01 FD\n"
+        "   500.000 -- end: result 0\n";
+    ASSERT_GE(text.size(), expected.size());
+    EXPECT_EQ(text.substr(text.size() - expected.size()), expected) << text;
+}
+
 TEST(ProtocolTraceTest, IsBoundedAndSaysWhatWasLeftOut)
 {
     k7t::ProtocolTrace trace(4096);
