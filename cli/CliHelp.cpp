@@ -493,7 +493,7 @@ OPTIONS
 
 EXIT STATUS
     0 success; 77 no usable answer; 85 not a compatible OZ-K7T; 91 the port
-    cannot be opened; 64 usage error.
+    cannot be opened; 73 the trace cannot be written; 64 usage error.
 )"},
         {"read", R"(NAME
     pr-k7t-cli read - read the transceiver's memory

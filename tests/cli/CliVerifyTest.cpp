@@ -187,6 +187,7 @@ TEST_F(CliVerifyTest, TheSettingGivesTheDefaultAndTheOptionsOverrideIt)
     const CliRun both = box.Run(WithPort({"write", "usa.zcf", "--yes", "--verify", "--no-verify"}));
     EXPECT_EQ(both.status, 64);
     EXPECT_TRUE(Has(box.Run({"write", "--help"}).out, "--no-verify"));
+    EXPECT_TRUE(Has(box.Run({"--help"}).out, "\n    79  written, but the memory read back differs"));
 }
 
 TEST_F(CliVerifyTest, TraceGoesToAPrivateFileOrStandardError)
