@@ -31,7 +31,7 @@ CColorStatusBar::CColorStatusBar(QWidget* owner) : QStatusBar(owner)
     for (int i = CapsPane; i <= ModePane; ++i)
         m_states[static_cast<std::size_t>(i)].width =
             fontMetrics().horizontalAdvance(m_states[static_cast<std::size_t>(i)].text);
-    m_message = tr("Ready");
+    ResetMessageText();
     connect(this, &QStatusBar::messageChanged, this, [this] { update(); });
 }
 
@@ -110,6 +110,11 @@ void CColorStatusBar::SetMessageText(const QString& text)
 {
     m_message = text;
     update();
+}
+
+void CColorStatusBar::ResetMessageText()
+{
+    SetMessageText(tr("Ready"));
 }
 
 QString CColorStatusBar::MessageText() const

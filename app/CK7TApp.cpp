@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "app/AppIcons.h"
 #include "app/CAboutDialog.h"
 #include "app/CColorStatusBar.h"
 #include "app/CK7TCommandLineInfo.h"
@@ -16,6 +17,7 @@
 #include "app/CMainFrame.h"
 #include "document/DocumentCommands.h"
 #include "app/QtUiServices.h"
+#include "app/SingleInstance.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
 #include "platform/MakerReserveCode.h"
@@ -38,6 +40,7 @@ CK7TApp::CK7TApp(QObject* parent)
 
 CK7TApp::~CK7TApp()
 {
+    m_instance.reset();
     // The frame goes before the document it shows; the document writes the variant and
     // the port number on its way out, and the store is flushed last.
     m_frame.reset();
@@ -82,12 +85,14 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
         return StartResult::Answered;
     }
 
-    // One instance: a second start leaves the first one's window alone and goes.
+    // One instance: a second start hands its file to the first one, which raises its
+    // window, and goes.
     m_lock = std::make_unique<QLockFile>(LockFilePath());
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         if (m_lock->error() == QLockFile::LockFailedError) {
-            std::fputs("pr-k7t: the program is already running.\n", stderr);
+            if (!k7t::SingleInstance::HandOver(commandLine.fileName))
+                std::fputs("pr-k7t: the program is already running.\n", stderr);
             m_lock.reset();
             return StartResult::SecondInstance;
         }
@@ -109,6 +114,7 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
                                 }});
     m_frame = std::make_unique<CMainFrame>(*m_document, *m_profile, *m_ui, *this);
     m_ui->SetFrame(m_frame.get());
+    k7t::StyleCheckedToolButtons(m_frame.get());
 
     if (!commandLine.fileName.isEmpty()) {
         QApplication::restoreOverrideCursor();
@@ -119,7 +125,6 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    m_frame->UpdateCommandStates();
 
     if (commandLine.makerReserveRequested) {
         QApplication::restoreOverrideCursor();
@@ -129,6 +134,10 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
 
     m_frame->ShowAsSaved(splash);
     QApplication::restoreOverrideCursor();
+    if (m_lock) {
+        m_instance = std::make_unique<k7t::SingleInstance>();
+        m_instance->Serve(m_frame.get(), [this](const QString& file) { m_frame->OpenFile(file); });
+    }
     return StartResult::Running;
 }
 

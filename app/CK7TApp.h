@@ -15,6 +15,7 @@ class QLockFile;
 namespace k7t {
 class QtProfile;
 class QtUiServices;
+class SingleInstance;
 }  // namespace k7t
 
 // The application: one running instance, the settings store, the document and its main
@@ -55,4 +56,5 @@ private:
     std::unique_ptr<k7t::QtUiServices> m_ui;
     std::unique_ptr<CK7TDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<k7t::SingleInstance> m_instance;
 };

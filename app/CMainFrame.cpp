@@ -62,7 +62,7 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     setWindowIcon(k7t::ProgramIcon());
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAcceptDrops(true);
-    RestorePlacement();
+    m_placement = k7t::RestorePlacement(*this, m_profile, QSize(kMinimumWidth, kMinimumHeight));
 
     m_history = new k7t::DocumentHistory(document, this);
     m_router = new k7t::CommandRouter(this, *m_history, m_documentLink.get(), this, &app, this);
@@ -100,34 +100,14 @@ CMainFrame::~CMainFrame()
     m_router->SetVisibleList(nullptr);
 }
 
-void CMainFrame::RestorePlacement()
-{
-    const int x = settings::kWindowLeft.Read(m_profile);
-    const int y = settings::kWindowTop.Read(m_profile);
-    const int w = settings::kWindowWidth.Read(m_profile);
-    const int h = settings::kWindowHeight.Read(m_profile);
-    m_startedMaximised = settings::kWindowCmdShow.Read(m_profile) == 3;
-    // A rectangle off every screen is used as it is.
-    m_normalGeometry = QRect(x, y, std::max(w, kMinimumWidth), std::max(h, kMinimumHeight));
-    setGeometry(m_normalGeometry);
-}
-
 void CMainFrame::SavePlacement()
 {
-    QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    if (!normal.isValid())
-        normal = m_normalGeometry;
-    settings::kWindowLeft.Write(m_profile, normal.x());
-    settings::kWindowTop.Write(m_profile, normal.y());
-    settings::kWindowWidth.Write(m_profile, normal.width());
-    settings::kWindowHeight.Write(m_profile, normal.height());
-    settings::kWindowCmdShow.Write(m_profile, isMaximized() ? 3 : 5);
-    settings::kToolBarState.Write(m_profile, saveState().toBase64().toStdString());
+    k7t::SavePlacement(*this, m_profile, m_placement);
 }
 
 void CMainFrame::ShowAsSaved(bool splash)
 {
-    if (m_startedMaximised)
+    if (m_placement.maximised)
         showMaximized();
     else
         show();
@@ -221,7 +201,7 @@ void CMainFrame::OnDocumentChanged(unsigned what)
     // The tree and the lists follow the document themselves.
     // Another file's data: the last exchange's words no longer apply to it.
     if (what & k7t::changed::File)
-        m_statusBar->SetMessageText(QString());
+        m_statusBar->ResetMessageText();
     if (what & k7t::changed::Exchange)
         m_windows->ReloadBackups();
     if (m_created)
@@ -279,7 +259,6 @@ void CMainFrame::RunSettingsSheet()
 void CMainFrame::RunUndoable(const QString& text, const std::function<void()>& edit)
 {
     m_history->Run(k7t::CommandHistory::Record, text, edit);
-    UpdateCommandStates();
 }
 
 k7t::CommandState CMainFrame::GetCommandState(int id) const
@@ -430,7 +409,6 @@ bool CMainFrame::OpenFile(const QString& path)
     });
     if (opened)
         AddRecentFile(path);
-    UpdateCommandStates();
     return opened;
 }
 
@@ -446,7 +424,6 @@ bool CMainFrame::OpenBackup(const QString& path)
     });
     if (asked)
         UndoStack()->clear();
-    UpdateCommandStates();
     return opened;
 }
 
@@ -458,25 +435,6 @@ CompareDialog* CMainFrame::CompareWith(const QString& path, const QString& name)
 BackupsDialog* CMainFrame::ShowBackups()
 {
     return m_windows->ShowBackups();
-}
-
-bool CMainFrame::ExportCsv(const QString& path)
-{
-    return m_files->ExportCsv(path);
-}
-
-bool CMainFrame::ImportCsv(const QString& path)
-{
-    bool imported = false;
-    m_history->Run(k7t::CommandHistory::Record, tr("Import List from CSV"),
-                   [&] { imported = m_files->ImportCsv(path); });
-    UpdateCommandStates();
-    return imported;
-}
-
-void CMainFrame::GoToPlace(const QString& place, const QString& item)
-{
-    m_windows->GoToPlace(place, item);
 }
 
 int CMainFrame::VisibleTable() const

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/WindowPlacement.h"
 #include "document/ViewHost.h"
 
 class CColorStatusBar;
@@ -39,7 +40,7 @@ public:
     ~CMainFrame() override;
 
     // Placement from "Window Position"; true when it was saved maximised.
-    bool StartedMaximised() const { return m_startedMaximised; }
+    bool StartedMaximised() const { return m_placement.maximised; }
     // Shows the window as saved (normal or maximised) and the start-up banner.
     void ShowAsSaved(bool splash = true);
     CSplashDialog* Splash() const;
@@ -92,9 +93,6 @@ public:
     bool OpenBackup(const QString& path);
     CompareDialog* CompareWith(const QString& path, const QString& name = {});
     BackupsDialog* ShowBackups();
-    bool ExportCsv(const QString& path);
-    bool ImportCsv(const QString& path);
-    void GoToPlace(const QString& place, const QString& item);
     // Runs an edit that did not come as a command (a dialog, a drop) so that it can be
     // undone under `text`.
     void RunUndoable(const QString& text, const std::function<void()>& edit);
@@ -122,7 +120,6 @@ private:
     void OnCommand(int id) override;
 
     void CreatePanes();
-    void RestorePlacement();
     void OnDocumentChanged(unsigned what);
     void UpdateFrameTexts();
     void MovePaneFocus(bool forward);
@@ -143,8 +140,7 @@ private:
     CK7TListFrame* m_listFrame = nullptr;
     CK7TTreeView* m_treeView = nullptr;
     QPointer<CSplashDialog> m_splash;
-    QRect m_normalGeometry;
+    k7t::WindowPlacement m_placement;
     int m_settingsPage = 0;
-    bool m_startedMaximised = false;
     bool m_created = false;
 };

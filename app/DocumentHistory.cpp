@@ -38,8 +38,8 @@ private:
 }  // namespace
 
 DocumentHistory::DocumentHistory(CK7TDoc& document, QObject* parent)
-    : QObject(parent), m_document(document), m_stack(new QUndoStack(this)), m_state(DocumentChange::Take(document)),
-      m_path(document.GetPathName()), m_modified(document.IsModified())
+    : QObject(parent), m_document(document), m_stack(new QUndoStack(this)), m_path(document.GetPathName()),
+      m_modified(document.IsModified())
 {
 }
 
@@ -48,7 +48,12 @@ DocumentHistory::~DocumentHistory() = default;
 DocumentChange DocumentHistory::Settle(unsigned& what)
 {
     DocumentChange::Capture now = DocumentChange::Take(m_document);
-    DocumentChange change = DocumentChange::Between(m_state, now);
+    DocumentChange change;
+    // Without a state kept, anything may have changed.
+    if (m_state)
+        change = DocumentChange::Between(*m_state, now);
+    else
+        what |= changed::Data;
     m_state = std::move(now);
     what |= change.Kinds();
     if (m_document.GetPathName() != m_path) {
@@ -72,7 +77,9 @@ void DocumentHistory::Run(CommandHistory rule, const QString& text, const std::f
     // this command's step: the kept state catches up first. Comparing the image is cheap;
     // node edits outside a command go through Sync.
     const CEepromImage& image = *m_document.GetCloneManager()->GetImage();
-    if (!std::equal(m_state.image.begin(), m_state.image.end(), image.Data(), image.Data() + image.GetSize()))
+    if (!m_state)
+        m_state = DocumentChange::Take(m_document);
+    else if (!std::equal(m_state->image.begin(), m_state->image.end(), image.Data(), image.Data() + image.GetSize()))
         Sync();
     ++m_depth;
     edit();
@@ -85,7 +92,7 @@ void DocumentHistory::Run(CommandHistory rule, const QString& text, const std::f
         // A new or another file starts a history of its own.
         if (!change.IsEmpty() || m_path != pathBefore) {
             m_stack->clear();
-            what |= changed::History;
+            what |= changed::History | changed::File;
         }
         break;
     case CommandHistory::Saves:

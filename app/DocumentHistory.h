@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/Commands.h"
@@ -25,7 +26,8 @@ public:
     ~DocumentHistory() override;
 
     // Runs `edit` under `rule`. Recorded commands that change the document become a step
-    // named `text`; a new or another file clears the steps; a save marks the clean step.
+    // named `text`; a new or another file clears the steps (and counts as a change of
+    // file, even for the same path); a save marks the clean step.
     // `also` adds to what the event names (changed::Exchange for a clone command).
     void Run(CommandHistory rule, const QString& text, const std::function<void()>& edit, unsigned also = 0);
     void Undo();
@@ -51,7 +53,8 @@ private:
 
     CK7TDoc& m_document;
     QUndoStack* m_stack;
-    DocumentChange::Capture m_state;
+    // Taken at the first command, not while the window is being built.
+    std::optional<DocumentChange::Capture> m_state;
     std::string m_path;
     bool m_modified = false;
     int m_depth = 0;

@@ -9,6 +9,7 @@
 #include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
 #include "document/CK7TDoc.h"
+#include "document/CompareWorkflow.h"
 #include "document/DocumentCommands.h"
 #include "model/CK7TCloneManager.h"
 #include "model/K7TListImport.h"
@@ -75,24 +76,12 @@ void FrameWindows::ReloadBackups()
 
 CompareDialog* FrameWindows::CompareWith(const QString& path, const QString& name)
 {
-    CK7TDoc& document = m_frame.Document();
-    // The other file in a document of its own, silent and with settings of its own.
-    k7t::MemoryProfile profile;
-    CK7TDoc other(&k7t::NullUi::Instance(), &profile);
-    if (!other.OnOpenDocument(path.toStdString())) {
-        const std::string& error = other.GetLastFileError();
-        m_frame.Ui().MessageBox(error.empty() ? k7t::kUnexpectedFileFormat : error,
-                                k7t::mb::Ok | k7t::mb::IconExclamation);
+    k7t::FileComparison comparison = k7t::CompareWithFile(m_frame.Document(), path.toStdString());
+    if (!comparison.opened) {
+        m_frame.Ui().MessageBox(comparison.error, k7t::mb::Ok | k7t::mb::IconExclamation);
         return nullptr;
     }
-    std::vector<k7t::Difference> differences = k7t::CompareLists(document.GetRoot(), other.GetRoot());
-    for (auto& d : k7t::CompareSettings(document.GetRoot(), other.GetRoot()))
-        differences.push_back(std::move(d));
-    // The image stands for the nodes only until the first edit.
-    if (!document.IsModified()) {
-        for (auto& d : k7t::CompareBytes(*document.GetCloneManager(), *other.GetCloneManager()))
-            differences.push_back(std::move(d));
-    }
+    std::vector<k7t::Difference> differences = std::move(comparison.differences);
     auto* dialog =
         new CompareDialog(std::move(differences), name.isEmpty() ? QFileInfo(path).fileName() : name, &m_frame);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

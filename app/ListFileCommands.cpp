@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 #include "app/CMainFrame.h"
 #include "app/ImportReportDialog.h"
 #include "app/ImportReportModel.h"
@@ -11,9 +13,9 @@
 #include "app/QtUiServices.h"
 #include "document/CK7TDoc.h"
 #include "model/CModelManager.h"
+#include "document/CsvImport.h"
 #include "model/K7TListImport.h"
 #include "model/K7TListTables.h"
-#include "model/NodeEdit.h"
 #include "platform/AtomicFile.h"
 #include "platform/UiServices.h"
 
@@ -22,6 +24,13 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("CMainFrame", text);
+}
+
+// The table's name as the import plan knows it: a list's, or "Settings".
+std::string TableName(int table)
+{
+    return std::string(table == ListFileCommands::kSettingsTable ? k7t::kSettingsTableName
+                                                                 : k7t::ListName(static_cast<k7t::ListId>(table)));
 }
 
 }  // namespace
@@ -101,38 +110,46 @@ bool ListFileCommands::ExportCsv(const QString& path)
 
 bool ListFileCommands::ImportCsv(const QString& path)
 {
-    const int table = m_frame.VisibleTable();
+    int table = m_frame.VisibleTable();
     if (table < 0)
         return false;
     CK7TDoc& document = m_frame.Document();
-    const std::string tableName(table == kSettingsTable ? k7t::kSettingsTableName
-                                                        : k7t::ListName(static_cast<k7t::ListId>(table)));
-    std::vector<k7t::NamedTable> tables;
-    bool wholeDocument = false;
-    k7t::CsvError error;
-    k7t::ListImport import(document.GetRoot());
     // The maker adjustments change only where their page is shown.
     const CModelManager* model = document.GetCloneManager()->GetModelManager();
-    import.LockMakerReserved(!model || !model->IsMakerReserve());
-    if (!k7t::ReadCsvTables(path.toStdString(), tableName, tables, wholeDocument, error) ||
-        !k7t::AddTables(import, std::move(tables), error)) {
-        m_frame.Ui().MessageBox(k7t::CsvErrorText(path.toStdString(), error) + "\n\nNothing was imported.",
-                                k7t::mb::Ok | k7t::mb::IconExclamation);
+    const bool makerReserve = model && model->IsMakerReserve();
+    auto plan = std::make_unique<k7t::ImportPlan>(document, path.toStdString(), TableName(table), makerReserve);
+    if (plan->Verdict() == k7t::ImportVerdict::OtherList) {
+        // One line says which list the file holds; where it names one, it may go there.
+        const std::vector<std::string>& holds = plan->FileTables();
+        const auto other = holds.size() == 1 ? k7t::FindList(holds.front()) : std::nullopt;
+        if (!other) {
+            m_frame.Ui().MessageBox(plan->Error() + "\n\nNothing was imported.",
+                                    k7t::mb::Ok | k7t::mb::IconExclamation);
+            return false;
+        }
+        const QString question = tr("%1.\n\nShow the %2 list and import the file into it?")
+                                     .arg(QString::fromStdString(plan->Error()), QString::fromStdString(holds.front()));
+        if (m_frame.Ui().MessageBox(question.toStdString(), k7t::mb::YesNo | k7t::mb::IconQuestion) != k7t::answer::Yes)
+            return false;
+        table = static_cast<int>(*other);
+        m_frame.RebuildTree(table);
+        if (m_frame.VisibleTable() != table)
+            return false;
+        plan = std::make_unique<k7t::ImportPlan>(document, path.toStdString(), TableName(table), makerReserve);
+    }
+    if (plan->Verdict() == k7t::ImportVerdict::Unreadable || plan->Verdict() == k7t::ImportVerdict::OtherList) {
+        m_frame.Ui().MessageBox(plan->Error() + "\n\nNothing was imported.", k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
     }
-    const QString target = wholeDocument             ? tr("the lists and settings")
-                           : table == kSettingsTable ? tr("the settings")
-                                                     : tr("the %1 list").arg(QString::fromStdString(tableName));
-    const bool canApply = !import.HasRefusals() && import.ChangedCells() > 0;
-    ImportReportDialog report(ImportReportModel::Entries(import), QFileInfo(path).fileName(), target, canApply,
-                              &m_frame);
+    const bool canApply =
+        plan->Verdict() == k7t::ImportVerdict::Apply || plan->Verdict() == k7t::ImportVerdict::ApplyCorrected;
+    ImportReportDialog report(ImportReportModel::Entries(*plan), QFileInfo(path).fileName(),
+                              QString::fromStdString(plan->Target()), canApply, &m_frame);
     if (report.exec() != QDialog::Accepted || !canApply)
         return false;
-    // Only the bits the changed cells change, as the command line's import stores them.
-    k7t::NodeEdit edit(*document.GetCloneManager());
-    if (!import.Apply())
+    // The report showed every cell stored otherwise than given; its Apply is the consent.
+    if (!plan->Apply(true))
         return false;
-    edit.Commit();
     document.SetModifiedFlag(true);
     return true;
 }

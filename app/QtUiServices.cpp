@@ -229,11 +229,17 @@ void QtUiServices::PumpMessages()
 
 void QtUiServices::Beep(int frequencyHz, int durationMs)
 {
-    m_tones->Play(frequencyHz, durationMs, [this](int ms) { Sleep(ms); });
+    m_tones->Queue(frequencyHz, durationMs);
 }
 
 void QtUiServices::Sleep(int milliseconds)
 {
+    // A pause while a signal sounds belongs to its pattern: it is queued behind the tones
+    // instead of holding back the status text and the box that follow the signal.
+    if (m_tones->IsPlaying()) {
+        m_tones->Queue(0, milliseconds);
+        return;
+    }
     // The window keeps painting while the radio's timing is kept.
     QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {

@@ -46,6 +46,7 @@ public:
     void ShowInformation(std::string_view model, std::string_view comment) override;
 
     CCloneProgressDialog* Progress() const;
+    SignalTones& Tones() const { return *m_tones; }
 
     // A box that a test answers instead of the person: when set, every message box is
     // handed to it (text, style) and its answer returned without a window.

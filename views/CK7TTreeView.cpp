@@ -11,6 +11,7 @@
 #include "document/ViewHost.h"
 #include "model/CNode.h"
 #include "views/K7TLists.h"
+#include "views/ListCellDelegate.h"
 
 // The icons live in this library's own resource file; a static library must pull it in.
 static void InitViewResources()
@@ -77,6 +78,7 @@ CK7TTreeView::CK7TTreeView(k7t::ViewHost& host, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(kIconSize, kIconSize));
     setUniformRowHeights(true);
+    setItemDelegate(new k7t::FocusCueDelegate(this));
     connect(this, &QTreeWidget::currentItemChanged, this, &CK7TTreeView::OnCurrentItemChanged);
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
         if (!index.parent().isValid())
@@ -158,6 +160,19 @@ void CK7TTreeView::OpenSettingsFrom(int previousList)
     // Back on the list that was chosen before; the INT list when the sheet made it unusable.
     Rebuild(previousList);
     setFocus(Qt::OtherFocusReason);
+}
+
+// The selection's look follows the focus (see FocusCueDelegate).
+void CK7TTreeView::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void CK7TTreeView::focusOutEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void CK7TTreeView::showEvent(QShowEvent* event)

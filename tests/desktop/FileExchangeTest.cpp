@@ -215,6 +215,52 @@ private slots:
         QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
     }
 
+    // A list's file imported while another list is shown: one line says which list the
+    // file holds, and Yes shows that list and imports there.
+    void csvOfAnotherList()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("boat-int.csv"));
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        app.Ui().SetFileHook([&](bool, const QString&) { return csv; });
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        CK7TDoc& doc = *app.Document();
+        std::vector<k7t::TableRecord> records;
+        k7t::CsvError error;
+        QVERIFY(k7t::ParseCsv(k7t::ListCsv(doc.GetRoot(), k7t::ListId::Int), records, error));
+        records[41].fields[6] = "PIER 7";
+        WriteRecords(csv, records);
+
+        for (const int answer : {k7t::answer::No, k7t::answer::Yes}) {
+            frame.RebuildTree(k7t::kFreeList);
+            QCOMPARE(frame.Lists()->ActiveIndex(), k7t::kFreeList);
+            boxes.shown.clear();
+            boxes.answers = {answer};
+            ReportVisit report;
+            report.Expect(true);
+            QVERIFY(frame.ExecuteCommand(cmd::FileImportCsv));
+            QCOMPARE(boxes.shown.size(), std::size_t(1));
+            QVERIFY2(
+                boxes.shown.front().find("boat-int.csv holds the INT list, not the FREE list") != std::string::npos,
+                boxes.shown.front().c_str());
+            if (answer == k7t::answer::No) {
+                QVERIFY(!report.seen);
+                QCOMPARE(frame.Lists()->ActiveIndex(), k7t::kFreeList);
+                QVERIFY(!doc.IsModified());
+                continue;
+            }
+            QVERIFY(report.seen);
+            QCOMPARE(report.entries.size(), std::size_t(1));
+            QCOMPARE(report.entries.front().table, QStringLiteral("INT"));
+            QCOMPARE(frame.Lists()->ActiveIndex(), k7t::kIntList);
+            QCOMPARE(frame.Lists()->List(k7t::kIntList)->CellText(40, 6).trimmed(), QStringLiteral("PIER 7"));
+            QVERIFY(doc.IsModified());
+        }
+    }
+
     void csvThatCannotBeImported()
     {
         QTemporaryDir dir;

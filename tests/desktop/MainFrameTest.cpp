@@ -158,6 +158,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lists->List(k7t::kFreeList)));
     }
 
+    // The last exchange's words go when another file (or a new document) is on screen.
+    void cloneStatusGoesWithAnotherFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("boat.zcf"));
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QVERIFY(app.Document()->OnSaveDocument(path.toStdString()));
+        for (int id : {0, cmd::FileNew}) {
+            app.Ui().SetStatusText(" Err: Cannot read cloning data.");
+            QCOMPARE(frame.ColorStatusBar()->MessageText(), QStringLiteral(" Err: Cannot read cloning data."));
+            if (id == 0)
+                QVERIFY(frame.OpenFile(path));
+            else
+                QVERIFY(frame.ExecuteCommand(id));
+            QCOMPARE(frame.ColorStatusBar()->MessageText(), QStringLiteral("Ready"));
+        }
+    }
+
     void changeModelQuestion()
     {
         CK7TApp app;
