@@ -755,8 +755,11 @@ public:
         if (!m_trace)
             return true;
         m_trace->Disarm();
-        const std::string text = m_trace->Text();
+        std::string text = m_trace->Text();
         m_trace = nullptr;
+        // A question declined, say: the file still tells what happened.
+        if (text.empty())
+            text = "# no exchange with the transceiver took place\n";
         bool ok = true;
         for (std::size_t done = 0; ok && done < text.size();) {
             const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);

@@ -45,8 +45,9 @@ bool CopyPath(char (&to)[PATH_MAX], const std::string& from)
 
 }  // namespace
 
+// Left unwritten until a trace needs it: the desktop program holds one from its start.
 ProtocolTrace::ProtocolTrace(std::size_t capacity)
-    : m_buffer(std::make_unique<char[]>(capacity + kReserve)), m_capacity(capacity)
+    : m_buffer(std::make_unique_for_overwrite<char[]>(capacity + kReserve)), m_capacity(capacity)
 {
 }
 
