@@ -50,6 +50,10 @@ CommandRouter::CommandRouter(QWidget* window, DocumentHistory& history, CommandT
         action->setText(text);
         action->setData(info.id);
         action->setCheckable(info.checkable);
+        // A checked item shows the style's check mark in its menu, the same for the ports
+        // and the models; the ports' pictures stay on the toolbar.
+        if (info.checkable)
+            action->setIconVisibleInMenu(false);
         action->setStatusTip(ToQString(CommandPrompt(info.id)));
         const QString tip = ToQString(CommandTip(info.id));
         if (!tip.isEmpty())

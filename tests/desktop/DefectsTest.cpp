@@ -231,19 +231,41 @@ private slots:
         const QColor offFill = ColourAt(off, QPoint(3, off->height() / 2));
         QVERIFY2(onFill != offFill, qPrintable(onFill.name() + QLatin1Char(' ') + offFill.name()));
 
-        // The COM Port menu draws the checked item with its badge.
-        QMenu* ports = nullptr;
-        for (QAction* top : frame.menuBar()->actions())
-            if (top->menu() && top->menu()->actions().contains(checked))
-                ports = top->menu();
-        QVERIFY(ports);
-        ports->popup(frame.mapToGlobal(QPoint(10, 10)));
-        QVERIFY(QTest::qWaitForWindowExposed(ports));
-        const QRect item = ports->actionGeometry(checked);
-        const QImage menu = ports->grab(item).toImage();
-        QVERIFY(hasBadge(menu));
-        QVERIFY(!hasBadge(ports->grab(ports->actionGeometry(unchecked)).toImage()));
-        ports->close();
+        // The COM Port and Model menus mark their checked item the same way: the style's
+        // check mark, which the unchecked items lack.
+        const auto menuOf = [&](QAction* action) -> QMenu* {
+            for (QAction* top : frame.menuBar()->actions())
+                if (top->menu() && top->menu()->actions().contains(action))
+                    return top->menu();
+            return nullptr;
+        };
+        const auto checkArea = [&](QAction* action) {
+            QMenu* menu = menuOf(action);
+            menu->popup(frame.mapToGlobal(QPoint(10, 10)));
+            if (!QTest::qWaitForWindowExposed(menu))
+                return QImage();
+            const QRect item = menu->actionGeometry(action);
+            const QImage image = menu->grab(QRect(item.topLeft(), QSize(item.height(), item.height()))).toImage();
+            menu->close();
+            return image;
+        };
+        QVERIFY(menuOf(checked) && menuOf(frame.Action(cmd::ModelUsa)));
+        QVERIFY(frame.Action(cmd::ModelUsa)->isChecked() && !frame.Action(cmd::ModelUk)->isChecked());
+        // The mark's ink: pixels much darker than the item's background.
+        const auto ink = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += qGray(image.pixel(x, y)) < 96;
+            return count;
+        };
+        const int portOn = ink(checkArea(checked));
+        const int portOff = ink(checkArea(unchecked));
+        const int modelOn = ink(checkArea(frame.Action(cmd::ModelUsa)));
+        const int modelOff = ink(checkArea(frame.Action(cmd::ModelUk)));
+        QVERIFY2(portOn > portOff && modelOn > modelOff,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(portOn).arg(portOff).arg(modelOn).arg(modelOff)));
+        QCOMPARE(portOn - portOff, modelOn - modelOff);
     }
 
     // The failure tones play on while the status text and the box show: tone first, then
