@@ -6,11 +6,7 @@ class CloneWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        ClearSettings();
-        QFile::remove(CK7TApp::LockFilePath());
-    }
+    void init() { ResetDesktopState(); }
 
     void portSettingsAssignDevices()
     {

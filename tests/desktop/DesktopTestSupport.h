@@ -127,6 +127,13 @@ inline void ClearSettings()
     settings.sync();
 }
 
+// Before each test: no settings and no single-instance lock left by the one before.
+inline void ResetDesktopState()
+{
+    ClearSettings();
+    QFile::remove(CK7TApp::LockFilePath());
+}
+
 inline int IniInt(const QString& key)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ozra"), QStringLiteral("PR-K7T"));

@@ -7,11 +7,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        ClearSettings();
-        QFile::remove(CK7TApp::LockFilePath());
-    }
+    void init() { ResetDesktopState(); }
 
     void emptyProfileStart()
     {

@@ -28,11 +28,7 @@ class VerifyTraceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        ClearSettings();
-        QFile::remove(CK7TApp::LockFilePath());
-    }
+    void init() { ResetDesktopState(); }
 
     void verifyAfterWritingFollowsTheSetting()
     {
