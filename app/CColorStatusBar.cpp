@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <qdrawutil.h>
+
+#include "app/X11Indicators.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ CColorStatusBar::CColorStatusBar(QWidget* owner) : QStatusBar(owner)
     for (int i = CapsPane; i <= ModePane; ++i)
         m_states[static_cast<std::size_t>(i)].width =
             fontMetrics().horizontalAdvance(m_states[static_cast<std::size_t>(i)].text);
-    m_message = tr("Ready");
+    ResetMessageText();
     connect(this, &QStatusBar::messageChanged, this, [this] { update(); });
 }
 
@@ -107,6 +110,11 @@ void CColorStatusBar::SetMessageText(const QString& text)
 {
     m_message = text;
     update();
+}
+
+void CColorStatusBar::ResetMessageText()
+{
+    SetMessageText(tr("Ready"));
 }
 
 QString CColorStatusBar::MessageText() const
@@ -189,4 +197,19 @@ void CColorStatusBar::paintEvent(QPaintEvent*)
         painter.drawText(inner.adjusted(kTextMargin, 0, -kTextMargin, 0), align, text);
         painter.restore();
     }
+}
+
+void CColorStatusBar::FollowLockKeys()
+{
+    // The X server tells no one when a lock key changes: look every 300 ms.
+    auto update = [this] {
+        const auto locks = k7t::ReadLockStates();
+        SetPaneEnabled(CapsPane, locks && locks->caps);
+        SetPaneEnabled(NumPane, locks && locks->num);
+        SetPaneEnabled(ScrollPane, locks && locks->scroll);
+    };
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, update);
+    timer->start(300);
+    update();
 }

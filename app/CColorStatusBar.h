@@ -52,6 +52,10 @@ public:
 
     // The message pane's idle text (a menu prompt shows over it while a menu is open).
     void SetMessageText(const QString& text);
+    // Back to the idle text ("Ready").
+    void ResetMessageText();
+    // The CAP, NUM and SCRL panes follow the keyboard's lock keys from now on.
+    void FollowLockKeys();
     // What the message pane shows now.
     QString MessageText() const;
 

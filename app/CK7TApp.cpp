@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
 #include <cstdio>
 
+#include "app/AppIcons.h"
 #include "app/CAboutDialog.h"
 #include "app/CColorStatusBar.h"
 #include "app/CK7TCommandLineInfo.h"
@@ -16,6 +16,7 @@
 #include "app/CMainFrame.h"
 #include "document/DocumentCommands.h"
 #include "app/QtUiServices.h"
+#include "app/SingleInstance.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
 #include "platform/MakerReserveCode.h"
@@ -27,7 +28,6 @@ namespace cmd = k7t::cmd;
 
 namespace {
 
-const QString kFilter = QStringLiteral("Data Files (*.ZCF *.zcf)");
 const QString kLockName = QStringLiteral("PRK7T APP Exclusive Mutex.lock");
 
 }  // namespace
@@ -39,6 +39,7 @@ CK7TApp::CK7TApp(QObject* parent)
 
 CK7TApp::~CK7TApp()
 {
+    m_instance.reset();
     // The frame goes before the document it shows; the document writes the variant and
     // the port number on its way out, and the store is flushed last.
     m_frame.reset();
@@ -83,12 +84,14 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
         return StartResult::Answered;
     }
 
-    // One instance: a second start leaves the first one's window alone and goes.
+    // One instance: a second start hands its file to the first one, which raises its
+    // window, and goes.
     m_lock = std::make_unique<QLockFile>(LockFilePath());
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         if (m_lock->error() == QLockFile::LockFailedError) {
-            std::fputs("pr-k7t: the program is already running.\n", stderr);
+            if (!k7t::SingleInstance::HandOver(commandLine.fileName))
+                std::fputs("pr-k7t: the program is already running.\n", stderr);
             m_lock.reset();
             return StartResult::SecondInstance;
         }
@@ -98,22 +101,26 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_document = std::make_unique<CK7TDoc>(m_ui.get(), m_profile.get());
-    m_document->SetFilePrompts(
-        {[this] { return PromptOpenPath(); }, [this](const std::string& title) { return PromptSavePath(title); }});
-    m_frame = std::make_unique<CMainFrame>(*this, *m_document, *m_profile, *m_ui);
+    m_document->SetFilePrompts({[this] { return m_ui->PromptOpenPath().toStdString(); },
+                                [this](const std::string& title) {
+                                    return m_ui
+                                        ->PromptSavePath(QString::fromStdString(title),
+                                                         QString::fromStdString(m_document->GetPathName()))
+                                        .toStdString();
+                                }});
+    m_frame = std::make_unique<CMainFrame>(*m_document, *m_profile, *m_ui, *this);
     m_ui->SetFrame(m_frame.get());
+    k7t::StyleCheckedToolButtons(m_frame.get());
 
     if (!commandLine.fileName.isEmpty()) {
         QApplication::restoreOverrideCursor();
         // A file that cannot be opened ends start-up once its message is shown.
-        if (!m_document->OnOpenDocument(commandLine.fileName.toStdString())) {
+        if (!m_frame->OpenFile(commandLine.fileName)) {
             m_lock.reset();
             return StartResult::Failed;
         }
-        m_frame->AddRecentFile(commandLine.fileName);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    m_frame->UpdateCommandStates();
 
     if (commandLine.makerReserveRequested) {
         QApplication::restoreOverrideCursor();
@@ -123,6 +130,10 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
 
     m_frame->ShowAsSaved(splash);
     QApplication::restoreOverrideCursor();
+    if (m_lock) {
+        m_instance = std::make_unique<k7t::SingleInstance>();
+        m_instance->Serve(m_frame.get(), [this](const QString& file) { m_frame->OpenFile(file); });
+    }
     return StartResult::Running;
 }
 
@@ -149,42 +160,6 @@ void CK7TApp::ShowAbout()
     CAboutDialog about(
         k7t::MakerReserveCode(*m_profile), [this] { ActivateMakerReserve(); }, m_frame.get());
     about.exec();
-}
-
-std::string CK7TApp::PromptOpenPath()
-{
-    QFileDialog dialog(m_frame.get(), tr("Open"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(kFilter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst().toStdString();
-}
-
-std::string CK7TApp::PromptSavePath(const std::string& title)
-{
-    QFileDialog dialog(m_frame.get(), tr("Save As"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(kFilter);
-    dialog.setDefaultSuffix(QStringLiteral("zcf"));
-    QString name = QString::fromStdString(title);
-    if (m_document && !m_document->GetPathName().empty())
-        dialog.selectFile(QString::fromStdString(m_document->GetPathName()));
-    else if (name != QLatin1String(k7t::kUntitled))
-        dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString path = dialog.selectedFiles().constFirst();
-    // A name without an extension gets ".zcf", whatever the dialog did.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".zcf");
-    return path.toStdString();
-}
-
-bool CK7TApp::HandlesCommand(int id) const
-{
-    return id == cmd::AppAbout || id == cmd::AppExit || (id >= cmd::FileMru1 && id <= cmd::FileMru4);
 }
 
 k7t::CommandState CK7TApp::GetCommandState(int id) const

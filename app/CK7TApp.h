@@ -15,6 +15,7 @@ class QLockFile;
 namespace k7t {
 class QtProfile;
 class QtUiServices;
+class SingleInstance;
 }  // namespace k7t
 
 // The application: one running instance, the settings store, the document and its main
@@ -42,15 +43,10 @@ public:
     // Asks for the caution and, on OK, shows the mode pane; nothing when the mode is on.
     void ActivateMakerReserve();
     void ShowAbout();
-    // The file dialog of File > Open; "" when cancelled.
-    std::string PromptOpenPath();
-    std::string PromptSavePath(const std::string& title);
-
     // Where the single-instance lock lives.
     static QString LockFilePath();
 
     // k7t::CommandTarget
-    bool HandlesCommand(int id) const override;
     k7t::CommandState GetCommandState(int id) const override;
     void OnCommand(int id) override;
 
@@ -60,4 +56,5 @@ private:
     std::unique_ptr<k7t::QtUiServices> m_ui;
     std::unique_ptr<CK7TDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<k7t::SingleInstance> m_instance;
 };

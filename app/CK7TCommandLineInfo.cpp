@@ -1,6 +1,7 @@
 #include "app/CK7TCommandLineInfo.h"
 
 #include "platform/MakerReserveCode.h"
+#include "platform/Profile.h"
 
 void CK7TCommandLineInfo::Parse(const QStringList& arguments, const k7t::Profile& profile)
 {
@@ -46,4 +47,17 @@ QString CK7TCommandLineInfo::Usage()
         "  --help       show this text and exit\n"
         "  --version    show the version and exit\n"
         "  --           every argument after this one is a file name\n");
+}
+
+QString CK7TCommandLineInfo::ImmediateAnswer(const QStringList& arguments, const QString& version)
+{
+    // The settings decide only whether a flag is the access code, never --help or
+    // --version, so an empty profile reads them as the real one would.
+    CK7TCommandLineInfo info;
+    info.Parse(arguments, k7t::MemoryProfile());
+    if (info.help)
+        return Usage();
+    if (info.version)
+        return QStringLiteral("pr-k7t %1\n").arg(version);
+    return {};
 }

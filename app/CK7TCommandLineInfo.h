@@ -21,4 +21,8 @@ public:
     QString fileName;
 
     static QString Usage();
+    // What --help or --version prints (help wins), read as Parse reads the arguments;
+    // empty when they ask for the program to start. main() answers with it before the
+    // application object, which needs a display, is made.
+    static QString ImmediateAnswer(const QStringList& arguments, const QString& version);
 };

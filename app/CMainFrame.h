@@ -4,34 +4,43 @@
 #include <QPointer>
 
 #include <functional>
-#include <map>
-#include <vector>
+#include <memory>
 
+#include "app/WindowPlacement.h"
 #include "document/ViewHost.h"
 
-class BackupsDialog;
 class CColorStatusBar;
 class CompareDialog;
-class CK7TApp;
+class BackupsDialog;
 class CK7TDoc;
 class CK7TListFrame;
 class CSplashDialog;
+class FrameWindows;
 class HelpWindow;
+class ListFileCommands;
 class QSplitter;
 class QToolBar;
 class QUndoStack;
 
+namespace k7t {
+class CommandRouter;
+class DocumentHistory;
+class QtUiServices;
+class RecentFiles;
+}  // namespace k7t
+
 // The one top-level window: menus, toolbar and the colour status bar around a splitter
-// with the navigation tree on the left and the channel lists on the right. Commands go
-// to the visible list first, then to the document, to this frame and to the application.
+// with the navigation tree on the left and the channel lists on the right. Its commands
+// come from the command router; what it shows follows the document's history.
 class CMainFrame : public QMainWindow, public k7t::ViewHost, private k7t::CommandTarget {
     Q_OBJECT
 public:
-    CMainFrame(CK7TApp& app, CK7TDoc& document, k7t::Profile& profile, k7t::UiServices& ui);
+    // `app` is the last link of the command chain.
+    CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServices& ui, k7t::CommandTarget& app);
     ~CMainFrame() override;
 
     // Placement from "Window Position"; true when it was saved maximised.
-    bool StartedMaximised() const { return m_startedMaximised; }
+    bool StartedMaximised() const { return m_placement.maximised; }
     // Shows the window as saved (normal or maximised) and the start-up banner.
     void ShowAsSaved(bool splash = true);
     CSplashDialog* Splash() const;
@@ -39,11 +48,12 @@ public:
     // k7t::ViewHost
     CK7TDoc& Document() const override { return m_document; }
     k7t::Profile& Settings() const override { return m_profile; }
-    k7t::UiServices& Ui() const override { return m_ui; }
+    k7t::UiServices& Ui() const override;
     void ShowList(int n) override;
     void RebuildTree(int n) override;
-    void RegisterTreeView(CK7TTreeView* tree) override;
+    void RegisterTreeView(CK7TTreeView* /*tree*/) override {}
     void RegisterVisibleList(k7t::CommandTarget* list) override;
+    void FollowDocument(QObject* follower, std::function<void(unsigned what)> onChange) override;
     void OpenCommonSetting() override;
     void SetSettingsPage(int index) override { m_settingsPage = index; }
     int SettingsPage() const override { return m_settingsPage; }
@@ -51,11 +61,16 @@ public:
     void UpdateCommandStates() override;
     bool HasMainWindow() const override { return m_created; }
 
+    k7t::QtUiServices& QtUi() const { return m_ui; }
+    k7t::DocumentHistory& History() const { return *m_history; }
+    // Every edit made through a command, for Edit > Undo and Redo.
+    QUndoStack* UndoStack() const;
+
     // The services of the status bar.
     void SetMessageText(const QString& text);
     void SetModePaneText(const QString& text);
     CColorStatusBar* ColorStatusBar() const { return m_statusBar; }
-    // Views re-read the node tree.
+    // The core asks for its data to be shown anew: the document's followers hear of it.
     void UpdateAllViews();
 
     // Routes a command along the chain; false when no link handles it (or it is disabled).
@@ -66,29 +81,18 @@ public:
 
     // Adds a file to the top of the recent-file list and the File menu.
     void AddRecentFile(const QString& path);
-    QStringList RecentFiles() const { return m_recent; }
+    QStringList RecentFiles() const;
     // File > recent file k (0..3): the save question, then the open; an entry whose
     // file is gone is removed after the open has failed.
     void OpenRecent(int index);
     // Opens a file as File > Open does after its dialog (the save question first); used
-    // by recent files and by a file dropped on the window.
+    // by recent files, a file named at start-up and a file dropped on the window.
     bool OpenFile(const QString& path);
-    // File > Compare with File... once the file is chosen; null when it cannot be read.
-    // `name` stands for the file in the window (default: its file name).
-    CompareDialog* CompareWith(const QString& path, const QString& name = {});
-    // File > Backups...: the window of the backups, made or raised and listed afresh.
-    BackupsDialog* ShowBackups();
     // A backup's data as a new untitled document (the save question first); the backup
     // file is only read.
     bool OpenBackup(const QString& path);
-    // File > Export List as CSV... and File > Import List from CSV... once the file is
-    // chosen: the list shown (or the settings, when the tree's root is chosen) written
-    // as the command line's dump writes it; a file's changes shown and, on Apply, made.
-    // False when nothing was written or changed.
-    bool ExportCsv(const QString& path);
-    bool ImportCsv(const QString& path);
-    // Shows a place of a comparison: a channel in its list, or a setting's page.
-    void GoToPlace(const QString& place, const QString& item);
+    CompareDialog* CompareWith(const QString& path, const QString& name = {});
+    BackupsDialog* ShowBackups();
     // Runs an edit that did not come as a command (a dialog, a drop) so that it can be
     // undone under `text`.
     void RunUndoable(const QString& text, const std::function<void()>& edit);
@@ -97,9 +101,10 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
     QWidget* TreePane() const;
     QWidget* ListPane() const;
+    CK7TListFrame* Lists() const { return m_listFrame; }
     HelpWindow* Help() const;
-    // Every edit made through a command, for Edit > Undo and Redo.
-    QUndoStack* UndoStack() const { return m_undo; }
+    // The table shown: a list 0 .. 4, 5 for the settings (the tree's root), or -1.
+    int VisibleTable() const;
 
     // Saves placement and toolbar state to the profile (also done on close).
     void SavePlacement();
@@ -111,56 +116,31 @@ protected:
 
 private:
     // k7t::CommandTarget: the frame's own commands.
-    bool HandlesCommand(int id) const override;
     k7t::CommandState GetCommandState(int id) const override;
     void OnCommand(int id) override;
 
-    void CreateActions();
-    void CreateMenus();
-    void CreateToolBar();
-    void CreateStatusBar();
     void CreatePanes();
-    void RestorePlacement();
-    void LoadRecentFiles();
-    void SaveRecentFiles();
-    void UpdateRecentMenu();
-    void UpdateTitle();
-    void UpdateLockIndicators();
-    void UpdatePortTexts();
+    void OnDocumentChanged(unsigned what);
+    void UpdateFrameTexts();
     void MovePaneFocus(bool forward);
-    void ExportPdf();
-    // A save dialog for an export: `title`, `filter`; the path chosen, with the
-    // fallback's extension when it has none; "" when cancelled.
-    QString PromptExportPath(const QString& title, const QString& filter, const QString& tail, const QString& fallback);
-    // The table shown: a list 0 .. 4, kSettingsTable, or -1 when none is.
-    int VisibleTable() const;
-    static constexpr int kSettingsTable = 5;
-    void LoadDeferredIcons();
-    std::vector<k7t::CommandTarget*> Chain() const;
-    QString UndoTextOf(int id) const;
-    void SettleModifiedAfterUndo();
+    void RunSettingsSheet();
 
-    CK7TApp& m_app;
     CK7TDoc& m_document;
     k7t::Profile& m_profile;
-    k7t::UiServices& m_ui;
-    std::map<int, QAction*> m_actions;
+    k7t::QtUiServices& m_ui;
+    std::unique_ptr<k7t::CommandTarget> m_documentLink;
+    k7t::DocumentHistory* m_history = nullptr;
+    k7t::CommandRouter* m_router = nullptr;
+    std::unique_ptr<k7t::RecentFiles> m_recent;
+    std::unique_ptr<ListFileCommands> m_files;
+    FrameWindows* m_windows = nullptr;
     QToolBar* m_toolBar = nullptr;
     CColorStatusBar* m_statusBar = nullptr;
     QSplitter* m_splitter = nullptr;
     CK7TListFrame* m_listFrame = nullptr;
-    QPointer<CSplashDialog> m_splash;
-    QPointer<HelpWindow> m_help;
-    QPointer<BackupsDialog> m_backups;
     CK7TTreeView* m_treeView = nullptr;
-    k7t::CommandTarget* m_visibleList = nullptr;
-    std::unique_ptr<k7t::CommandTarget> m_documentLink;
-    QStringList m_recent;
-    QUndoStack* m_undo = nullptr;
-    std::vector<int> m_deferredIcons;
-    bool m_settlePending = false;
-    QRect m_normalGeometry;
+    QPointer<CSplashDialog> m_splash;
+    k7t::WindowPlacement m_placement;
     int m_settingsPage = 0;
-    bool m_startedMaximised = false;
     bool m_created = false;
 };

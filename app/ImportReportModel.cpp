@@ -3,10 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include <algorithm>
-#include <climits>
-
-#include "model/K7TListImport.h"
+#include "document/CsvImport.h"
 
 namespace {
 
@@ -25,49 +22,15 @@ QString Shown(const QString& cell)
 
 }  // namespace
 
-std::vector<ImportReportModel::Entry> ImportReportModel::Entries(k7t::ListImport& import)
+std::vector<ImportReportModel::Entry> ImportReportModel::Entries(const k7t::ImportPlan& plan)
 {
     std::vector<Entry> entries;
-    for (const k7t::ImportChange& c : import.Changes())
-        entries.push_back({Kind::Change, c.line, Q(c.table), Q(c.row), Q(c.title), Q(c.before), Q(c.after), {}});
-    for (const k7t::ImportIssue& issue : import.Issues()) {
-        const QString given = QStringLiteral("\"%1\"").arg(Q(issue.value));
-        if (!issue.refused) {
-            const QString note = tr("%1 stored as \"%2\": %3").arg(given, Q(issue.stored), Q(issue.reason));
-            // Said beside the change it makes, where it makes one.
-            const auto change = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
-                return e.kind == Kind::Change && e.line == issue.line && e.table == Q(issue.table) &&
-                       e.title == QString::fromStdString(issue.title).trimmed();
-            });
-            if (change != entries.end()) {
-                change->note = note;
-                continue;
-            }
-            entries.push_back({Kind::Corrected,
-                               issue.line,
-                               Q(issue.table),
-                               Q(import.IssueRow(issue)),
-                               Q(issue.title).trimmed(),
-                               {},
-                               {},
-                               note});
-            continue;
-        }
-        const QString reason = Q(issue.reason);
-        entries.push_back({Kind::Refused,
-                           issue.line,
-                           Q(issue.table),
-                           Q(import.IssueRow(issue)),
-                           Q(issue.title).trimmed(),
-                           {},
-                           {},
-                           issue.column > 0 ? tr("%1 refused: %2").arg(given, reason) : tr("Refused: %1").arg(reason)});
+    for (const k7t::ImportReportRow& r : plan.Rows()) {
+        const Kind kind = r.kind == k7t::ImportReportRow::Kind::Refused     ? Kind::Refused
+                          : r.kind == k7t::ImportReportRow::Kind::Corrected ? Kind::Corrected
+                                                                            : Kind::Change;
+        entries.push_back({kind, r.line, Q(r.table), Q(r.row), Q(r.title), Q(r.before), Q(r.after), Q(r.note)});
     }
-    // By line; a refusal of a whole table first, the rows no line names last.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const auto key = [](const Entry& e) { return e.line > 0 ? e.line : e.kind == Kind::Refused ? -1 : INT_MAX; };
-        return key(a) < key(b);
-    });
     return entries;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace k7t {
-class ListImport;
+class ImportPlan;
 }
 
 // The lines of an import's report: every cell the file changes (old and new as the list
@@ -30,7 +30,7 @@ public:
     };
 
     // The report of a checked import, before anything is applied.
-    static std::vector<Entry> Entries(k7t::ListImport& import);
+    static std::vector<Entry> Entries(const k7t::ImportPlan& plan);
 
     explicit ImportReportModel(std::vector<Entry> entries, QObject* parent = nullptr);
 

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QThread>
@@ -152,6 +153,24 @@ QString QtUiServices::PromptFilePath(bool save, const QString& title, const QStr
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtUiServices::PromptOpenPath()
+{
+    return PromptFilePath(false, QCoreApplication::translate("CK7TApp", "Open"), ToQString(kDataFileFilter));
+}
+
+QString QtUiServices::PromptSavePath(const QString& title, const QString& currentPath)
+{
+    const QString suggested = !currentPath.isEmpty()              ? currentPath
+                              : title != QLatin1String(kUntitled) ? title
+                                                                  : QString();
+    QString path =
+        PromptFilePath(true, QCoreApplication::translate("CK7TApp", "Save As"), ToQString(kDataFileFilter), suggested);
+    // A name without an extension gets ".zcf", whatever the dialog did.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".zcf");
+    return path;
+}
+
 void QtUiServices::SetStatusText(std::string_view text)
 {
     if (m_frame)
@@ -210,11 +229,17 @@ void QtUiServices::PumpMessages()
 
 void QtUiServices::Beep(int frequencyHz, int durationMs)
 {
-    m_tones->Play(frequencyHz, durationMs, [this](int ms) { Sleep(ms); });
+    m_tones->Queue(frequencyHz, durationMs);
 }
 
 void QtUiServices::Sleep(int milliseconds)
 {
+    // A pause while a signal sounds belongs to its pattern: it is queued behind the tones
+    // instead of holding back the status text and the box that follow the signal.
+    if (m_tones->IsPlaying()) {
+        m_tones->Queue(0, milliseconds);
+        return;
+    }
     // The window keeps painting while the radio's timing is kept.
     QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
@@ -233,8 +258,9 @@ void QtUiServices::UpdateAllViews()
 
 void QtUiServices::RebuildTree()
 {
+    // The tree follows the document's change event, as the lists do.
     if (m_frame)
-        m_frame->RebuildTree(-1);
+        m_frame->UpdateAllViews();
 }
 
 void QtUiServices::ShowInformation(std::string_view model, std::string_view comment)

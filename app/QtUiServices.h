@@ -46,6 +46,7 @@ public:
     void ShowInformation(std::string_view model, std::string_view comment) override;
 
     CCloneProgressDialog* Progress() const;
+    SignalTones& Tones() const { return *m_tones; }
 
     // A box that a test answers instead of the person: when set, every message box is
     // handed to it (text, style) and its answer returned without a window.
@@ -56,6 +57,11 @@ public:
     // kind than clone data; "" when cancelled. A test presets the answer the same way:
     // when set, the hook is asked (save, title) instead of a window.
     QString PromptFilePath(bool save, const QString& title, const QString& filter, const QString& suggested = {});
+    // The clone data file dialogs of File > Open and File > Save As, through the same
+    // hook. Save As suggests the document's file (or its title when untitled) and gives a
+    // name without an extension ".zcf".
+    QString PromptOpenPath();
+    QString PromptSavePath(const QString& title, const QString& currentPath);
     using FileHook = std::function<QString(bool save, const QString& title)>;
     void SetFileHook(FileHook hook) { m_fileHook = std::move(hook); }
 

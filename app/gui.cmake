@@ -1,23 +1,17 @@
 # The desktop program pr-k7t: application, main frame, status bar and the Qt user
 # interface services from app/, the lists and tree from views/, the settings sheet from
 # settings/, all in the static library k7tgui.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport Network)
 find_package(X11 REQUIRED)
 
 add_library(k7tgui STATIC)
 set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg Qt6::SerialPort
-  Qt6::Multimedia Qt6::PrintSupport X11::X11)
-set(k7t_gui_app_sources
-  CK7TApp CMainFrame CColorStatusBar CSplashDialog CAboutDialog CCloneProgressDialog
-  CInformationDialog QtUiServices HelpWindow AppIcons SignalTones X11Indicators CK7TCommandLineInfo
-  PlanPrinter PortSettingsDialog CompareDialog BackupListModel BackupsDialog ImportReportModel
-  ImportReportDialog)
-foreach(name ${k7t_gui_app_sources})
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
-    target_sources(k7tgui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/${name}.h)
-  endif()
-endforeach()
+  Qt6::Multimedia Qt6::PrintSupport Qt6::Network X11::X11)
+# Every source of app/ but the program's entry point.
+file(GLOB k7t_gui_app_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
+list(REMOVE_ITEM k7t_gui_app_sources ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_sources(k7tgui PRIVATE ${k7t_gui_app_sources})
 set_target_properties(k7tgui PROPERTIES LINKER_LANGUAGE CXX)
 # The program's own icons and help page, compiled in. The target form links the
 # resources into every executable that links the static library.
@@ -30,6 +24,7 @@ endif()
 
 add_executable(pr-k7t ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(pr-k7t PRIVATE k7tgui)
+target_compile_definitions(pr-k7t PRIVATE K7T_VERSION="${PROJECT_VERSION}")
 set_target_properties(pr-k7t PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
 include(GNUInstallDirs)

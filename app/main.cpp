@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/CK7TApp.h"
+#include "app/CK7TCommandLineInfo.h"
 #include "app/CMainFrame.h"
 
 namespace {
@@ -55,10 +56,21 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer from a terminal or a build machine without a display,
+    // so before QApplication, which cannot be made without one.
+    QStringList early;
+    for (int i = 1; i < argc; ++i)
+        early.append(QString::fromLocal8Bit(argv[i]));
+    if (const QString answer = CK7TCommandLineInfo::ImmediateAnswer(early, QStringLiteral(K7T_VERSION));
+        !answer.isEmpty()) {
+        std::fputs(answer.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ozra"));
     QApplication::setApplicationName(QStringLiteral("PR-K7T"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setApplicationVersion(QStringLiteral(K7T_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.ozra.PRK7T"));
 
     CK7TApp app;

@@ -30,7 +30,7 @@ const std::vector<CommandSpec>& Commands()
         {"set", {"-o", "--output", "--from"}, {"--accept-corrections"}},
         {"paths", {}, {}},
         {"dump", {"--list"}, {"--csv", "--json", "--all"}},
-        {"import", {"--list", "-o", "--output"}, {"--all", "--accept-corrections"}},
+        {"import", {"--list", "-o", "--output", "--maker-reserve"}, {"--all", "--accept-corrections"}},
         {"diff", {}, {"--bytes"}},
         {"print", {"-o", "--output", "--page"}, {}},
         {"ports", {}, {}},

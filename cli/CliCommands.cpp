@@ -29,6 +29,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Csv.h"
 #include "platform/FileLock.h"
+#include "platform/InputFile.h"
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
@@ -70,7 +71,7 @@ CNode* FindNode(CNode* root, const std::string& path, std::vector<std::string>* 
 {
     ResolvedPath resolved = ResolveNodePath(root, path);
     if (!resolved.node) {
-        Error("no such node: " + path + " (" + resolved.error + ")");
+        Error("no such node: " + ShownInput(path) + " (" + ShownInput(resolved.error, 120) + ")");
         return nullptr;
     }
     if (names)
@@ -102,10 +103,11 @@ std::string AssignmentLine(const CNode* node, const std::vector<std::string>& na
     const NodeRule rule = DescribeNode(node);
     const bool numeric =
         rule.kind == ValueKind::Choice || rule.kind == ValueKind::Number || rule.kind == ValueKind::Frequency;
-    const std::string text = NodeValueText(node);
-    if (numeric && (values || text.empty()))
+    // A choice whose value has no label goes back as the value.
+    const bool unlabelled = rule.kind == ValueKind::Choice && node->GetText().empty();
+    if (numeric && (values || unlabelled))
         return ShownNodePath(names) + ":=" + std::to_string(node->GetValue());
-    return ShownNodePath(names) + "=" + text;
+    return ShownNodePath(names) + "=" + NodeValueText(node);
 }
 
 std::optional<int> ParseInt(const std::string& text)
@@ -312,60 +314,90 @@ std::optional<FileLock> LockForChange(const std::string& path)
 }
 
 struct Assignment {
-    std::string source;  // as given, for messages
+    std::string source;  // as given, for messages: the argument, or "LIST: line N: TEXT"
     std::string path;
     std::string text;
     std::optional<int> value;
 };
 
-// "PATH=TEXT" or "PATH:=NUMBER"; nullopt (after the usage message) for anything else.
-std::optional<Assignment> ParseAssignment(const std::string& arg, int& exitStatus)
+// One assignment as it came: from the command line, or a line of a --from list.
+struct AssignmentSource {
+    std::string text;
+    std::string where;  // "" for an argument, else "LIST: line N"
+};
+
+// "PATH=TEXT" or "PATH:=NUMBER"; nullopt (after the message) for anything else: a usage
+// error on the command line, bad content (65) in a list.
+std::optional<Assignment> ParseAssignment(const AssignmentSource& in, int& exitStatus)
 {
-    const auto eq = arg.find('=');
-    if (eq == std::string::npos || eq == 0) {
-        exitStatus = UsageError("'" + arg + "' is not PATH=TEXT or PATH:=NUMBER");
+    const std::string& arg = in.text;
+    const std::string shown = (in.where.empty() ? "" : in.where + ": ") + ShownInput(arg);
+    const auto refuse = [&](const char* form) {
+        const std::string message =
+            (in.where.empty() ? "" : in.where + ": ") + "'" + ShownInput(arg) + "' is not " + form;
+        if (in.where.empty()) {
+            exitStatus = UsageError(message);
+        } else {
+            Error(message);
+            exitStatus = status::FileRejected;
+        }
         return std::nullopt;
-    }
+    };
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return refuse("PATH=TEXT or PATH:=NUMBER");
     if (arg[eq - 1] == ':') {
         const auto value = ParseInt(arg.substr(eq + 1));
-        if (!value || eq == 1) {
-            exitStatus = UsageError("'" + arg + "' is not PATH:=NUMBER");
-            return std::nullopt;
-        }
-        return Assignment{arg, arg.substr(0, eq - 1), {}, value};
+        if (!value || eq == 1)
+            return refuse("PATH:=NUMBER");
+        return Assignment{shown, arg.substr(0, eq - 1), {}, value};
     }
-    return Assignment{arg, arg.substr(0, eq), arg.substr(eq + 1), std::nullopt};
+    return Assignment{shown, arg.substr(0, eq), arg.substr(eq + 1), std::nullopt};
 }
 
+// A list of assignments is a few kilobytes (every stored value of a radio: about 80 kB).
+constexpr std::size_t kAssignmentListMaxBytes = 1024 * 1024;
+
 // The lines of --from FILE ("-": standard input): one assignment a line, as get prints
-// a group; empty lines and lines starting with "#" are skipped.
-bool ReadAssignmentLines(const std::string& path, std::vector<std::string>& lines)
+// a group; empty lines and lines starting with "#" are skipped. False after the message
+// for a list that cannot be read, is too large or is no text.
+bool ReadAssignmentLines(const std::string& path, std::vector<AssignmentSource>& lines)
 {
-    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-    if (!in) {
-        Error("cannot read \"" + path + "\": " + std::strerror(errno));
+    std::string text;
+    std::string reason;
+    const std::string name = path == "-" ? std::string("standard input") : "\"" + ShownInput(path) + "\"";
+    switch (ReadInputFile(path, kAssignmentListMaxBytes, text, reason, true)) {
+    case InputRead::Ok:
+        break;
+    case InputRead::TooLarge:
+        Error(name + ": " + reason + "; no list of assignments is");
+        return false;
+    case InputRead::CannotRead:
+        Error("cannot read " + name + ": " + reason);
         return false;
     }
-    std::string line;
-    for (int c; (c = std::fgetc(in)) != EOF;) {
-        if (c != '\n') {
-            line += static_cast<char>(c);
-            continue;
-        }
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-        line.clear();
+    std::string_view rest = text;
+    CsvError encoding;
+    if (!SkipUtf8Mark(rest, encoding)) {
+        Error(name + ": " + encoding.message);
+        return false;
     }
-    if (!line.empty() && line[0] != '#')
-        lines.push_back(line);
-    const bool failed = std::ferror(in) != 0;
-    if (in != stdin)
-        std::fclose(in);
-    if (failed)
-        Error("cannot read \"" + path + "\"");
-    return !failed;
+    for (int number = 1; !rest.empty(); ++number) {
+        const auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.find('\0') != std::string_view::npos) {
+            Error(name + ": line " + std::to_string(number) +
+                  ": a NUL byte: UTF-16 text or a binary file, not a list of assignments");
+            return false;
+        }
+        if (!line.empty() && line[0] != '#')
+            lines.push_back({std::string(line), (path == "-" ? std::string("standard input") : ShownInput(path)) +
+                                                    ": line " + std::to_string(number)});
+    }
+    return true;
 }
 
 // Free channels whose two frequencies were equal: setting only one of them makes the
@@ -404,11 +436,13 @@ int CmdSet(const ParsedArgs& args)
     const auto from = args.Value("--from");
     if (!ExpectPositional(args, from ? 1 : 2, SIZE_MAX, exitStatus))
         return exitStatus;
-    std::vector<std::string> sources(args.positional.begin() + 1, args.positional.end());
+    std::vector<AssignmentSource> sources;
+    for (auto arg = args.positional.begin() + 1; arg != args.positional.end(); ++arg)
+        sources.push_back({*arg, {}});
     if (from && !ReadAssignmentLines(*from, sources))
-        return status::Usage;
+        return status::FileRejected;
     std::vector<Assignment> assignments;
-    for (const std::string& arg : sources) {
+    for (const AssignmentSource& arg : sources) {
         auto assignment = ParseAssignment(arg, exitStatus);
         if (!assignment)
             return exitStatus;
@@ -597,9 +631,16 @@ int CmdImport(const ParsedArgs& args)
     if (!lock)
         return status::CannotWrite;
     Session session(args, kFileFollows);
+    // The maker adjustments change only with the access code, as a write sends them.
+    const auto code = args.Value("--maker-reserve");
+    if (code && !IsMakerReserveCode(session.Settings(), *code)) {
+        Error("wrong maker-reserve access code");
+        return status::Usage;
+    }
     if (!OpenFile(session.Document(), file))
         return status::FileRejected;
-    ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections")};
+    ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections"),
+                          code.has_value()};
     return ImportTables(session.Document(), file, request);
 }
 

@@ -85,6 +85,11 @@ CCloneManager& CliDocument::Manager() const
     return *m_impl->document.GetCloneManager();
 }
 
+CCloneSupportDoc& CliDocument::Document() const
+{
+    return m_impl->document;
+}
+
 CNode* CliDocument::Root() const
 {
     return m_impl->document.GetRoot();

@@ -44,6 +44,8 @@ public:
     // reported as for Save.
     bool SaveImage(const std::string& path);
 
+    // The document itself, for the workflows both front ends share.
+    CCloneSupportDoc& Document() const;
     CNode* Root() const;
     CCloneManager& Manager() const;
     CCloneRsIoManager* CloneCommands() const;

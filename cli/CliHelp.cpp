@@ -46,7 +46,7 @@ COMMANDS
                                        print a channel list
     dump FILE --all [--csv|--json]     every list and setting in one document
     import FILE --list LIST CSV [-o OUT] [--accept-corrections]
-    import FILE --all DOC [-o OUT] [--accept-corrections]
+    import FILE --all DOC [-o OUT] [--accept-corrections] [--maker-reserve CODE]
                                        take lists (and settings) back from tables
     diff A B [--bytes]                 the differences of two files
     print FILE -o OUT [--page a4|letter]
@@ -124,11 +124,21 @@ BACKUPS
     A write whose backup cannot be kept sends nothing. Backups are never deleted
     by the tool; 'backups' lists them.
 
+INPUT FILES
+    Files the tool reads (clone data files, assignment lists, CSV and JSON
+    tables) are refused above 1024 kB, far more than any real one holds, and
+    read no further than that; a device or a pipe that never ends is refused
+    the same way. Text is UTF-8; a UTF-8 byte-order mark at the start is
+    skipped, a UTF-16 or UTF-32 one is refused by name. Input quoted in a
+    message is shortened to 60 characters and an ellipsis, with control bytes
+    shown escaped (\x1b).
+
 EXIT STATUS
     0   success
     1   cancelled or declined
     64  usage error (also a wrong maker-reserve access code)
-    65  the file was rejected, an assignment the node would not store as
+    65  the file was rejected (also an input file that cannot be read, is too
+        large or is no text), an assignment the node would not store as
         given, or a partial file to write
     66  no such node
     69  the print module is missing or cannot render
@@ -192,10 +202,12 @@ SYNOPSIS
 
 DESCRIPTION
     Opens FILE and prints one line per node path: the node's text (a number's
-    value in decimal), or with --value its numeric value. A path that names a
+    value in decimal), or with --value its numeric value. A choice's value
+    without a label (COMMON.EXPERT.Dual/TriWatch 2, which the radio keeps but
+    names nowhere) prints as its number, never as an empty line. A path that names a
     group (WXCH, CH.USA.16, FREECH.F1, COMMON.NORMAL) prints every node below it
     that the file keeps, as PATH=TEXT lines (PATH:=NUMBER for a value without
-    a text) that set --from takes back. All paths are looked up before
+    a label) that set --from takes back. All paths are looked up before
     anything is printed. Channels are named as the lists label them (see
     pr-k7t-cli --help, NODE PATHS).
 
@@ -222,7 +234,8 @@ DESCRIPTION
 
     PATH=TEXT      sets the node's text: a label in any letter case (ON, on),
                    a number, a frequency in MHz, a name or comment
-    PATH:=NUMBER   sets the node's value (decimal)
+    PATH:=NUMBER   sets the node's value (decimal); a value without a label is
+                   taken when the node keeps it as given (Dual/TriWatch:=2)
 
     Every assignment is checked before anything changes. One that the node
     would not store as given (an unknown label, a value out of range, a
@@ -251,7 +264,10 @@ EXAMPLES
 OPTIONS
     -o, --output OUT        the file to write instead of FILE
     --from LIST             take assignments from LIST too, one a line ("-":
-                            standard input); empty lines and "#" lines skipped
+                            standard input); empty lines and "#" lines skipped.
+                            A list that cannot be read, is larger than 1024 kB
+                            or is no text, or a line that is no assignment, is
+                            refused with status 65 (the line named)
     --accept-corrections    store what the nodes would store instead
 
 EXIT STATUS
@@ -346,8 +362,9 @@ DESCRIPTION
     an older OUT as it was.
 
     No display is needed. The renderer is a module of its own,
-    pr-k7t-print.so (beside the tool or in lib/pr-k7t of its installation),
-    which only this command loads.
+    pr-k7t-print.so (beside the tool, or in lib/<triplet>/pr-k7t of its
+    installation, such as /usr/lib/x86_64-linux-gnu/pr-k7t), which only this
+    command loads.
 
 OPTIONS
     -o, --output OUT    the PDF file to write; - for standard output
@@ -383,7 +400,7 @@ EXIT STATUS
 
 SYNOPSIS
     pr-k7t-cli import FILE --list INT|USA|CAN|FREE|WX CSV [-o OUT] [--accept-corrections]
-    pr-k7t-cli import FILE --all DOC [-o OUT] [--accept-corrections]
+    pr-k7t-cli import FILE --all DOC [-o OUT] [--accept-corrections] [--maker-reserve CODE]
 
 DESCRIPTION
     Opens FILE, takes the rows of CSV into the list (or of DOC, written by
@@ -408,20 +425,31 @@ DESCRIPTION
     edits (CH, the DUP of A channels and free channel rows) must keep their
     value.
 
+    The maker adjustments (MakerReserved.* in the settings) change only with
+    the maker-reserve access code, as write --maker-reserve CODE sends them: a
+    settings row that would change one is refused without it, one that keeps
+    its value passes. A CSV whose columns are those of another list than
+    --list is refused in one line that names the list it holds. A UTF-8
+    byte-order mark is skipped; tables above 1024 kB are refused.
+
     Every refused cell, and every cell that would be stored otherwise than
-    given, is listed as: line, column, value, reason and what would be stored.
+    given (a comment cut to its 10 characters, a character the radio cannot
+    show), is listed as: line, column, value, reason and what would be stored.
     Then nothing is written, unless every listed cell is a correction and
-    --accept-corrections is given.
+    --accept-corrections is given. The desktop program's import follows the
+    same rule: it lists such cells in its report and stores them only when
+    the report is confirmed.
 
 OPTIONS
     --list LIST              the list the CSV holds
     --all                    DOC holds every list and the settings
     -o, --output OUT         the file to write instead of FILE
     --accept-corrections     store the corrected values
+    --maker-reserve CODE     the access code: maker adjustments may change
 
 EXIT STATUS
-    0 saved; 64 usage error; 65 the file or the table was refused (nothing
-    written); 73 the file cannot be written.
+    0 saved; 64 usage error (also a wrong access code); 65 the file or the
+    table was refused (nothing written); 73 the file cannot be written.
 )"},
         {"diff", R"(NAME
     pr-k7t-cli diff - show the differences of two clone data files

@@ -10,11 +10,12 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
-#include "model/K7TCompare.h"
+#include "document/CompareWorkflow.h"
+#include "document/CsvImport.h"
 #include "model/K7TListImport.h"
 #include "model/K7TListTables.h"
-#include "model/NodeEdit.h"
 #include "platform/Csv.h"
+#include "platform/InputFile.h"
 
 namespace k7t::cli {
 
@@ -67,14 +68,14 @@ bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvErr
             for (auto s = settings.begin(); s != settings.end(); ++s) {
                 ++row;
                 if (!s->isString()) {
-                    error = {row, 2, "the text of " + s.key().toStdString() + " is not a string"};
+                    error = {row, 2, "the text of " + ShownInput(s.key().toStdString()) + " is not a string"};
                     return false;
                 }
                 table.records.push_back({row, {s.key().toStdString(), s->toString().toStdString()}});
             }
         } else {
             if (!it->isArray()) {
-                error = {0, 0, "\"" + name + "\" must be an array of rows"};
+                error = {0, 0, "\"" + ShownInput(name) + "\" must be an array of rows"};
                 return false;
             }
             const QJsonArray rows = it->toArray();
@@ -83,7 +84,7 @@ bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvErr
             for (const QJsonValue& value : rows) {
                 ++row;
                 if (!value.isObject()) {
-                    error = {row, 0, "a row of \"" + name + "\" is not an object of cells"};
+                    error = {row, 0, "a row of \"" + ShownInput(name) + "\" is not an object of cells"};
                     return false;
                 }
                 const QJsonObject cells = value.toObject();
@@ -95,13 +96,13 @@ bool JsonTables(const std::string& text, std::vector<NamedTable>& tables, CsvErr
                     table.records.push_back(std::move(header));
                 }
                 if (cells.keys() != titles) {
-                    error = {row, 0, "a row of \"" + name + "\" with other columns than its first row"};
+                    error = {row, 0, "a row of \"" + ShownInput(name) + "\" with other columns than its first row"};
                     return false;
                 }
                 TableRecord record{row, {}};
                 for (const QString& title : titles) {
                     if (!cells.value(title).isString()) {
-                        error = {row, 0, "the cell \"" + title.toStdString() + "\" is not a string"};
+                        error = {row, 0, "the cell \"" + ShownInput(title.toStdString()) + "\" is not a string"};
                         return false;
                     }
                     record.fields.push_back(cells.value(title).toString().toStdString());
@@ -168,17 +169,19 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
     CsvError error;
     std::string text;
     bool read = ReadTableFile(request.tables, text, error);
+    std::string_view content = text;
+    read = read && SkipUtf8Mark(content, error);
     if (read && request.list) {
         tables.push_back({std::string(ListName(*request.list)), {}});
-        read = ParseCsv(text, tables.back().records, error);
+        read = ParseCsv(content, tables.back().records, error);
     } else if (read) {
-        const auto first = text.find_first_not_of(" \t\r\n");
-        if (first != std::string::npos && text[first] == '{') {
+        const auto first = content.find_first_not_of(" \t\r\n");
+        if (first != std::string::npos && content[first] == '{') {
             lineWord = "row";
-            read = JsonTables(text, tables, error);
+            read = JsonTables(std::string(content), tables, error);
         } else {
             std::vector<TableRecord> records;
-            read = ParseCsv(text, records, error) && SplitCsvTables(records, tables, error);
+            read = ParseCsv(content, records, error) && SplitCsvTables(records, tables, error);
         }
     }
     if (!read) {
@@ -186,26 +189,25 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
         return status::FileRejected;
     }
 
-    NodeEdit edit(document.Manager());
-    ListImport import(document.Root());
-    if (!AddTables(import, std::move(tables), error)) {
-        Error(CsvErrorText(request.tables, error, lineWord) + "; nothing written");
+    ImportPlan plan(document.Document(), request.tables, std::move(tables), !request.list, request.makerReserve,
+                    lineWord);
+    switch (plan.Verdict()) {
+    case ImportVerdict::Unreadable:
+        Error(plan.Error() + "; nothing written");
         return status::FileRejected;
+    case ImportVerdict::OtherList:
+        Error(plan.Error() + "; nothing written" +
+              (plan.FileTables().size() == 1 && plan.FileTables().front() != kSettingsTableName
+                   ? " (--list " + plan.FileTables().front() + " takes it)"
+                   : std::string()));
+        return status::FileRejected;
+    default:
+        break;
     }
-    import.Apply();
-    // For a whole document the table is named; its leading "Table" column counts.
-    const bool all = !request.list;
-    const bool keep = !import.HasRefusals() && (!import.HasCorrections() || request.acceptCorrections);
-    for (ImportIssue issue : import.Issues()) {
-        if (all && lineWord == "line" && issue.column > 0)
-            ++issue.column;
-        std::string where = request.tables + ": ";
-        if (all)
-            where += issue.table + " ";
-        Error(where + FormatImportIssue(issue, lineWord));
-    }
-    if (!keep) {
-        if (!import.HasRefusals())
+    for (const std::string& message : plan.IssueMessages())
+        Error(message);
+    if (!plan.Apply(request.acceptCorrections)) {
+        if (!plan.HasRefusals())
             Error(
                 "nothing written: the cells above would be stored otherwise than given "
                 "(--accept-corrections stores them so)");
@@ -213,21 +215,15 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
             Error("nothing written");
         return status::FileRejected;
     }
-    if (import.ChangedCells() == 0 && request.output == documentPath)
+    if (plan.ChangedCells() == 0 && request.output == documentPath)
         return status::Ok;
-    edit.Commit();
     return document.SaveImage(request.output) ? status::Ok : status::CannotWrite;
 }
 
 int DiffDocuments(CliDocument& a, CliDocument& b, bool bytes)
 {
-    std::vector<Difference> differences = CompareLists(a.Root(), b.Root());
-    const std::vector<Difference> settings = CompareSettings(a.Root(), b.Root());
-    differences.insert(differences.end(), settings.begin(), settings.end());
-    if (bytes) {
-        const std::vector<Difference> image = CompareBytes(a.Manager(), b.Manager());
-        differences.insert(differences.end(), image.begin(), image.end());
-    }
+    const std::vector<Difference> differences =
+        CompareDocuments(a.Document(), b.Document(), bytes ? ByteCompare::Always : ByteCompare::Never);
     std::string out;
     for (const Difference& d : differences)
         out += FormatDifference(d) + "\n";

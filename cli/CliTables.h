@@ -14,7 +14,8 @@ class CliDocument;
 
 // The channel lists and settings as tables: printed, exported whole, imported back and
 // compared. The rules live in the core (model/K7TListImport.h, model/K7TCompare.h);
-// these present them on the terminal.
+// the workflows both front ends follow are in document/CsvImport.h and
+// document/CompareWorkflow.h; these present them on the terminal.
 
 // One list as dump prints it: tab-separated, or RFC 4180 CSV; only the rows `only`
 // (in that order) when it names any.
@@ -31,12 +32,14 @@ struct ImportRequest {
     std::optional<ListId> list;  // one list; nullopt: the whole document
     std::string output;          // where the result goes
     bool acceptCorrections = false;
+    bool makerReserve = false;  // the access code was given: maker adjustments may change
 };
 
 // Takes the tables into the open document and saves it to `output`, changing only the
 // image bits that the changed cells change. Every refused or corrected cell is listed
 // on standard error. Exit status: 0 saved (or nothing to change), 65 refused (nothing
-// written), 73 the output cannot be written.
+// written: a refused or, without acceptCorrections, a corrected cell; a file of
+// another list), 73 the output cannot be written.
 int ImportTables(CliDocument& document, const std::string& documentPath, const ImportRequest& request);
 
 // The differences of two open documents on standard output; with `bytes` also the

@@ -14,11 +14,13 @@
 #include "model/CModelManager.h"
 #include "clone/HexCodec.h"
 #include "platform/AtomicFile.h"
+#include "platform/InputFile.h"
 
 namespace {
 
 using fr = k7t::FileResult;
 using k7t::AppendHex;
+using k7t::TooLargeText;
 
 // The file takes digits of either case.
 constexpr auto kLetters = k7t::HexLetters::AnyCase;
@@ -355,11 +357,17 @@ k7t::FileResult CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromIm
     BeginRead(image);
     LineReader reader(*this);
     char buffer[16384];
+    std::size_t total = 0;
     while (in) {
         in.read(buffer, sizeof buffer);
         const auto got = static_cast<std::size_t>(in.gcount());
         if (got == 0 || !reader.Feed(buffer, got))
             break;
+        total += got;
+        if (total > kMaxFileBytes) {
+            m_strLastError = "Cannot read the clone data: " + TooLargeText(kMaxFileBytes);
+            return fr::CannotOpenFile;
+        }
     }
     if (in.bad()) {
         m_strLastError = "Cannot read the clone data";
@@ -392,7 +400,10 @@ k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEep
         ::close(fd);
         return CannotOpen(path, "not a regular file or a readable stream");
     }
+    if (S_ISREG(st.st_mode))
+        k7t::AtomicFile::RemoveStaleTemporaries(path);
     LineReader reader(*this);
+    std::size_t total = 0;
     if (S_ISFIFO(st.st_mode)) {
         // A pipe whose writer never came would read as an empty file; say what it is.
         std::string early;
@@ -416,8 +427,15 @@ k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEep
             ::close(fd);
             return CannotOpen(path, errnum, "Cannot read");
         }
+        // The reader settles most wrong files within a line; what it cannot (endless
+        // comments) ends at the size no clone data file reaches.
         if (got == 0 || !reader.Feed(buffer, static_cast<std::size_t>(got)))
             break;
+        total += static_cast<std::size_t>(got);
+        if (total > kMaxFileBytes) {
+            ::close(fd);
+            return CannotOpen(path, TooLargeText(kMaxFileBytes) + "; no clone data file is");
+        }
     }
     ::close(fd);
     return FinishRead(reader.Finish(), image);

@@ -36,6 +36,9 @@ public:
     // Longest and shortest data line: four address digits, two count digits, 1..255 bytes.
     static constexpr std::size_t kMinDataLine = 8;
     static constexpr std::size_t kMaxDataLine = 516;
+    // A whole image as a file is about 10 kB; a file a hundred times that size is no
+    // clone data file, and reading stops there.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     CCloneFileIoManager();
     ~CCloneFileIoManager() override;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "document/DocumentChange.h"
 #include "document/DocumentCommands.h"
 #include "document/K7TCloneManagerFactory.h"
 #include "clone/CCloneRsIoManager.h"
@@ -288,7 +289,17 @@ const DocumentCommand kDocumentCommands[] = {
      },
      nullptr},
     {cmd::CloneWrite, cmd::CloneWrite,
-     [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).WriteToTransceiver(); }, nullptr},
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         // The write's preparation (encode, decode, default load, encode, adjust) marks
+         // nodes modified; data it left as it was is no edit to save.
+         const bool wasModified = doc.IsModified();
+         const auto before = k7t::DocumentChange::Take(doc);
+         const k7t::CloneResult result = Clone(doc).WriteToTransceiver();
+         if (!wasModified && !k7t::DocumentChange::Between(before, k7t::DocumentChange::Take(doc)).ChangesData())
+             doc.SetModifiedFlag(false);
+         return result;
+     },
+     nullptr},
     {cmd::CloneInformation, cmd::CloneInformation,
      [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).ShowTransceiverInformation(); }, nullptr},
     {cmd::FileNew, cmd::FileNew,

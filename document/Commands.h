@@ -9,22 +9,44 @@ namespace k7t {
 // document, the main frame, the application.
 enum class CommandOwner { List, Document, Frame, App };
 
+// The menu a command sits in, in menu-bar order; None for commands reached only by a
+// key, a context menu or the toolbar.
+enum class CommandMenu { None, File, Edit, View, ComPort, Clone, Model, Help };
+
+// What a command's key is: a window-wide shortcut, a key shown in the menu that a list
+// handles itself (Enter), or a list's letter key (not shown; the list matches it).
+enum class CommandKey { None, Shortcut, Shown, List };
+
+// What a command does to the document's history (Edit > Undo): most are recorded as a
+// step when they change the document; a new or another file starts a history of its
+// own; a save marks where the document is unmodified; undo, redo and exit stand apart.
+enum class CommandHistory { Record, StartsAnew, Saves, None };
+
 // One command of the menus, toolbar, context menus and keys, declared once. The front
-// ends build their actions from these records and find them by id.
+// ends build their actions, menus, toolbar and list keys from these records and find
+// them by id.
 struct CommandInfo {
     int id;
-    std::string_view menuText;  // with its mnemonic "&"; "" when no menu shows it
-    std::string_view keyText;   // accelerator as the menu shows it ("Ctrl+N", "Enter"); "" for none
-    bool bindKey;               // the key is a window-wide shortcut (false: a list handles it)
-    std::string_view icon;      // icon name; "" for none
+    std::string_view menuText;  // with its mnemonic "&"; also the context menus' text
+    CommandMenu menu;
+    bool separatorBefore;   // in its menu
+    bool onToolBar;         // toolbar buttons follow the table's order; a new menu starts a group
+    std::string_view keys;  // "Ctrl+N"; several shortcuts separated by ';'; "" for none
+    CommandKey key;
+    std::string_view icon;  // icon name; "" for none
     CommandOwner owner;
     bool checkable;
+    CommandHistory history;
 };
 
 // Every command, in menu order within each menu.
 std::span<const CommandInfo> AllCommands();
 // The record of `id`; null for an id of no command.
 const CommandInfo* FindCommand(int id);
+// The menu bar's titles, by CommandMenu (None has "").
+std::string_view MenuTitle(CommandMenu menu);
+// The first key of a command ("Ctrl+Y" of "Ctrl+Y;Ctrl+Shift+Z"); "" for none.
+std::string_view FirstKey(const CommandInfo& info);
 
 // The status-bar prompt and the tool tip of a command: its string-table entry reads
 // "prompt\ntip". Either part may be empty.

@@ -1,5 +1,6 @@
 #include "document/DocumentChange.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "document/CCloneSupportDoc.h"
@@ -57,6 +58,27 @@ DocumentChange DocumentChange::Between(const Capture& before, const Capture& aft
             change.m_nodes.push_back({before.nodes[i], b, a});
     }
     return change;
+}
+
+unsigned DocumentChange::Kinds() const
+{
+    unsigned kinds = 0;
+    if (!m_nodes.empty())
+        kinds |= changed::Nodes;
+    if (m_imageChanged)
+        kinds |= changed::Image;
+    if (m_variantBefore != m_variantAfter)
+        kinds |= changed::Variant;
+    return kinds;
+}
+
+bool DocumentChange::ChangesData() const
+{
+    if (m_variantBefore != m_variantAfter)
+        return true;
+    return std::any_of(m_nodes.begin(), m_nodes.end(), [](const NodeChange& c) {
+        return c.before.value != c.after.value || c.before.text != c.after.text;
+    });
 }
 
 void DocumentChange::Apply(CCloneSupportDoc& document, bool after) const

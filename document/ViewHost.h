@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CK7TDoc;
 class CK7TTreeView;
 class QAction;
+class QObject;
 
 namespace k7t {
 
@@ -18,11 +20,13 @@ struct CommandState {
 };
 
 // A link of the command routing chain: the visible list, the document, the main frame,
-// the application. The first link that handles an id answers for its state and runs it.
+// the application. The command table names the link that owns each command; a visible
+// list is asked first and takes the commands it says it handles.
 class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
-    virtual bool HandlesCommand(int id) const = 0;
+    // Asked of the visible list only: the other links own their commands by the table.
+    virtual bool HandlesCommand(int /*id*/) const { return false; }
     virtual CommandState GetCommandState(int /*id*/) const { return {}; }
     virtual void OnCommand(int id) = 0;
     // Where a command of this link acts, in the lists' own terms ("USA 16A"); names the
@@ -47,6 +51,9 @@ public:
     virtual void RegisterTreeView(CK7TTreeView* tree) = 0;
     // The list that commands are offered to first; null routes from the frame.
     virtual void RegisterVisibleList(CommandTarget* list) = 0;
+    // `onChange` runs after every change of the document (its argument a mask of
+    // k7t::changed bits) for as long as `follower` lives.
+    virtual void FollowDocument(QObject* follower, std::function<void(unsigned what)> onChange) = 0;
 
     // View > Common Setting (also the tree's root item).
     virtual void OpenCommonSetting() = 0;

@@ -78,12 +78,22 @@ bool PtyTransceiver::Start(std::string* error)
     if (m_options.memory)
         SetMemory(*m_options.memory);
     if (!m_options.memoryFile.empty()) {
+        // A memory file is about 10 kB; read no more than a hundred times that, so that
+        // a wrong path (a device, a huge file) ends in a message.
+        constexpr std::streamsize kMaxBytes = 1024 * 1024;
+        errno = 0;
         std::ifstream in(m_options.memoryFile, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+        std::string text(static_cast<std::size_t>(kMaxBytes) + 1, '\0');
+        in.read(text.data(), kMaxBytes + 1);
+        const int readErrno = errno;
+        text.resize(static_cast<std::size_t>(in.gcount()));
         Transceiver::Memory memory = m_model.GetMemory();
         std::string reason;
-        if (!in || !ParseMemoryText(text.str(), memory, reason)) {
+        if (in.bad() || (!in && !in.eof()))
+            reason = std::string("cannot read: ") + std::strerror(readErrno ? readErrno : EIO);
+        else if (static_cast<std::streamsize>(text.size()) > kMaxBytes)
+            reason = "larger than 1024 kB; no memory file is";
+        if (!reason.empty() || !ParseMemoryText(text, memory, reason)) {
             if (error)
                 *error = m_options.memoryFile + ": " + (reason.empty() ? "cannot read" : reason);
             return false;

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,9 +234,19 @@ public:
     bool modified = false;
 };
 
+// The run's folder, removed when the run ends (libFuzzer ends a run with exit()).
+struct ScratchDir {
+    std::string path;
+    ~ScratchDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 const std::string& TempDir()
 {
-    static const std::string dir = [] {
+    static const ScratchDir dir{[] {
         const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         std::string pattern = std::string(base) + "/fuzz_clone_commands-XXXXXX";
         if (!::mkdtemp(pattern.data()))
@@ -243,8 +254,8 @@ const std::string& TempDir()
         // The staging file goes here; a quick file system keeps the runs fast.
         ::setenv("TMPDIR", pattern.c_str(), 1);
         return pattern;
-    }();
-    return dir;
+    }()};
+    return dir.path;
 }
 
 bool DirectoryIsEmpty(const std::string& path)

@@ -7,6 +7,7 @@
 //     to the same node texts.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -74,9 +75,19 @@ std::vector<std::uint8_t> ImageBytes(CK7TDoc& doc)
     return std::vector<std::uint8_t>(image->Data(), image->Data() + image->GetSize());
 }
 
+// The run's folder, removed when the run ends (libFuzzer ends a run with exit()).
+struct ScratchDir {
+    std::string path;
+    ~ScratchDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 const std::string& Scratch()
 {
-    static const std::string dir = [] {
+    static const ScratchDir dir{[] {
         // A save syncs the file and its directory: on a disk that costs far more than
         // the whole run, in memory nothing.
         const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
@@ -84,8 +95,8 @@ const std::string& Scratch()
         if (!::mkdtemp(pattern.data()))
             std::abort();
         return pattern;
-    }();
-    return dir;
+    }()};
+    return dir.path;
 }
 
 }  // namespace

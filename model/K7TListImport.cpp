@@ -11,6 +11,7 @@
 #include "model/CK7TRadioDataManager.h"
 #include "model/CNode.h"
 #include "model/K7TNodeCheck.h"
+#include "platform/InputFile.h"
 
 namespace k7t {
 
@@ -61,9 +62,10 @@ CNode* FindPath(CNode* root, std::string_view path)
     return nullptr;
 }
 
+// Cells reach terminals and message boxes: shortened, control bytes shown escaped.
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + ShownInput(text) + "\"";
 }
 
 std::string JoinTitles(std::span<const std::string_view> titles)
@@ -115,7 +117,7 @@ std::string FormatImportIssue(const ImportIssue& issue, std::string_view lineWor
     if (issue.line > 0)
         text += std::string(lineWord) + " " + std::to_string(issue.line);
     if (issue.column > 0)
-        text += ", column " + std::to_string(issue.column) + " (" + std::string(Trim(issue.title)) + ")";
+        text += ", column " + std::to_string(issue.column) + " (" + ShownInput(Trim(issue.title)) + ")";
     if (issue.column > 0)
         text += ", " + Quoted(issue.value);
     text += (text.empty() ? "" : ": ") + issue.reason;
@@ -739,7 +741,7 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
         if (text.value == NodeValueText(node))
             continue;
         if (m->makerReservedLocked && name.rfind("MakerReserved.", 0) == 0) {
-            m->Refuse(text, "a maker adjustment: it changes only in maker-reserve mode");
+            m->Refuse(text, name + " is a maker adjustment: it changes only in maker-reserve mode");
             continue;
         }
         if (const auto check = m->CheckCell(node, text, text.value))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/K7TListImport.h"
+#include "platform/InputFile.h"
 
 namespace k7t {
 
@@ -73,7 +74,8 @@ bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<NamedTa
         if (table.name.empty())
             table.name = first;
         if (first != table.name) {
-            error = {record.line, 1, "a row of \"" + first + "\" under the header of \"" + table.name + "\""};
+            error = {record.line, 1,
+                     "a row of \"" + ShownInput(first) + "\" under the header of \"" + ShownInput(table.name) + "\""};
             return false;
         }
         table.records.push_back({record.line, {record.fields.begin() + 1, record.fields.end()}});
@@ -109,7 +111,7 @@ bool AddTables(ListImport& import, std::vector<NamedTable> tables, CsvError& err
             import.AddList(*list, table.records);
         } else {
             error = {table.records.empty() ? 0 : table.records.front().line, 0,
-                     "no table \"" + table.name + "\" (INT, USA, CAN, FREE, WX, Settings)"};
+                     "no table \"" + ShownInput(table.name) + "\" (INT, USA, CAN, FREE, WX, Settings)"};
             return false;
         }
     }

@@ -9,6 +9,7 @@
 #include "model/CStringNode.h"
 #include "model/K7TCharRules.h"
 #include "model/PaddedNameNode.h"
+#include "platform/InputFile.h"
 
 namespace k7t {
 
@@ -34,9 +35,10 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// What people typed goes back to their terminal: shortened, control bytes escaped.
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return "'" + ShownInput(text) + "'";
 }
 
 // Labels that only spell out their values ("1" ... "255") make no choice of a number.
@@ -238,17 +240,12 @@ AssignmentCheck CheckFrequency(const CFreqNode& node, long long hertz, bool whol
 AssignmentCheck CheckNumber(const CNumNode& node, int value)
 {
     const bool choice = !node.GetLabels().empty() && !SpellsValues(node.GetLabels());
-    if (choice && node.GetLabel(value).empty())
-        return Refused(std::to_string(value) + " has no label; the values are " + [&node] {
-            std::string list;
-            for (const auto& [text, v] : node.GetLabels())
-                list += (list.empty() ? "" : ", ") + text + " (" + std::to_string(v) + ")";
-            return list;
-        }());
+    // A value without a label is still the node's to keep when its range takes it (the
+    // radio shows its own text for it); only what the node would change is refused.
     const int corrected = node.Correct(value);
     AssignmentCheck check;
     check.value = corrected;
-    check.result = choice ? node.GetLabel(corrected) : std::to_string(corrected);
+    check.result = choice && !node.GetLabel(corrected).empty() ? node.GetLabel(corrected) : std::to_string(corrected);
     if (corrected == value) {
         check.verdict = Verdict::AsGiven;
         return check;
@@ -343,7 +340,9 @@ std::string NodeValueText(const CNode* node)
 {
     if (!node)
         return {};
-    if (DescribeNode(node).kind == ValueKind::Number)
+    const ValueKind kind = DescribeNode(node).kind;
+    // A choice whose value has no label shows as its number: never as nothing.
+    if (kind == ValueKind::Number || (kind == ValueKind::Choice && node->GetText().empty()))
         return std::to_string(node->GetValue());
     return node->GetText();
 }
@@ -372,6 +371,10 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
         }
         if (!value && rule.kind == ValueKind::Number)
             value = ParseInteger(text);
+        // A choice shows a value without a label as its number; that number comes back.
+        if (const auto parsed = ParseInteger(text);
+            !value && rule.kind == ValueKind::Choice && parsed && number->GetLabel(*parsed).empty())
+            value = parsed;
         if (!value) {
             if (rule.kind == ValueKind::Choice)
                 return Refused(Quoted(text) + " is not one of " + rule.allowed +
@@ -379,7 +382,7 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
             return Refused(Quoted(text) + " is not a number in " + rule.allowed);
         }
         AssignmentCheck check = CheckNumber(*number, *value);
-        if (check.verdict == Verdict::AsGiven && rule.kind == ValueKind::Choice) {
+        if (check.verdict == Verdict::AsGiven && rule.kind == ValueKind::Choice && !number->GetLabel(*value).empty()) {
             // Stored through the label in the node's own spelling, as the program does.
             check.text = number->GetLabel(*value);
             check.value.reset();

@@ -33,7 +33,8 @@ struct NodeRule {
 NodeRule DescribeNode(const CNode* node);
 
 // The node's value as a text that CheckText takes back unchanged: the label of a
-// choice, the decimal value of a number, the frequency, the text.
+// choice (its decimal value where it has no label), the decimal value of a number, the
+// frequency, the text.
 std::string NodeValueText(const CNode* node);
 
 struct AssignmentCheck {
@@ -54,7 +55,8 @@ struct AssignmentCheck {
     std::string reason;
 };
 
-// PATH=TEXT. Labels match in any letter case; a number node also takes a decimal number.
+// PATH=TEXT. Labels match in any letter case; a number node also takes a decimal number,
+// a choice one for a value without a label.
 AssignmentCheck CheckText(const CNode* node, std::string_view text);
 // PATH:=NUMBER.
 AssignmentCheck CheckValue(const CNode* node, int value);

@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -96,7 +99,62 @@ std::string BaseNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A save's temporary sibling: ".NAME.pr-k7t-XXXXXX", the name shortened so that a
+// name near the length limit still leaves room for the suffix.
+constexpr std::string_view kTemporaryMark = ".pr-k7t-";
+constexpr std::size_t kUniqueLength = 6;  // mkstemp's XXXXXX
+
+std::string TemporaryPrefix(const std::string& target)
+{
+    return "." + BaseNameOf(target).substr(0, 200) + std::string(kTemporaryMark);
+}
+
+bool IsUniquePart(std::string_view s)
+{
+    if (s.size() != kUniqueLength)
+        return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    return true;
+}
+
+// Between mkstemp and flock a live save's file is briefly unlocked; a file that new is
+// left alone.
+constexpr std::time_t kGraceSeconds = 2;
+
 }  // namespace
+
+void AtomicFile::RemoveStaleTemporaries(const std::string& path)
+{
+    const std::string target = ResolveTarget(path);
+    const std::string directory = DirectoryOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* dir = ::opendir(directory.c_str());
+    if (!dir)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() != prefix.size() + kUniqueLength || name.substr(0, prefix.size()) != prefix ||
+            !IsUniquePart(name.substr(prefix.size())))
+            continue;
+        const std::string file = (directory == "/" ? "" : directory) + "/" + std::string(name);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        struct stat now_st {};
+        // Only our own plain files that no live process holds, and still the same file
+        // when it goes.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            st.st_mtime + kGraceSeconds <= now && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(file.c_str(), &now_st) == 0 && now_st.st_ino == st.st_ino && now_st.st_dev == st.st_dev)
+            ::unlink(file.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
 
 AtomicFile::AtomicFile(std::string path) : m_path(std::move(path)) {}
 
@@ -144,8 +202,9 @@ std::string AtomicFile::WriteTemporary(const std::string& target)
         Fail(injected);
         return {};
     }
-    // Shortened so that a name near the length limit still leaves room for the suffix.
-    std::string pattern = DirectoryOf(target) + "/." + BaseNameOf(target).substr(0, 200) + ".XXXXXX";
+    // Left behind by a save that was killed: nobody else removes them.
+    RemoveStaleTemporaries(target);
+    std::string pattern = DirectoryOf(target) + "/" + TemporaryPrefix(target) + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -153,6 +212,8 @@ std::string AtomicFile::WriteTemporary(const std::string& target)
         Fail(errno);
         return {};
     }
+    // Held while it is written (the long part of a save): the mark of a live one.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     const std::string temp(name.data());
     // A signal that ends the process between here and the rename takes it away.
     RegisterTemporaryFile(temp);

@@ -5,10 +5,11 @@
 
 namespace k7t {
 
-// Replaces a file all at once: the new contents go to a sibling temporary file, which is
-// flushed to disk and then renamed over the target, so that a crash, a full disk or a
-// write error never leaves a half-written file in place of the old one. Contents are
-// collected in memory (clone data files are a few kilobytes) and hit the disk in Commit().
+// Replaces a file all at once: the new contents go to a sibling temporary file (locked
+// while it is written), which is flushed to disk and then renamed over the target, so
+// that a crash, a full disk or a write error never leaves a half-written file in place
+// of the old one. Contents are collected in memory (clone data files are a few
+// kilobytes) and hit the disk in Commit().
 class AtomicFile {
 public:
     // Where a commit can fail; used by the test hook below.
@@ -34,6 +35,11 @@ public:
     const std::string& Path() const { return m_path; }
     const std::string& Error() const { return m_error; }
     int ErrorNumber() const { return m_errno; }
+
+    // Removes the temporary files that saves of `path` left when they were killed
+    // (".NAME.pr-k7t-XXXXXX" beside it, ours, held by no live process, not brand new);
+    // every commit does it first, and opening a file should. Anything else is kept.
+    static void RemoveStaleTemporaries(const std::string& path);
 
     // Test hook: the next commits fail at `stage` with `errnum` (an errno value) until
     // the fault is cleared with errnum 0. The old file must survive such failures. With

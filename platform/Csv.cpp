@@ -1,12 +1,8 @@
 #include "platform/Csv.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <csv.h>
+
+#include "platform/InputFile.h"
 
 namespace k7t {
 
@@ -133,6 +129,8 @@ void OnField(void* data, std::size_t length, void* user)
         return Fail(
             state, record.line, column,
             "a cell of " + std::to_string(field.size()) + " bytes (at most " + std::to_string(kCsvMaxField) + ")");
+    if (field.find('\0') != std::string_view::npos)
+        return Fail(state, record.line, column, "a NUL byte: UTF-16 text or a binary file, not UTF-8 text");
     if (!IsUtf8(field))
         return Fail(state, record.line, column, "bytes that are not UTF-8 text");
     record.fields.emplace_back(field);
@@ -145,14 +143,44 @@ void OnRecordEnd(int, void* user)
 
 }  // namespace
 
+bool SkipUtf8Mark(std::string_view& text, CsvError& error)
+{
+    // Spreadsheets write UTF-8 with a byte-order mark on some systems; the mark is no
+    // part of the first title. Other marks announce an encoding the lists never use.
+    struct Mark {
+        std::string_view bytes;
+        const char* encoding;
+    };
+    static constexpr Mark kMarks[] = {
+        {"\xEF\xBB\xBF", nullptr},
+        {std::string_view("\xFF\xFE\0\0", 4), "UTF-32 (little-endian)"},
+        {std::string_view("\0\0\xFE\xFF", 4), "UTF-32 (big-endian)"},
+        {"\xFF\xFE", "UTF-16 (little-endian)"},
+        {"\xFE\xFF", "UTF-16 (big-endian)"},
+    };
+    for (const Mark& mark : kMarks) {
+        if (text.substr(0, mark.bytes.size()) != mark.bytes)
+            continue;
+        if (mark.encoding) {
+            error = {1, 0, std::string(mark.encoding) + " text (by its byte-order mark); save it as UTF-8"};
+            return false;
+        }
+        text.remove_prefix(mark.bytes.size());
+        return true;
+    }
+    return true;
+}
+
 bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError& error)
 {
     records.clear();
     error = {};
     if (text.size() > kCsvMaxBytes) {
-        error = {0, 0, "larger than " + std::to_string(kCsvMaxBytes / 1024) + " kB; no channel list is"};
+        error = {0, 0, TooLargeText(kCsvMaxBytes) + "; no channel list is"};
         return false;
     }
+    if (!SkipUtf8Mark(text, error))
+        return false;
     csv_parser parser{};
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         error = {0, 0, "out of memory"};
@@ -183,46 +211,18 @@ bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError
 
 bool ReadTableFile(const std::string& path, std::string& text, CsvError& error)
 {
-    text.clear();
-    // Non-blocking, so that a FIFO without a writer reads as empty instead of hanging.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = {0, 0, std::strerror(errno)};
+    std::string reason;
+    switch (ReadInputFile(path, kCsvMaxBytes, text, reason)) {
+    case InputRead::Ok:
+        return true;
+    case InputRead::TooLarge:
+        error = {0, 0, reason + "; no channel list is"};
         return false;
+    case InputRead::CannotRead:
+        break;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        error = {0, 0, std::strerror(EISDIR)};
-        return false;
-    }
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > kCsvMaxBytes) {
-        ::close(fd);
-        error = {0, 0, "larger than " + std::to_string(kCsvMaxBytes / 1024) + " kB; no channel list is"};
-        return false;
-    }
-    // A pipe's writer may come a little later; from here on reads wait for it.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    char buffer[65536];
-    while (text.size() <= kCsvMaxBytes) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = {0, 0, std::strerror(errno)};
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (text.size() > kCsvMaxBytes) {
-        error = {0, 0, "larger than " + std::to_string(kCsvMaxBytes / 1024) + " kB; no channel list is"};
-        return false;
-    }
-    return true;
+    error = {0, 0, reason};
+    return false;
 }
 
 bool ReadCsvFile(const std::string& path, std::vector<TableRecord>& records, CsvError& error)

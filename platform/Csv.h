@@ -37,9 +37,13 @@ inline constexpr std::size_t kCsvMaxBytes = 1024 * 1024;
 // No cell of any list comes near this; a longer one is a wrong file, not a long comment.
 inline constexpr std::size_t kCsvMaxField = 256;
 
-// Splits `text` into records. Blank lines are skipped. Refused, with the line and
-// column named: a malformed quote, a line break inside a quoted field (no list cell
-// holds one), a field longer than kCsvMaxField, bytes that are not UTF-8, a text
+// Takes a UTF-8 byte-order mark off the front of `text`; false, naming the encoding,
+// for the mark of another one (UTF-16, UTF-32).
+bool SkipUtf8Mark(std::string_view& text, CsvError& error);
+
+// Splits `text` into records (a UTF-8 byte-order mark skipped). Blank lines are skipped. Refused, with the line and
+// column named: another encoding's byte-order mark, a malformed quote, a line break inside a quoted field (no list cell
+// holds one), a field longer than kCsvMaxField, bytes that are not UTF-8 (a NUL byte among them), a text
 // longer than kCsvMaxBytes.
 bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError& error);
 

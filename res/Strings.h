@@ -51,6 +51,8 @@ inline constexpr const char* kChangeModelQuestion = "Change model \n\nAll data w
 inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
 inline constexpr const char* kSaveChangesQuestion = "Save changes to %1?";
 inline constexpr const char* kUntitled = "Untitled";
+// The file dialogs' filter for clone data files.
+inline constexpr const char* kDataFileFilter = "Data Files (*.ZCF *.zcf)";
 
 // The backups around clone exchanges; %1 is the file or directory and the reason.
 inline constexpr const char* kReadBackupFailed =

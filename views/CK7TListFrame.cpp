@@ -2,6 +2,7 @@
 
 #include <QStackedLayout>
 
+#include "document/DocumentChange.h"
 #include "document/ViewHost.h"
 #include "views/CK7TFreechView.h"
 #include "views/CK7TListView.h"
@@ -29,6 +30,11 @@ CK7TListFrame::CK7TListFrame(k7t::ViewHost& host, QWidget* parent)
     m_stack->setCurrentWidget(m_lists[k7t::kIntList]);
     m_active = k7t::kIntList;
     m_host.RegisterVisibleList(m_targets[k7t::kIntList]);
+    // The list shown re-reads the document after every change; the others when shown.
+    m_host.FollowDocument(this, [this](unsigned what) {
+        if (what & (k7t::changed::Data | k7t::changed::File))
+            UpdateAllViews(this, m_active);
+    });
 }
 
 CListViewExs* CK7TListFrame::List(int n) const

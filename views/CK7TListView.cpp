@@ -23,18 +23,14 @@ using k7t::ChannelToggle;
 struct ToggleCommand {
     int id;
     ChannelToggle toggle;
-    Qt::Key key;
 };
 
-// The toggles with their keys, in context-menu order.
+// The toggles in context-menu order; their keys are the command table's.
 constexpr std::array kToggles = {
-    ToggleCommand{cmd::ChInhibit, ChannelToggle::Inhibit, Qt::Key_Space},
-    ToggleCommand{cmd::ChPriority, ChannelToggle::Priority, Qt::Key_P},
-    ToggleCommand{cmd::ChCall, ChannelToggle::Call, Qt::Key_C},
-    ToggleCommand{cmd::ChScanTag, ChannelToggle::ScanTag, Qt::Key_T},
-    ToggleCommand{cmd::ChTxInhibit, ChannelToggle::TxInhibit, Qt::Key_X},
-    ToggleCommand{cmd::ChPoc, ChannelToggle::Poc, Qt::Key_H},
-    ToggleCommand{cmd::ChDuplex, ChannelToggle::Duplex, Qt::Key_D},
+    ToggleCommand{cmd::ChInhibit, ChannelToggle::Inhibit},     ToggleCommand{cmd::ChPriority, ChannelToggle::Priority},
+    ToggleCommand{cmd::ChCall, ChannelToggle::Call},           ToggleCommand{cmd::ChScanTag, ChannelToggle::ScanTag},
+    ToggleCommand{cmd::ChTxInhibit, ChannelToggle::TxInhibit}, ToggleCommand{cmd::ChPoc, ChannelToggle::Poc},
+    ToggleCommand{cmd::ChDuplex, ChannelToggle::Duplex},
 };
 
 const ToggleCommand* FindToggle(int id)
@@ -105,17 +101,13 @@ void CK7TListView::EditSelected()
         return;
     CEditChDialog dialog(Root(), m_group, row, this);
     if (dialog.exec() == QDialog::Accepted) {
-        if (dialog.PriorityCallChanged())
-            RefreshAll();
         // The dialog may have inhibited or released the channel: keep the count true,
         // or the toggles could leave the group without a channel in use.
         m_channelsInUse = k7t::ChannelsInUse(Root(), m_group);
         m_host.Document().SetModifiedFlag(true);
     }
-    RefreshRow(row);
     SelectRow(row);
     setFocus(Qt::OtherFocusReason);
-    m_host.UpdateCommandStates();
 }
 
 bool CK7TListView::HandlesCommand(int id) const
@@ -151,10 +143,7 @@ void CK7TListView::OnCommand(int id)
     const ToggleCommand* toggle = FindToggle(id);
     if (!toggle || m_group < 0)
         return;
-    if (k7t::ApplyToggle(Root(), m_group, SelectedRow(), m_channelsInUse, toggle->toggle)) {
-        RefreshAll();
-        m_host.UpdateCommandStates();
-    }
+    k7t::ApplyToggle(Root(), m_group, SelectedRow(), m_channelsInUse, toggle->toggle);
 }
 
 void CK7TListView::keyPressEvent(QKeyEvent* event)
@@ -166,7 +155,7 @@ void CK7TListView::keyPressEvent(QKeyEvent* event)
     }
     if (k7t::IsPlainKey(*event)) {
         for (const ToggleCommand& toggle : kToggles) {
-            if (event->key() != toggle.key)
+            if (!k7t::IsListKey(*event, toggle.id))
                 continue;
             // The key is used up whether or not the command may run.
             if (GetCommandState(toggle.id).enabled)

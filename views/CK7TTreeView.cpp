@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "document/CK7TDoc.h"
+#include "document/DocumentChange.h"
 #include "document/ViewHost.h"
 #include "model/CNode.h"
 #include "views/K7TLists.h"
+#include "views/ListCellDelegate.h"
 
 // The icons live in this library's own resource file; a static library must pull it in.
 static void InitViewResources()
@@ -76,12 +78,18 @@ CK7TTreeView::CK7TTreeView(k7t::ViewHost& host, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(kIconSize, kIconSize));
     setUniformRowHeights(true);
+    setItemDelegate(new k7t::FocusCueDelegate(this));
     connect(this, &QTreeWidget::currentItemChanged, this, &CK7TTreeView::OnCurrentItemChanged);
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
         if (!index.parent().isValid())
             expand(index);
     });
     Rebuild(-1);
+    // The groups shown are those the data on screen makes usable, whatever changed it.
+    m_host.FollowDocument(this, [this](unsigned what) {
+        if (what & (k7t::changed::Data | k7t::changed::File))
+            Rebuild(-1);
+    });
 }
 
 QTreeWidgetItem* CK7TTreeView::Root() const
@@ -152,6 +160,19 @@ void CK7TTreeView::OpenSettingsFrom(int previousList)
     // Back on the list that was chosen before; the INT list when the sheet made it unusable.
     Rebuild(previousList);
     setFocus(Qt::OtherFocusReason);
+}
+
+// The selection's look follows the focus (see FocusCueDelegate).
+void CK7TTreeView::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void CK7TTreeView::focusOutEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void CK7TTreeView::showEvent(QShowEvent* event)

@@ -44,8 +44,5 @@ void CK7TWxchView::OnCommand(int id)
     }
     // Like the memory lists' toggles, this changes the node only; the node marks itself
     // modified.
-    if (k7t::ToggleWeatherAppear(Root(), SelectedRow())) {
-        RefreshAll();
-        Host().UpdateCommandStates();
-    }
+    k7t::ToggleWeatherAppear(Root(), SelectedRow());
 }

@@ -156,8 +156,9 @@ void CListViewExs::drawRow(QPainter* painter, const QStyleOptionViewItem& option
     QColor text = TextColor();
     QColor fill = TextBkColor();
     if (highlighted) {
-        text = option.palette.color(QPalette::Active, QPalette::HighlightedText);
-        fill = option.palette.color(QPalette::Active, QPalette::Highlight);
+        const k7t::SelectionColors colors = k7t::SelectionColorsOf(option.palette, hasFocus());
+        text = colors.text;
+        fill = colors.fill;
     }
     painter->fillRect(labels, fill);
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "document/Commands.h"
 #include "document/ViewHost.h"
 #include "platform/Settings.h"
 #include "views/CListViewExs.h"
@@ -55,6 +56,15 @@ bool IsEnterKey(const QKeyEvent& event)
 {
     return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
            (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+bool IsListKey(const QKeyEvent& event, int id)
+{
+    const CommandInfo* info = FindCommand(id);
+    if (!info || info->key != CommandKey::List)
+        return false;
+    const QKeySequence key(QString::fromUtf8(info->keys.data(), static_cast<qsizetype>(info->keys.size())));
+    return !key.isEmpty() && key[0].key() == event.key();
 }
 
 bool IsPlainKey(const QKeyEvent& event)

@@ -42,6 +42,8 @@ void ShowListContextMenu(ViewHost& host, QWidget* list, QPoint globalPos, std::i
 // frame's action (so that Edit > Undo sees it); straight at the list without a frame.
 void RunListCommand(ViewHost& host, CommandTarget& list, int id);
 
+// The list's own key of command `id` as the command table names it ("P", "Space").
+bool IsListKey(const QKeyEvent& event, int id);
 // Enter on either keyboard block, without Ctrl or Alt.
 bool IsEnterKey(const QKeyEvent& event);
 // A list's letter keys count in either case and with Shift, never with Ctrl or Alt

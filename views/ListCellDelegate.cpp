@@ -2,6 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
 
 namespace k7t {
 
@@ -24,7 +28,41 @@ bool IsSingleCharacter(const QString& text)
     return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate());
 }
 
+// Share of the highlight in an inactive selection that the palette does not tell apart:
+// enough to read as selected on a light or a dark base, little enough to look unfocused.
+constexpr double kInactiveShare = 0.35;
+
+QColor Blend(const QColor& over, const QColor& under, double share)
+{
+    // Whole 8-bit channels: the colour the screen shows is the one the tests read back.
+    const auto mix = [share](int a, int b) { return static_cast<int>(std::lround(a * share + b * (1 - share))); };
+    return {mix(over.red(), under.red()), mix(over.green(), under.green()), mix(over.blue(), under.blue())};
+}
+
 }  // namespace
+
+SelectionColors SelectionColorsOf(const QPalette& palette, bool focused)
+{
+    const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+    if (focused)
+        return {active, palette.color(QPalette::Active, QPalette::HighlightedText)};
+    const QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
+    if (inactive != active)
+        return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};
+    return {Blend(active, palette.color(QPalette::Active, QPalette::Base), kInactiveShare),
+            palette.color(QPalette::Active, QPalette::Text)};
+}
+
+void FocusCueDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const bool focused = option->widget && option->widget->hasFocus();
+    const SelectionColors colors = SelectionColorsOf(option->palette, focused);
+    // Every colour group: the style picks one by the window's activation, the cue
+    // follows the pane's focus.
+    option->palette.setColor(QPalette::Highlight, colors.fill);
+    option->palette.setColor(QPalette::HighlightedText, colors.text);
+}
 
 QString ShortenText(const QString& text, int width, int margin, const QFontMetrics& metrics)
 {

@@ -1,11 +1,36 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QColor>
 #include <QString>
+#include <QStyledItemDelegate>
 
 class QFontMetrics;
+class QPalette;
 
 namespace k7t {
+
+// How a pane draws its selection: the palette's active highlight while the pane has the
+// keyboard focus, its inactive highlight otherwise, so that the selection always shows
+// and the pane that takes the keys stands out. Where a palette gives both the same (the
+// Fusion style's does), the inactive one is the highlight blended into the base with the
+// normal text colour.
+struct SelectionColors {
+    QColor fill;
+    QColor text;
+};
+SelectionColors SelectionColorsOf(const QPalette& palette, bool focused);
+
+// An item view's usual item painting with the selection in SelectionColorsOf the view's
+// focus (the navigation tree).
+class FocusCueDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
 
 // `text` as a cell `width` pixels wide shows it, keeping `margin` pixels free: unchanged
 // when it fits or is empty; otherwise whole characters are cut from the end until the

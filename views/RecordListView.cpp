@@ -60,12 +60,9 @@ void RecordListView::EditSelected()
     const int index = SelectedRow();
     if (index < 0)
         return;
-    if (RunEditor(index)) {
-        RefreshRow(index);
+    if (RunEditor(index))
         m_host.Document().SetModifiedFlag(true);
-    }
     setFocus(Qt::OtherFocusReason);
-    m_host.UpdateCommandStates();
 }
 
 bool RecordListView::HandlesCommand(int id) const

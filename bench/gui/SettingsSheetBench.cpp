@@ -24,6 +24,7 @@ public:
     void RebuildTree(int) override {}
     void RegisterTreeView(CK7TTreeView*) override {}
     void RegisterVisibleList(k7t::CommandTarget*) override {}
+    void FollowDocument(QObject*, std::function<void(unsigned)>) override {}
     void OpenCommonSetting() override {}
     void SetSettingsPage(int index) override { m_page = index; }
     int SettingsPage() const override { return m_page; }

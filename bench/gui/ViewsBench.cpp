@@ -37,6 +37,7 @@ public:
     }
     void RegisterTreeView(CK7TTreeView*) override {}
     void RegisterVisibleList(k7t::CommandTarget*) override {}
+    void FollowDocument(QObject*, std::function<void(unsigned)>) override {}
     void OpenCommonSetting() override {}
     void SetSettingsPage(int) override {}
     int SettingsPage() const override { return 0; }

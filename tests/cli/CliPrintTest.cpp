@@ -331,6 +331,19 @@ TEST_F(CliPrintTest, RefusalsKeepTheirStatusAndWriteNothing)
     EXPECT_NE(empty.err.find("empty.zcf: FORMAT_ERROR"), std::string::npos) << empty.err;
 }
 
+// Without a session's runtime folder the rendering brings its own and takes it away:
+// no warning, nothing left in the temporary folder.
+TEST_F(CliPrintTest, NoRuntimeFolderLeftBehind)
+{
+    NewFile("boat.zcf", {});
+    unsetenv("XDG_RUNTIME_DIR");
+    const CliRun run = box.Run({"print", "boat.zcf", "-o", "plan.pdf"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::exists(box.Path("plan.pdf")));
+    EXPECT_TRUE(fs::is_empty(box.TempDir())) << fs::directory_iterator(box.TempDir())->path();
+}
+
 TEST_F(CliPrintTest, HelpAndUsageNamePrint)
 {
     const CliRun help = box.Run({"print", "--help"});

@@ -192,9 +192,18 @@ TEST_F(CliTablesTest, TheWholeExportRoundTripsAndRestoresEdits)
         EXPECT_EQ(same.status, 0) << format << "\n" << same.err;
         EXPECT_EQ(CliSandbox::ReadFile(rich), original) << format;
 
-        // Kept in version control, taken back into a fresh file of the same variant.
+        // Kept in version control, taken back into a fresh file of the same variant. Its
+        // maker adjustments differ from the factory's: they change only with the code.
         const std::string fresh = NewFile("fresh.zcf", "HOLLAND");
-        const CliRun restore = box.Run({"import", fresh, "--all", path});
+        const std::string factory = CliSandbox::ReadFile(fresh);
+        const CliRun locked = box.Run({"import", fresh, "--all", path});
+        EXPECT_EQ(locked.status, 65) << format;
+        EXPECT_NE(locked.err.find("MakerReserved.TOTTimer"), std::string::npos) << locked.err;
+        EXPECT_NE(locked.err.find("only in maker-reserve mode"), std::string::npos) << locked.err;
+        EXPECT_EQ(CliSandbox::ReadFile(fresh), factory) << format;
+        EXPECT_EQ(box.Run({"import", fresh, "--all", path, "--maker-reserve", "wrong"}).status, 64) << format;
+        EXPECT_EQ(CliSandbox::ReadFile(fresh), factory) << format;
+        const CliRun restore = box.Run({"import", fresh, "--all", path, "--maker-reserve", "kestrel"});
         EXPECT_EQ(restore.status, 0) << format << "\n" << restore.err;
         EXPECT_EQ(Dump(fresh, {"--all", format}), all) << format;
         const CliRun diff = box.Run({"diff", rich, fresh});

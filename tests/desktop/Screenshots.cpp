@@ -2,6 +2,9 @@
 // and palette: scripts/screenshots.sh runs it. Not a test; nothing is compared.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 #include "app/CSplashDialog.h"
 #include "document/DocumentCommands.h"
 #include "app/ImportReportDialog.h"
+#include "document/CsvImport.h"
 #include "app/QtUiServices.h"
 #include "clone/BackupStore.h"
 #include "model/CNode.h"
@@ -116,6 +120,21 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     frame->SetMessageText(QStringLiteral(" Cloning completed."));
     Save(frame, out, QStringLiteral("main"));
+    // The checked port and model in their menus, and the port pressed on the toolbar.
+    frame->ExecuteCommand(k7t::cmd::Com1 + 1);
+    for (QAction* top : frame->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu || !(menu->actions().contains(frame->Action(k7t::cmd::Com1)) ||
+                       menu->actions().contains(frame->Action(k7t::cmd::ModelUsa))))
+            continue;
+        menu->popup(frame->mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        Save(menu, out,
+             menu->actions().contains(frame->Action(k7t::cmd::Com1)) ? QStringLiteral("menu-com-port")
+                                                                     : QStringLiteral("menu-model"));
+        menu->close();
+    }
+    Save(frame->ToolBar(), out, QStringLiteral("toolbar-com2"));
 
     auto* splash = new CSplashDialog(frame);
     splash->SetTimeout(60000);
@@ -155,9 +174,8 @@ int main(int argc, char* argv[])
         records[41].fields[6] = "PIER 7";
         records[43].fields[6] = "HARBOR,1";
         records[45].fields[2] = "MAYBE";
-        k7t::ListImport import(app.Document()->GetRoot());
-        import.AddList(k7t::ListId::Int, records);
-        ImportReportDialog report(ImportReportModel::Entries(import), QStringLiteral("int.csv"),
+        k7t::ImportPlan plan(*app.Document(), "int.csv", {k7t::NamedTable{"INT", std::move(records)}}, false, false);
+        ImportReportDialog report(ImportReportModel::Entries(plan), QStringLiteral("int.csv"),
                                   QStringLiteral("the INT list"), false, frame);
         report.show();
         QApplication::processEvents();

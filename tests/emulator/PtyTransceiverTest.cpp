@@ -124,6 +124,27 @@ TEST(PtyTransceiver, StartsWithTheMemoryOfACloneDataFile)
     ::unlink(path);
 }
 
+// A wrong path for the memory ends in the reason, read no further than a real file.
+TEST(PtyTransceiver, WrongMemoryFilesNameTheReason)
+{
+    const struct {
+        const char* path;
+        const char* reason;
+    } cases[] = {
+        {"/tmp", "cannot read: Is a directory"},
+        {"/nonexistent/k7t.zcf", "cannot read: No such file or directory"},
+        {"/dev/zero", "larger than 1024 kB; no memory file is"},
+    };
+    for (const auto& c : cases) {
+        k7t::emu::Options options;
+        options.memoryFile = c.path;
+        k7t::emu::PtyTransceiver radio(options);
+        std::string error;
+        EXPECT_FALSE(radio.Start(&error)) << c.path;
+        EXPECT_EQ(error, std::string(c.path) + ": " + c.reason);
+    }
+}
+
 TEST(RunUntilInterrupted, PrintsTheDeviceFirstAndStopsOnSignal)
 {
     char path[] = "/tmp/k7t-emuoutXXXXXX";

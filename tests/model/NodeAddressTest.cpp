@@ -112,6 +112,11 @@ TEST_F(NodeAddressTest, TextAssignmentsAreCheckedBeforeTheNodeStoresThem)
         {"WXCH.CH8.ATR", "Hide", Verdict::Refused, "", "Appear|Disappear"},
         {"WXCH.CH8.ATR", "disappear", Verdict::AsGiven, "Disappear", ""},
         {"COMMON.EXPERT.Dual/TriWatch", "dual/triwatch", Verdict::AsGiven, "Dual/TriWatch", ""},
+        // A value without a label reads as its number and goes back as one; a labelled
+        // value goes by its label.
+        {"COMMON.EXPERT.Dual/TriWatch", "2", Verdict::AsGiven, "2", ""},
+        {"COMMON.EXPERT.Dual/TriWatch", "1", Verdict::Refused, "", "PATH:=NUMBER"},
+        {"COMMON.EXPERT.Dual/TriWatch", "256", Verdict::Refused, "", "outside 0..255"},
         {"COMMON.NORMAL.Beep", "1", Verdict::Refused, "", "PATH:=NUMBER"},
         {"FREECH.CH3.RXFREQ", "abc", Verdict::Refused, "", "not a frequency"},
         {"FREECH.CH3.RXFREQ", "156,8", Verdict::Refused, "", "not a frequency"},
@@ -165,7 +170,7 @@ TEST_F(NodeAddressTest, ValueAssignmentsAreChecked)
     } cases[] = {
         {"CH.USA.CH12.SKIP", 1, Verdict::AsGiven, "ON"},
         {"CH.USA.CH12.SKIP", 2, Verdict::Refused, ""},
-        {"COMMON.EXPERT.Dual/TriWatch", 2, Verdict::Refused, ""},  // no label for 2
+        {"COMMON.EXPERT.Dual/TriWatch", 2, Verdict::AsGiven, "2"},  // no label for 2, but kept as given
         {"COMMON.EXPERT.Dual/TriWatch", 3, Verdict::AsGiven, "Dual/TriWatch"},
         {"FREECH.CH0.RXFREQ", 156806250, Verdict::AsGiven, "156.80625"},
         {"FREECH.CH0.RXFREQ", 156806251, Verdict::Corrected, "156.80625"},

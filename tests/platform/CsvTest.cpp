@@ -75,6 +75,39 @@ TEST(CsvTest, RefusesWithLineAndColumn)
     }
 }
 
+// Spreadsheets on some systems start their UTF-8 with a byte-order mark: no part of the
+// first title. Other encodings are refused by name, not as "no such column".
+TEST(CsvTest, Utf8MarkSkippedOtherEncodingsNamed)
+{
+    std::vector<TableRecord> records;
+    CsvError error;
+    const std::string mark = "\xEF\xBB\xBF";
+    ASSERT_TRUE(k7t::ParseCsv(mark + "CH,COMMENT\r\n 16 ,X\r\n", records, error)) << error.message;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields, (std::vector<std::string>{"CH", "COMMENT"}));
+    EXPECT_EQ(records[0].line, 1);
+    // Only at the start: elsewhere it is a character of a cell.
+    ASSERT_TRUE(k7t::ParseCsv("CH\r\n" + mark + "X\r\n", records, error)) << error.message;
+    EXPECT_EQ(records[1].fields[0], mark + "X");
+
+    const struct {
+        std::string text;
+        std::string words;
+    } refused[] = {
+        {std::string("\xFF\xFE\x43\0H\0", 6), "UTF-16 (little-endian)"},
+        {std::string("\xFE\xFF\0C\0H", 6), "UTF-16 (big-endian)"},
+        {std::string("\xFF\xFE\0\0\x43\0\0\0", 8), "UTF-32 (little-endian)"},
+        {std::string("\0\0\xFE\xFF\0\0\0C", 8), "UTF-32 (big-endian)"},
+        {std::string("C\0H\0,\0", 6), "NUL byte"},  // UTF-16 without its mark
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(k7t::ParseCsv(c.text, records, error)) << c.words;
+        EXPECT_NE(error.message.find(c.words), std::string::npos) << error.message;
+        EXPECT_EQ(error.line, 1) << c.words;
+        EXPECT_TRUE(records.empty());
+    }
+}
+
 TEST(CsvTest, KeepsUtf8AndRefusesHugeText)
 {
     std::vector<TableRecord> records;

@@ -23,6 +23,7 @@ public:
     void RebuildTree(int) override {}
     void RegisterTreeView(CK7TTreeView*) override {}
     void RegisterVisibleList(CommandTarget*) override {}
+    void FollowDocument(QObject*, std::function<void(unsigned)>) override {}
     void OpenCommonSetting() override {}
     void SetSettingsPage(int index) override
     {

@@ -7,9 +7,8 @@
 
 namespace k7t::test {
 
-// The dark palette that the screenshot programs check readability in, on the Fusion
-// style (which, unlike the platform styles, follows the palette throughout).
-inline void UseDarkStyle()
+// The dark palette that the screenshot programs and the tests check readability in.
+inline QPalette DarkPalette()
 {
     const QColor window(45, 45, 48), base(30, 30, 30), button(60, 60, 64), text(230, 230, 230);
     QPalette p;
@@ -31,8 +30,15 @@ inline void UseDarkStyle()
     p.setColor(QPalette::Shadow, Qt::black);
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         p.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return p;
+}
+
+// The dark palette on the Fusion style (which, unlike the platform styles, follows the
+// palette throughout).
+inline void UseDarkStyle()
+{
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(p);
+    QApplication::setPalette(DarkPalette());
 }
 
 }  // namespace k7t::test

@@ -1,20 +1,21 @@
 #include "FakeViewHost.h"
 
-#include "document/Commands.h"
-#include "document/DocumentCommands.h"
+#include "app/CommandRouter.h"
+#include "app/DocumentCommandLink.h"
+#include "app/DocumentHistory.h"
 #include "views/CK7TListFrame.h"
 #include "views/CK7TTreeView.h"
-#include "views/ListRowsModel.h"
 
 namespace k7t::test {
 
-FakeViewHost::FakeViewHost() : m_doc(std::make_unique<CK7TDoc>(&ui, &profile)) {}
-
-FakeViewHost::~FakeViewHost()
+FakeViewHost::FakeViewHost()
+    : m_doc(std::make_unique<CK7TDoc>(&ui, &profile)), m_history(std::make_unique<DocumentHistory>(*m_doc)),
+      m_documentLink(std::make_unique<DocumentCommandLink>(*m_doc)),
+      m_router(std::make_unique<CommandRouter>(nullptr, *m_history, m_documentLink.get(), nullptr, nullptr))
 {
-    for (auto& [id, action] : m_actions)
-        delete action;
 }
+
+FakeViewHost::~FakeViewHost() = default;
 
 void FakeViewHost::ShowList(int n)
 {
@@ -29,6 +30,17 @@ void FakeViewHost::RebuildTree(int n)
         tree->Rebuild(n);
 }
 
+void FakeViewHost::RegisterVisibleList(CommandTarget* list)
+{
+    visibleList = list;
+    m_router->SetVisibleList(list);
+}
+
+void FakeViewHost::FollowDocument(QObject* follower, std::function<void(unsigned)> onChange)
+{
+    QObject::connect(m_history.get(), &DocumentHistory::documentChanged, follower, std::move(onChange));
+}
+
 void FakeViewHost::OpenCommonSetting()
 {
     ++settingsOpened;
@@ -38,49 +50,23 @@ void FakeViewHost::OpenCommonSetting()
 
 QAction* FakeViewHost::Action(int id) const
 {
-    if (auto it = m_actions.find(id); it != m_actions.end())
-        return it->second;
-    const CommandInfo* info = FindCommand(id);
-    if (!info)
-        return nullptr;
-    // As the frame labels them: the lists' letter keys are their own and not shown.
-    QString text = FromCore(info->menuText);
-    if (!info->keyText.empty() && (info->owner != CommandOwner::List || id == cmd::EditMemory))
-        text += QLatin1Char('\t') + FromCore(info->keyText);
-    auto* action = new QAction(text);
-    QObject::connect(action, &QAction::triggered, [this, id] { const_cast<FakeViewHost*>(this)->Route(id); });
-    m_actions[id] = action;
-    return action;
+    return m_router->Action(id);
 }
 
 void FakeViewHost::UpdateCommandStates()
 {
     ++stateUpdates;
-    for (auto& [id, action] : m_actions) {
-        const CommandState state = State(id);
-        action->setEnabled(state.enabled);
-        action->setChecked(state.checked);
-    }
+    m_router->UpdateStates();
 }
 
 CommandState FakeViewHost::State(int id) const
 {
-    if (visibleList && visibleList->HandlesCommand(id))
-        return visibleList->GetCommandState(id);
-    if (m_doc->HandlesCommand(id))
-        return {true, m_doc->IsCommandChecked(id)};
-    return {false, false};
+    return m_router->StateOf(id);
 }
 
 void FakeViewHost::Route(int id)
 {
-    if (visibleList && visibleList->HandlesCommand(id)) {
-        if (visibleList->GetCommandState(id).enabled)
-            visibleList->OnCommand(id);
-    } else if (m_doc->HandlesCommand(id)) {
-        m_doc->OnCommand(id);
-    }
-    UpdateCommandStates();
+    m_router->Execute(id);
 }
 
 }  // namespace k7t::test

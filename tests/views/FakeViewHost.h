@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,11 +12,16 @@
 
 class CK7TListFrame;
 
+namespace k7t {
+class CommandRouter;
+class DocumentHistory;
+}  // namespace k7t
+
 namespace k7t::test {
 
-// The main frame as the views see it: a document over the factory data, settings in
-// memory, a scripted interface, one action per command that routes along the chain
-// (the visible list, then the document), and a record of what the views asked for.
+// The main frame as the views see it: a document over the factory data with its history,
+// settings in memory, a scripted interface, the command router over the chain of the
+// visible list and the document, and a record of what the views asked for.
 class FakeViewHost : public ViewHost {
 public:
     FakeViewHost();
@@ -29,7 +33,8 @@ public:
     void ShowList(int n) override;
     void RebuildTree(int n) override;
     void RegisterTreeView(CK7TTreeView* tree) override { this->tree = tree; }
-    void RegisterVisibleList(CommandTarget* list) override { visibleList = list; }
+    void RegisterVisibleList(CommandTarget* list) override;
+    void FollowDocument(QObject* follower, std::function<void(unsigned what)> onChange) override;
     void OpenCommonSetting() override;
     void SetSettingsPage(int index) override { m_page = index; }
     int SettingsPage() const override { return m_page; }
@@ -54,9 +59,13 @@ public:
     // Runs inside OpenCommonSetting, as the sheet would.
     std::function<void()> onCommonSetting;
 
+    DocumentHistory& History() const { return *m_history; }
+
 private:
     std::unique_ptr<CK7TDoc> m_doc;
-    mutable std::map<int, QAction*> m_actions;
+    std::unique_ptr<DocumentHistory> m_history;
+    std::unique_ptr<CommandTarget> m_documentLink;
+    std::unique_ptr<CommandRouter> m_router;
     int m_page = 0;
 };
 

@@ -66,6 +66,12 @@ int main(int argc, char** argv)
         Save(&window, dir, QStringLiteral("list-") + names[n]);
     }
 
+    // The keys in the tree: the list's selection in the inactive colours.
+    host.RebuildTree(k7t::kIntList);
+    frame->List(k7t::kIntList)->SelectRow(4);
+    tree->setFocus();
+    Save(&window, dir, QStringLiteral("list-int-tree-focused"));
+
     // Narrow columns: texts end in "..." and go left.
     host.RebuildTree(k7t::kIntList);
     CListViewExs* list = frame->List(k7t::kIntList);

@@ -6,9 +6,11 @@
 #include "FakeViewHost.h"
 #include "ViewTestSupport.h"
 #include "model/K7TListRows.h"
+#include "tests/support/DarkStyle.h"
 #include "views/CK7TListFrame.h"
 #include "views/CK7TListView.h"
 #include "views/CK7TWxchView.h"
+#include "views/ListCellDelegate.h"
 #include "views/ListRowsModel.h"
 
 namespace {
@@ -245,28 +247,42 @@ private slots:
         QVERIFY(image.pixelColor(x, static_cast<int>(other.center().y() * ratio)) != highlight);
     }
 
-    // A list that does not always show its selection hides it without the focus.
+    // A list that does not always show its selection hides it without the focus; one
+    // that does shows it in the inactive selection colour, which tells it from the
+    // focused one, in a light and a dark palette.
+    void highlightFollowsTheFocusUnlessAlwaysShown_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void highlightFollowsTheFocusUnlessAlwaysShown()
     {
+        QFETCH(bool, dark);
         CK7TWxchView* list = Weather();
+        if (dark)
+            list->setPalette(k7t::test::DarkPalette());
         list->SelectRow(1);
-        const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
-        const auto shown = [&] {
+        const k7t::SelectionColors focused = k7t::SelectionColorsOf(list->palette(), true);
+        const k7t::SelectionColors unfocused = k7t::SelectionColorsOf(list->palette(), false);
+        QCOMPARE(focused.fill, list->palette().color(QPalette::Active, QPalette::Highlight));
+        QVERIFY(unfocused.fill != focused.fill && unfocused.fill != list->TextBkColor());
+        const auto fill = [&] {
             QCoreApplication::processEvents();
             const QImage image = list->viewport()->grab().toImage();
             const qreal ratio = image.devicePixelRatio();
             const QRect cell = Cell(list, 1, 1);
             return image.pixelColor(static_cast<int>((cell.right() - 2) * ratio),
-                                    static_cast<int>(cell.center().y() * ratio)) == highlight;
+                                    static_cast<int>(cell.center().y() * ratio));
         };
         list->clearFocus();
-        QVERIFY(shown());
+        QCOMPARE(fill(), unfocused.fill);
         list->SetShowSelectionAlways(false);
-        QVERIFY(!shown());
+        QCOMPARE(fill(), list->TextBkColor());
         frame->activateWindow();
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
-        QVERIFY(shown());
+        QCOMPARE(fill(), focused.fill);
     }
 };
 

@@ -1,0 +1,226 @@
+#include "app/CommandRouter.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolBar>
+#include <QWidget>
+
+#include "app/AppIcons.h"
+#include "app/DocumentHistory.h"
+#include "document/Commands.h"
+#include "document/DocumentCommands.h"
+
+namespace k7t {
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QList<QKeySequence> Shortcuts(std::string_view keys)
+{
+    QList<QKeySequence> sequences;
+    for (const QString& key : ToQString(keys).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        sequences << QKeySequence(key);
+    return sequences;
+}
+
+bool IsExchange(int id)
+{
+    return id == cmd::CloneRead || id == cmd::CloneWrite || id == cmd::CloneInformation;
+}
+
+}  // namespace
+
+CommandRouter::CommandRouter(QWidget* window, DocumentHistory& history, CommandTarget* document, CommandTarget* frame,
+                             CommandTarget* app, QObject* parent)
+    : QObject(parent), m_window(window), m_history(history), m_document(document), m_frame(frame), m_app(app)
+{
+    for (const CommandInfo& info : AllCommands()) {
+        auto* action = new QAction(this);
+        QString text = ToQString(info.menuText);
+        if (info.key == CommandKey::Shortcut)
+            action->setShortcuts(Shortcuts(info.keys));
+        else if (info.key == CommandKey::Shown && !text.isEmpty())
+            text += QLatin1Char('\t') + ToQString(FirstKey(info));
+        action->setText(text);
+        action->setData(info.id);
+        action->setCheckable(info.checkable);
+        // A checked item shows the style's check mark in its menu, the same for the ports
+        // and the models; the ports' pictures stay on the toolbar.
+        if (info.checkable)
+            action->setIconVisibleInMenu(false);
+        action->setStatusTip(ToQString(CommandPrompt(info.id)));
+        const QString tip = ToQString(CommandTip(info.id));
+        if (!tip.isEmpty())
+            action->setToolTip(tip);
+        // Looking an icon up in the desktop theme costs; only the toolbar's are needed
+        // for the first paint, the menus' wait until a menu first opens.
+        if (!info.icon.empty()) {
+            if (info.onToolBar)
+                action->setIcon(AppIcon(ToQString(info.icon)));
+            else
+                m_deferredIcons.push_back(info.id);
+        }
+        // Keys of commands without a menu item still work anywhere in the window.
+        if (info.key == CommandKey::Shortcut && m_window)
+            m_window->addAction(action);
+        const int id = info.id;
+        connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+        m_actions[id] = action;
+    }
+}
+
+QAction* CommandRouter::Action(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CommandRouter::BuildMenus(QMenuBar* bar)
+{
+    std::map<CommandMenu, QMenu*> menus;
+    for (const CommandInfo& info : AllCommands()) {
+        if (info.menu == CommandMenu::None ||
+            (info.menuText.empty() && !(info.id > cmd::FileMru1 && info.id <= cmd::FileMru4)))
+            continue;
+        QMenu*& menu = menus[info.menu];
+        if (!menu) {
+            menu = bar->addMenu(ToQString(MenuTitle(info.menu)));
+            connect(menu, &QMenu::aboutToShow, this, &CommandRouter::LoadDeferredIcons);
+            connect(menu, &QMenu::aboutToShow, this, &CommandRouter::UpdateStates);
+        }
+        if (info.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(Action(info.id));
+    }
+}
+
+void CommandRouter::BuildToolBar(QToolBar* toolBar)
+{
+    CommandMenu group = CommandMenu::None;
+    for (const CommandInfo& info : AllCommands()) {
+        if (!info.onToolBar)
+            continue;
+        if (group != CommandMenu::None && info.menu != group)
+            toolBar->addSeparator();
+        group = info.menu;
+        toolBar->addAction(Action(info.id));
+    }
+}
+
+void CommandRouter::LoadDeferredIcons()
+{
+    for (int id : m_deferredIcons) {
+        if (const CommandInfo* info = FindCommand(id))
+            Action(id)->setIcon(AppIcon(ToQString(info->icon)));
+    }
+    m_deferredIcons.clear();
+}
+
+void CommandRouter::SetVisibleList(CommandTarget* list)
+{
+    m_list = list;
+    UpdateStates();
+}
+
+CommandTarget* CommandRouter::LinkOf(int id) const
+{
+    // A visible list is asked first, even for a command that another link owns.
+    if (m_list && m_list->HandlesCommand(id))
+        return m_list;
+    const CommandInfo* info = FindCommand(id);
+    if (!info)
+        return nullptr;
+    switch (info->owner) {
+    case CommandOwner::List:
+        return nullptr;
+    case CommandOwner::Document:
+        return m_document;
+    case CommandOwner::Frame:
+        return m_frame;
+    case CommandOwner::App:
+        return m_app;
+    }
+    return nullptr;
+}
+
+CommandState CommandRouter::StateOf(int id) const
+{
+    // Nobody handles it: greyed, as a command without a handler always was.
+    const CommandTarget* link = LinkOf(id);
+    return link ? link->GetCommandState(id) : CommandState{false, false};
+}
+
+QString CommandRouter::RouteOf(int id) const
+{
+    const CommandTarget* link = LinkOf(id);
+    if (!link)
+        return {};
+    if (link == m_list)
+        return QStringLiteral("list");
+    if (link == m_document)
+        return QStringLiteral("document");
+    if (link == m_frame)
+        return QStringLiteral("frame");
+    return QStringLiteral("app");
+}
+
+bool CommandRouter::Execute(int id)
+{
+    CommandTarget* link = LinkOf(id);
+    const CommandInfo* info = FindCommand(id);
+    if (!link || !info)
+        return false;
+    if (!link->GetCommandState(id).enabled) {
+        UpdateStates();
+        return false;
+    }
+    // The router may go with its window (Exit): nothing of it is used after the command.
+    QPointer<CommandRouter> self(this);
+    m_history.Run(
+        info->history, StepText(id), [link, id] { link->OnCommand(id); }, IsExchange(id) ? changed::Exchange : 0u);
+    if (self)
+        UpdateStates();
+    return true;
+}
+
+QString CommandRouter::StepText(int id) const
+{
+    const CommandInfo* info = FindCommand(id);
+    QString text = info ? ToQString(info->menuText) : QString();
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    if (id >= cmd::Com1 && id <= cmd::Com4)
+        text = QStringLiteral("COM%1").arg(id - cmd::Com1 + 1);
+    if (id >= cmd::ModelUsa && id <= cmd::ModelJapan)
+        text = tr("Model %1").arg(text);
+    if (m_list && m_list->HandlesCommand(id)) {
+        const std::string where = m_list->DescribeSelection();
+        if (!where.empty())
+            text += QStringLiteral(", ") + QString::fromStdString(where);
+    }
+    return text;
+}
+
+void CommandRouter::UpdateStates()
+{
+    for (const auto& [id, action] : m_actions) {
+        if (id >= cmd::FileMru1 && id <= cmd::FileMru4)
+            continue;
+        const CommandState state = StateOf(id);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable())
+            action->setChecked(state.checked);
+    }
+    Action(cmd::EditUndo)->setText(m_history.CanUndo() ? tr("&Undo %1").arg(m_history.UndoText()) : tr("&Undo"));
+    Action(cmd::EditRedo)->setText(m_history.CanRedo() ? tr("&Redo %1").arg(m_history.RedoText()) : tr("&Redo"));
+    emit statesUpdated();
+}
+
+}  // namespace k7t

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class BackupsDialog;
+class CMainFrame;
+class CompareDialog;
+class HelpWindow;
+
+// The main frame's modeless windows: the help page, the backups and the comparisons, and
+// the way from a comparison's place back to a list row or a settings page.
+class FrameWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit FrameWindows(CMainFrame& frame);
+
+    void ShowHelp();
+    HelpWindow* Help() const { return m_help; }
+    // File > Backups...: the window made or raised and listed afresh.
+    BackupsDialog* ShowBackups();
+    // The backups window lists anew after an exchange, which may have kept backups.
+    void ReloadBackups();
+    // File > Compare with File... once the file is chosen; null when it cannot be read.
+    CompareDialog* CompareWith(const QString& path, const QString& name = {});
+    // A place of a comparison: a channel in its list, or a setting's page.
+    void GoToPlace(const QString& place, const QString& item);
+    void CloseAll();
+
+private:
+    CMainFrame& m_frame;
+    QPointer<HelpWindow> m_help;
+    QPointer<BackupsDialog> m_backups;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+namespace k7t {
+
+// The running program's door for later starts: a later start hands over its file (or
+// nothing) through a local socket named per user and display, and goes; the running one
+// raises its window and opens the file as File > Open does. The socket lives in the
+// user's runtime directory, beside the single-instance lock that decides who serves.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    using OpenFile = std::function<void(const QString& path)>;
+
+    explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Serves later starts for `window`, opening their files with `open`. Only the holder
+    // of the single-instance lock calls it: a socket left by a crashed holder is removed
+    // first. False (and nothing served) when the socket cannot be made.
+    bool Serve(QWidget* window, OpenFile open);
+    // A later start: hands `file` ("" for none; a relative path is taken from the current
+    // directory) to the running program. False when nobody takes it.
+    static bool HandOver(const QString& file);
+    // The socket's path.
+    static QString ServerName();
+
+    // A file handed over that waits for the window to be free (a dialog open, a clone
+    // running); "" when none.
+    QString PendingFile() const { return m_pending; }
+
+private:
+    void Accept();
+    void Read(QLocalSocket* socket);
+    void Take(const QString& file);
+    void OpenWhenFree();
+
+    QLocalServer* m_server = nullptr;
+    QPointer<QWidget> m_window;
+    OpenFile m_open;
+    QString m_pending;
+    QTimer m_retry;
+};
+
+}  // namespace k7t
