@@ -79,10 +79,8 @@ struct SettingLine {
 using SettingColumn = std::vector<SettingLine>;
 
 // The label and value cells of a line; the first row of a table carries the widths.
-void Cells(std::ostringstream& out, const SettingLine* line, bool first)
+void Cells(std::ostringstream& out, const SettingLine* line, const char* labelWidth, const char* valueWidth)
 {
-    const char* labelWidth = first ? " width=\"34%\"" : "";
-    const char* valueWidth = first ? " width=\"13%\"" : "";
     if (line && line->title) {
         out << "<td" << labelWidth << "><b>" << Escape(line->label) << "</b></td><td" << valueWidth << "></td>";
     } else if (line) {
@@ -93,15 +91,23 @@ void Cells(std::ostringstream& out, const SettingLine* line, bool first)
     }
 }
 
-// Two columns side by side, as the page shows its frames.
+// Two columns side by side, as the page shows its frames; a page with one column (the
+// maker's) gives its long labels the room of both.
 void Columns(std::ostringstream& out, const SettingColumn& left, const SettingColumn& right)
 {
     out << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n";
     for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const bool first = i == 0;
         out << "<tr>";
-        Cells(out, i < left.size() ? &left[i] : nullptr, i == 0);
-        out << (i == 0 ? "<td width=\"6%\"></td>" : "<td></td>");
-        Cells(out, i < right.size() ? &right[i] : nullptr, i == 0);
+        if (right.empty()) {
+            Cells(out, &left[i], first ? " width=\"53%\"" : "", first ? " width=\"47%\"" : "");
+        } else {
+            Cells(out, i < left.size() ? &left[i] : nullptr, first ? " width=\"34%\"" : "",
+                  first ? " width=\"13%\"" : "");
+            out << (first ? "<td width=\"6%\"></td>" : "<td></td>");
+            Cells(out, i < right.size() ? &right[i] : nullptr, first ? " width=\"34%\"" : "",
+                  first ? " width=\"13%\"" : "");
+        }
         out << "</tr>\n";
     }
     out << "</table>\n";
