@@ -180,6 +180,8 @@ const SettingRow kRows[] = {
 };
 // clang-format on
 
+static_assert(std::size(kGroups) == kPll + 1, "a group without its name, or a name without its group");
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

@@ -52,7 +52,8 @@ void CommonSettings::ClampScramCode()
 
 bool CommonSettings::ApplyWxAlertRule()
 {
-    const bool usable = NodeValue(Root() ? Root()->GetPath({"COMMON", "EXPERT"}) : nullptr, "UsableCH-WX_tmp") == 1;
+    const CNode* scratch = SettingNode(Root(), "COMMON.EXPERT.UsableCH-WX_tmp");
+    const bool usable = scratch && scratch->GetValue() == 1;
     if (!usable)
         wxAlert = false;
     return usable;

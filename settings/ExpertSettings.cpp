@@ -1,7 +1,6 @@
 #include "settings/ExpertSettings.h"
 
 #include "model/CNode.h"
-#include "settings/PageRules.h"
 
 namespace k7t {
 
@@ -51,8 +50,7 @@ bool ExpertSettings::ApplyWxRule()
 {
     if (!usableWx)
         setModeWxAlert = false;
-    CNode* expert = Root() ? Root()->GetPath({"COMMON", "EXPERT"}) : nullptr;
-    if (CNode* scratch = expert ? expert->GetChild("UsableCH-WX_tmp") : nullptr) {
+    if (CNode* scratch = SettingNode(Root(), "COMMON.EXPERT.UsableCH-WX_tmp")) {
         scratch->SetValue(usableWx);
         scratch->SetModifiedTree(false);
     }

@@ -48,28 +48,4 @@ int FindEntryByPrefix(const std::vector<std::string>& entries, std::string_view 
     return -1;
 }
 
-int NodeValue(const CNode* group, std::string_view name)
-{
-    const CNode* node = group ? group->GetChild(name) : nullptr;
-    return node ? node->GetValue() : 0;
-}
-
-std::string NodeText(const CNode* group, std::string_view name)
-{
-    const CNode* node = group ? group->GetChild(name) : nullptr;
-    return node ? node->GetText() : std::string();
-}
-
-void SetNodeValue(CNode* group, std::string_view name, int value)
-{
-    if (CNode* node = group ? group->GetChild(name) : nullptr)
-        node->SetValue(value);
-}
-
-void SetNodeText(CNode* group, std::string_view name, std::string_view text)
-{
-    if (CNode* node = group ? group->GetChild(name) : nullptr)
-        node->SetText(text);
-}
-
 }  // namespace k7t

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,11 +20,5 @@ void SortEntries(std::vector<std::string>& entries);
 // -1 for an empty text, so that a node value without a label selects nothing and is
 // written back unchanged.
 int FindEntryByPrefix(const std::vector<std::string>& entries, std::string_view text);
-
-// Node access of the pages: a missing node reads 0 or "" and takes no writes.
-int NodeValue(const CNode* group, std::string_view name);
-std::string NodeText(const CNode* group, std::string_view name);
-void SetNodeValue(CNode* group, std::string_view name, int value);
-void SetNodeText(CNode* group, std::string_view name, std::string_view text);
 
 }  // namespace k7t
