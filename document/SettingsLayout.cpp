@@ -18,7 +18,7 @@ using enum NumberFormat;
 constexpr std::array<std::string_view, kSettingsPageCount> kCaptions = {" Common ", " ATIS Code ", " Expert ",
                                                                         " Maker Reserved "};
 
-// The group frames; rows name them by index.
+// The group frames; rows name them by index, in the order of kGroups.
 enum Group : int {
     kSwitches,
     kScan,
@@ -62,11 +62,9 @@ constexpr int kDualTriWatchOrder[] = {0, 1, 3};  // 2 has no label
 constexpr std::string_view kDigits = "01234567890";
 constexpr std::string_view kDecimal = "01234567890.";
 
-SettingRow CheckBox(int group, std::string_view path, int label, bool indented = false)
+SettingRow CheckBox(int group, std::string_view path, int label)
 {
-    SettingRow row{group, path, Check, label};
-    row.indented = indented;
-    return row;
+    return SettingRow{group, path, Check, label};
 }
 
 SettingRow UseBox(int group, std::string_view path, int label)
@@ -112,31 +110,18 @@ const SettingRow kRows[] = {
     List(kLcdSymbols, "COMMON.NORMAL.LCD_Symbol_USA", 21257, kLcdSymbolOrder),
     List(kLcdSymbols, "COMMON.NORMAL.LCD_Symbol_CAN", 21259, kLcdSymbolOrder),
     List(kScrambler, "COMMON.NORMAL.ScramUnit", 21263, kScramUnitOrder),
-    [] {
-        SettingRow row{kScrambler, "COMMON.NORMAL.ScramCode", Number, 21264, Unsigned};
-        row.maxLength = 3;
-        row.allowed = kDigits;
-        return row;
-    }(),
-    [] {
-        SettingRow row{kComment, "COMMON.NORMAL.CloneComment", Text, 21265};
-        row.maxLength = 16;
-        row.widthUnits = 85;
-        return row;
-    }(),
+    {.group = kScrambler, .path = "COMMON.NORMAL.ScramCode", .kind = Number, .label = 21264, .format = Unsigned,
+     .maxLength = 3, .allowed = kDigits},
+    {.group = kComment, .path = "COMMON.NORMAL.CloneComment", .kind = Text, .label = 21265, .maxLength = 16,
+     .widthUnits = 85},
 
     CheckBox(kAtis, "ATIS.TXWithout", 22206),
     UseBox(kAtis, "ATIS.NOTUSE-INT", 22208),
     UseBox(kAtis, "ATIS.NOTUSE-USA", 22209),
     UseBox(kAtis, "ATIS.NOTUSE-CAN", 22210),
-    [] {
-        SettingRow row{kAtis, "ATIS.IDCode", Text, 22202};
-        row.maxLength = 10;
-        row.classMask = kDigitsOnly;
-        row.widthUnits = 47;
-        row.note = 22203;  // "( 10 Digit Codes )"
-        return row;
-    }(),
+    // The note under its label: "( 10 Digit Codes )".
+    {.group = kAtis, .path = "ATIS.IDCode", .kind = Text, .label = 22202, .maxLength = 10, .classMask = kDigitsOnly,
+     .widthUnits = 47, .note = 22203},
 
     CheckBox(kSetMode, "COMMON.SETMODE.WXAlert", 25202),
     CheckBox(kSetMode, "COMMON.SETMODE.ScanFunction", 25203),
