@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "clone/CK7TCloneFileIoManager.h"
+
 namespace {
 
 QString ToQString(const std::string& text)
@@ -17,6 +19,9 @@ void BackupListModel::SetEntries(std::vector<k7t::BackupEntry> entries)
 {
     beginResetModel();
     m_entries = std::move(entries);
+    m_dataComments.clear();
+    for (const k7t::BackupEntry& entry : m_entries)
+        m_dataComments.push_back(CK7TCloneFileIoManager::CloneCommentOfFile(entry.path));
     endResetModel();
 }
 
@@ -28,6 +33,8 @@ QString BackupListModel::EventText(const std::string& event)
         return tr("Read before write");
     if (event == k7t::backup_event::BeforeWrite)
         return tr("Write");
+    if (event == k7t::backup_event::AfterWriteVerify)
+        return tr("Read back, differs");
     return ToQString(event);
 }
 
@@ -39,7 +46,15 @@ QString BackupListModel::EventDescription(const std::string& event)
         return tr("The transceiver's memory, read before a write changed it");
     if (event == k7t::backup_event::BeforeWrite)
         return tr("The data a write sent to the transceiver, kept before sending");
+    if (event == k7t::backup_event::AfterWriteVerify)
+        return tr("The transceiver's memory read back after a write, where it differs from what was sent");
     return {};
+}
+
+bool BackupListModel::IsReceived(const std::string& event)
+{
+    return event == k7t::backup_event::Read || event == k7t::backup_event::ReadBeforeWrite ||
+           event == k7t::backup_event::AfterWriteVerify;
 }
 
 int BackupListModel::rowCount(const QModelIndex& parent) const
@@ -65,9 +80,13 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const
         case EventColumn:
             return EventText(entry.event);
         case DestinationColumn:
-            return ToQString(entry.destination);
+            if (entry.radioDestination.empty())
+                return ToQString(entry.destination);
+            return tr("%1 (transceiver: %2)").arg(ToQString(entry.destination), ToQString(entry.radioDestination));
         case CommentColumn:
-            return ToQString(entry.comment);
+            return ToQString(m_dataComments[static_cast<std::size_t>(index.row())]);
+        case TransceiverCommentColumn:
+            return IsReceived(entry.event) ? ToQString(entry.comment) : QString();
         default:
             return {};
         }
@@ -99,6 +118,8 @@ QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, i
         return tr("Destination");
     case CommentColumn:
         return tr("Clone comment");
+    case TransceiverCommentColumn:
+        return tr("Transceiver comment");
     default:
         return {};
     }

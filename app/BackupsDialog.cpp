@@ -154,7 +154,7 @@ void BackupsDialog::Reload()
             m_columnsSized = true;
             // Room between the columns, or neighbouring texts run together.
             const int gap = fontMetrics().horizontalAdvance(QStringLiteral("MM"));
-            for (int c = 0; c < BackupListModel::CommentColumn; ++c) {
+            for (int c = 0; c < BackupListModel::TransceiverCommentColumn; ++c) {
                 m_view->resizeColumnToContents(c);
                 m_view->setColumnWidth(c, m_view->columnWidth(c) + gap);
             }

@@ -12,6 +12,7 @@
 #include "app/CAboutDialog.h"
 #include "app/CColorStatusBar.h"
 #include "app/CK7TCommandLineInfo.h"
+#include "clone/CCloneRsIoManager.h"
 #include "document/CK7TDoc.h"
 #include "app/CMainFrame.h"
 #include "document/DocumentCommands.h"
@@ -101,6 +102,9 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_document = std::make_unique<CK7TDoc>(m_ui.get(), m_profile.get());
+    // The last clone command's frames, for Help > Save Protocol Trace.
+    m_document->GetCloneManager()->GetCloneRsIoManager()->EnableTrace(
+        "pr-k7t " + QCoreApplication::applicationVersion().toStdString());
     m_document->SetFilePrompts({[this] { return m_ui->PromptOpenPath().toStdString(); },
                                 [this](const std::string& title) {
                                     return m_ui

@@ -25,6 +25,7 @@
 #include "app/HelpWindow.h"
 #include "app/PortSettingsDialog.h"
 #include "app/ListFileCommands.h"
+#include "app/ProtocolTraceFile.h"
 #include "app/QtUiServices.h"
 #include "app/RecentFiles.h"
 #include "document/CK7TDoc.h"
@@ -274,6 +275,8 @@ k7t::CommandState CMainFrame::GetCommandState(int id) const
     case cmd::FileExportCsv:
     case cmd::FileImportCsv:
         return {VisibleTable() >= 0, false};
+    case cmd::HelpSaveTrace:
+        return {k7t::HasProtocolTrace(*m_document.GetCloneManager()->GetCloneRsIoManager()), false};
     default:
         return {};
     }
@@ -320,6 +323,9 @@ void CMainFrame::OnCommand(int id)
         break;
     case cmd::HelpContents:
         m_windows->ShowHelp();
+        break;
+    case cmd::HelpSaveTrace:
+        k7t::SaveProtocolTrace(m_ui, *m_document.GetCloneManager()->GetCloneRsIoManager());
         break;
     case cmd::ViewToolbar:
         m_toolBar->setVisible(m_toolBar->isHidden());

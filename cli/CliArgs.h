@@ -7,7 +7,7 @@
 
 namespace k7t::cli {
 
-// Exit statuses (sysexits) besides the clone results 0, 1, 77, 85 and 91.
+// Exit statuses (sysexits) besides the clone results 0, 1, 77, 79, 85 and 91.
 namespace status {
 inline constexpr int Ok = 0;
 inline constexpr int Usage = 64;

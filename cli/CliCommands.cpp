@@ -8,6 +8,9 @@
 #include <strings.h>
 #include <filesystem>
 #include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
@@ -19,6 +22,7 @@
 #include "cli/TerminalUi.h"
 #include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
+#include "clone/ProtocolTrace.h"
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
 #include "model/CNode.h"
@@ -700,6 +704,98 @@ int CmdPrint(const ParsedArgs& args)
     return status::Ok;
 }
 
+// --trace FILE|-: every frame of the clone command, written when the command is through
+// (or when a signal ends the tool), never while bytes are on the line. A file appears
+// whole, readable by its owner only.
+class TraceOutput {
+public:
+    ~TraceOutput()
+    {
+        if (m_trace)
+            m_trace->Disarm();
+        if (m_fd >= 0 && m_fd != STDERR_FILENO) {
+            ::close(m_fd);
+            ::unlink(m_temporary.c_str());
+        }
+    }
+
+    // False (with the message shown) when FILE cannot be written.
+    bool Begin(const ParsedArgs& args, CliDocument& document)
+    {
+        const auto target = args.Value("--trace");
+        CCloneRsIoManager* commands = document.CloneCommands();
+        if (!target || !commands)
+            return true;
+        if (*target == "-") {
+            m_fd = STDERR_FILENO;
+        } else {
+            if (!CanBeSavedTo(*target))
+                return false;
+            const std::filesystem::path path(*target);
+            m_target = *target;
+            m_temporary = (path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path()) /
+                          ("." + path.filename().string() + ".XXXXXX");
+            std::string pattern = m_temporary;
+            m_fd = ::mkstemp(pattern.data());  // 0600
+            if (m_fd < 0) {
+                Error("Cannot write \"" + m_target + "\": " + std::strerror(errno));
+                return false;
+            }
+            m_temporary = pattern;
+        }
+        m_trace = &commands->EnableTrace("pr-k7t-cli " K7T_VERSION);
+        m_trace->ArmForSignal(m_fd, m_fd == STDERR_FILENO ? std::string() : m_temporary,
+                              m_fd == STDERR_FILENO ? std::string() : m_target);
+        return true;
+    }
+
+    // False when the trace could not be written (the reason shown).
+    bool Finish()
+    {
+        if (!m_trace)
+            return true;
+        m_trace->Disarm();
+        std::string text = m_trace->Text();
+        m_trace = nullptr;
+        // A question declined, say: the file still tells what happened.
+        if (text.empty())
+            text = "# no exchange with the transceiver took place\n";
+        bool ok = true;
+        for (std::size_t done = 0; ok && done < text.size();) {
+            const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            done += ok ? static_cast<std::size_t>(n) : 0;
+        }
+        if (m_fd == STDERR_FILENO)
+            return ok;
+        ok = ok && ::fsync(m_fd) == 0;
+        const int errnum = ok ? 0 : (errno ? errno : EIO);
+        ok = ::close(m_fd) == 0 && ok;
+        m_fd = -1;
+        ok = ok && ::rename(m_temporary.c_str(), m_target.c_str()) == 0;
+        if (!ok) {
+            Error("Cannot write \"" + m_target + "\": " + std::strerror(errnum ? errnum : errno));
+            ::unlink(m_temporary.c_str());
+        }
+        return ok;
+    }
+
+private:
+    ProtocolTrace* m_trace = nullptr;
+    int m_fd = -1;
+    std::string m_target;
+    std::string m_temporary;
+};
+
+// A clone command's status, unless the trace asked for could not be written.
+int WithTrace(int exitStatus, TraceOutput& trace)
+{
+    const bool written = trace.Finish();
+    return written || exitStatus != status::Ok ? exitStatus : status::CannotWrite;
+}
+
 int CmdInfo(const ParsedArgs& args)
 {
     int exitStatus = 0;
@@ -709,7 +805,10 @@ int CmdInfo(const ParsedArgs& args)
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
-    return CloneStatus(session.Document().CloneInformation(), session.Document());
+    TraceOutput trace;
+    if (!trace.Begin(args, session.Document()))
+        return status::CannotWrite;
+    return WithTrace(CloneStatus(session.Document().CloneInformation(), session.Document()), trace);
 }
 
 int CmdRead(const ParsedArgs& args)
@@ -726,11 +825,14 @@ int CmdRead(const ParsedArgs& args)
     Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
+    TraceOutput trace;
+    if (!trace.Begin(args, session.Document()))
+        return status::CannotWrite;
     const CloneResult result = session.Document().CloneRead();
     ReportBackups(session.Document());
     if (result != CloneResult::Ok)
-        return CloneStatus(result, session.Document());
-    return session.Document().Save(*out) ? status::Ok : status::CannotWrite;
+        return WithTrace(CloneStatus(result, session.Document()), trace);
+    return WithTrace(session.Document().Save(*out) ? status::Ok : status::CannotWrite, trace);
 }
 
 // What the write question says besides "Write to transceiver": which file, for which
@@ -762,6 +864,8 @@ int CmdWrite(const ParsedArgs& args)
     int exitStatus = 0;
     if (!ExpectPositional(args, 1, 1, exitStatus))
         return exitStatus;
+    if (args.Has("--verify") && args.Has("--no-verify"))
+        return UsageError("'write' takes --verify or --no-verify, not both");
     TerminalUi::CancelOnInterrupt();
     Session session(args);
     const auto code = args.Value("--maker-reserve");
@@ -786,13 +890,19 @@ int CmdWrite(const ParsedArgs& args)
     // nothing is sent.
     if (code && !document.ActivateMakerReserve())
         return ResultCode(CloneResult::Cancelled);
-    if (args.Has("--backup-radio"))
-        if (CCloneRsIoManager* commands = document.CloneCommands())
+    if (CCloneRsIoManager* commands = document.CloneCommands()) {
+        if (args.Has("--backup-radio"))
             commands->SetBackupBeforeWrite(true);
+        if (args.Has("--verify") || args.Has("--no-verify"))
+            commands->SetVerifyAfterWrite(args.Has("--verify"));
+    }
+    TraceOutput trace;
+    if (!trace.Begin(args, document))
+        return status::CannotWrite;
     session.Ui().DetailNextQuestion(mb::OkCancel, WriteDetail(args, session));
     const CloneResult result = document.CloneWrite();
     ReportBackups(document);
-    return CloneStatus(result, document);
+    return WithTrace(CloneStatus(result, document), trace);
 }
 
 int CmdBackups(const ParsedArgs& args)
@@ -808,7 +918,9 @@ int CmdBackups(const ParsedArgs& args)
     }
     std::string out = "Time\tEvent\tDestination\tComment\tPath\n";
     for (const BackupEntry& e : entries)
-        out += e.time + "\t" + e.event + "\t" + e.destination + "\t" + e.comment + "\t" + e.path + "\n";
+        out += e.time + "\t" + e.event + "\t" + e.destination +
+               (e.radioDestination.empty() ? "" : " (radio " + e.radioDestination + ")") + "\t" + e.comment + "\t" +
+               e.path + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
 }

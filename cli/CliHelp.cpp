@@ -52,11 +52,13 @@ COMMANDS
     print FILE -o OUT [--page a4|letter]
                                        the channel plan as a PDF file
     ports                              list the serial ports
-    info [--port P]                    show the transceiver's information
-    read [--port P] -o FILE [--yes]    read the transceiver's memory into FILE
+    info [--port P] [--trace T]        show the transceiver's information
+    read [--port P] -o FILE [--yes] [--trace T]
+                                       read the transceiver's memory into FILE
     write [--port P] FILE [--yes] [--maker-reserve CODE] [--allow-partial]
-          [--backup-radio]
-                                       write FILE to the transceiver
+          [--backup-radio] [--verify|--no-verify] [--trace T]
+                                       write FILE to the transceiver (and read
+                                       it back to verify)
     backups                            list the backups of read and written data
     emulate [OPTIONS]                  run a simulated transceiver on a pty
 
@@ -121,8 +123,21 @@ BACKUPS
     as a clone data file named by date and time, destination and event, such as
     2026-12-13T09-41-07_USA_read.zcf; a write in maker-reserve mode (and with
     --backup-radio any write) first reads and keeps the transceiver's memory.
-    A write whose backup cannot be kept sends nothing. Backups are never deleted
-    by the tool; 'backups' lists them.
+    A write whose backup cannot be kept sends nothing. A backup is always a
+    whole image: what a normal write leaves out (the transceiver's own last
+    256 bytes) follows from the document after a "#not sent" line. Where the
+    data's destination differs from the transceiver's, the name holds both
+    (HOLLAND-radio-USA). A write's read-back that differs from what was sent is
+    kept as after-write-verify. Backups are never deleted by the tool;
+    'backups' lists them.
+
+PROTOCOL TRACE
+    --trace FILE on info, read and write records every frame on the cable (and
+    time-outs, cancels, port errors and the result) for a support request: one
+    line each, with the time in milliseconds since the exchange began, the
+    direction (-> sent, <- received, == echo), the frame and its bytes. FILE is
+    written when the command is through (or a signal ends the tool), whole and
+    readable by you only; - writes it to standard error.
 
 INPUT FILES
     Files the tool reads (clone data files, assignment lists, CSV and JSON
@@ -145,6 +160,7 @@ EXIT STATUS
     73  the output file, or standard output, cannot be written
     74  the backups directory cannot be read
     77  the clone exchange failed
+    79  written, but the memory read back differs from what was written
     85  the transceiver is not a compatible OZ-K7T
     91  the serial port cannot be opened
 
@@ -484,7 +500,7 @@ EXIT STATUS
     pr-k7t-cli info - show the transceiver's information
 
 SYNOPSIS
-    pr-k7t-cli info [--port P]
+    pr-k7t-cli info [--port P] [--trace FILE]
 
 DESCRIPTION
     As Clone > Information: asks the connected transceiver for its destination,
@@ -494,8 +510,9 @@ DESCRIPTION
     followed by a line for each warning (wet, over-voltage, option unit).
 
 OPTIONS
-    --port P    a device path or COM1 ... COM4
-    --quiet     no progress bar
+    --port P        a device path or COM1 ... COM4
+    --quiet         no progress bar
+    --trace FILE    record every frame on the cable in FILE (- standard error)
 
     When the port cannot be opened, lines after the described message name
     the device tried (and its COM number), the system's reason, the group to
@@ -504,13 +521,13 @@ OPTIONS
 
 EXIT STATUS
     0 success; 77 no usable answer; 85 not a compatible OZ-K7T; 91 the port
-    cannot be opened; 64 usage error.
+    cannot be opened; 73 the trace cannot be written; 64 usage error.
 )"},
         {"read", R"(NAME
     pr-k7t-cli read - read the transceiver's memory
 
 SYNOPSIS
-    pr-k7t-cli read [--port P] -o FILE [--yes] [--quiet]
+    pr-k7t-cli read [--port P] -o FILE [--yes] [--quiet] [--trace FILE]
 
 DESCRIPTION
     As Clone > Read: reads the connected transceiver's memory and saves it to
@@ -521,18 +538,21 @@ OPTIONS
     -o, --output FILE   the file to write (replaced atomically)
     --yes               answer every question OK or Yes
     --quiet             no progress bar
+    --trace FILE        record every frame on the cable in FILE (- standard
+                        error)
 
 EXIT STATUS
     0 success; 1 cancelled; 77 the exchange failed; 85 not a compatible
-    OZ-K7T; 91 the port cannot be opened; 73 FILE cannot be written; 64 usage
-    error.
+    OZ-K7T; 91 the port cannot be opened; 73 FILE (or the trace) cannot be
+    written; 64 usage error.
 )"},
         {"write", R"(NAME
     pr-k7t-cli write - write a clone data file to the transceiver
 
 SYNOPSIS
     pr-k7t-cli write [--port P] FILE [--yes] [--maker-reserve CODE] [--quiet]
-                     [--allow-partial] [--backup-radio]
+                     [--allow-partial] [--backup-radio] [--verify|--no-verify]
+                     [--trace FILE]
 
 DESCRIPTION
     Opens FILE, then as Clone > Write: prepares the data (bytes that no setting
@@ -555,6 +575,15 @@ DESCRIPTION
     bytes, so the transceiver's memory is read and kept as a backup first; if
     that read fails, nothing is sent.
 
+    After a successful write the memory is read back (one more read, with its
+    progress) and compared with what was sent, over the range sent (0x000-0xEFF,
+    the whole memory in maker-reserve mode) less the bytes the transceiver
+    changes by itself (its running state at 0x3B5-0x3BF). "Verified: the
+    transceiver holds what was written." follows the success message; a
+    difference is listed by channel and setting, the read-back is kept as a
+    backup and the status is 79. A read-back that fails or is cancelled leaves
+    the write standing, unverified (status 0, with a message saying so).
+
 OPTIONS
     --port P                a device path or COM1 ... COM4
     --yes                   answer every question OK or Yes
@@ -564,11 +593,18 @@ OPTIONS
                             "BackupBeforeWrite")
     --quiet                 no progress bar
     --allow-partial         write a file that leaves parts of the image out
+    --verify, --no-verify   read the memory back after the write and compare,
+                            or not; by default as the desktop program's
+                            "Settings"/"VerifyAfterWrite" says (on unless
+                            switched off there)
+    --trace FILE            record every frame on the cable in FILE (-
+                            standard error)
 
 EXIT STATUS
     0 success; 1 cancelled; 77 the exchange failed (also the maker-reserve
-    caution answered No); 85 not a compatible OZ-K7T; 91 the port cannot be
-    opened; 65 FILE was rejected or is partial; 64 usage error or wrong access
+    caution answered No); 79 written, but the memory read back differs; 85 not
+    a compatible OZ-K7T; 91 the port cannot be opened; 65 FILE was rejected or
+    is partial; 73 the trace cannot be written; 64 usage error or wrong access
     code.
 )"},
         {"backups", R"(NAME
@@ -581,14 +617,19 @@ DESCRIPTION
     Every image read from a transceiver is kept at once, and every image about
     to be written is kept before it is sent, as a clone data file (private to
     you, written whole or not at all) in $XDG_DATA_HOME/Ozra/PR-K7T/backups
-    (by default ~/.local/share/Ozra/PR-K7T/backups). The name tells date and
-    time, the transceiver's destination and the event:
-        read               the data Clone > Read received
-        read-before-write  the transceiver's memory read before a write (always
-                           in maker-reserve mode; with write --backup-radio)
-        before-write       the data a write was about to send
+    (by default ~/.local/share/Ozra/PR-K7T/backups). Each is a whole image.
+    The name tells date and time, the data's destination (and the
+    transceiver's, after "-radio-", where it reports another) and the event:
+        read                the data Clone > Read received
+        read-before-write   the transceiver's memory read before a write (always
+                            in maker-reserve mode; with write --backup-radio)
+        before-write        the data a write was about to send (with the rest
+                            of the image, which a normal write does not send)
+        after-write-verify  the memory read back after a write, where it
+                            differs from what was sent
     Lists them newest first, one per line with tabs between: time, event,
-    destination, clone comment, path; the first line names the columns. Open a
+    destination (HOLLAND (radio USA) where the two differ), clone comment,
+    path; the first line names the columns. Open a
     backup with any command that takes a file, or write it back with 'write'.
     Backups are never deleted by the program.
 

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <string>
 
+#include "clone/ProtocolTrace.h"
 #include "platform/TempFile.h"
 
 namespace k7t::cli {
@@ -18,8 +19,11 @@ volatile sig_atomic_t g_cancelling = 0;
 
 void OnInterrupt(int signal)
 {
-    if (g_cancelling)
+    if (g_cancelling) {
+        // The trace of what happened up to here is what a support request needs most.
+        ProtocolTrace::WriteOnSignal();
         DieBySignal(signal);
+    }
     g_cancelling = 1;
     g_interrupted = 1;
 }

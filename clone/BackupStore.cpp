@@ -89,6 +89,10 @@ bool ParseName(const std::string& name, BackupEntry& entry, int& sequence)
     entry.time =
         stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(14, 2) + ":" + stamp.substr(17, 2);
     entry.destination = stem.substr(first + 1, second - first - 1);
+    if (const auto mark = entry.destination.find(kBackupRadioMark); mark != std::string::npos) {
+        entry.radioDestination = entry.destination.substr(mark + kBackupRadioMark.size());
+        entry.destination.resize(mark);
+    }
     entry.event = stem.substr(second + 1);
     return true;
 }

@@ -16,16 +16,25 @@ namespace k7t {
 
 // The events a backup is kept for.
 namespace backup_event {
-inline constexpr std::string_view Read = "read";                          // Clone > Read received it
-inline constexpr std::string_view ReadBeforeWrite = "read-before-write";  // the transceiver's memory before a write
-inline constexpr std::string_view BeforeWrite = "before-write";           // what a write is about to send
+inline constexpr std::string_view Read = "read";                            // Clone > Read received it
+inline constexpr std::string_view ReadBeforeWrite = "read-before-write";    // the transceiver's memory before a write
+inline constexpr std::string_view BeforeWrite = "before-write";             // what a write is about to send
+inline constexpr std::string_view AfterWriteVerify = "after-write-verify";  // a read-back that differs from the write
 }  // namespace backup_event
 
+// In a name, between the data's destination and the transceiver's where they differ:
+// "2026-12-13T09-41-07_HOLLAND-radio-USA_before-write.zcf".
+inline constexpr std::string_view kBackupRadioMark = "-radio-";
+// The comment line before the lines of a backup that the write did not send, which come
+// from the document's image instead.
+inline constexpr std::string_view kBackupNotSentMark = "#not sent: the rest of the document's image";
+
 struct BackupEntry {
-    std::string time;         // "2026-12-13 09:41:07"
-    std::string event;        // one of backup_event
-    std::string destination;  // "USA", ...
-    std::string comment;      // the clone comment of the file's second line
+    std::string time;              // "2026-12-13 09:41:07"
+    std::string event;             // one of backup_event
+    std::string destination;       // the data's: "USA", ...
+    std::string radioDestination;  // the transceiver's, where it differs from the data's
+    std::string comment;           // the clone comment of the file's second line
     std::string path;
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "clone/ProtocolTrace.h"
 #include "platform/SerialPorts.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
@@ -120,9 +121,17 @@ CloneResult CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
         m_ui.ProgressBegin(k7t::LoadString(k7t::IDS_CLONING_CAPTION));
 
     m_portFailed = false;
+    if (m_trace) {
+        static constexpr const char* kNames[] = {"", "read", "", "write", "information"};
+        const bool information = setup.mode == k7t::CloneMode::Information;
+        m_trace->BeginExchange(kNames[static_cast<int>(setup.mode)], DevicePath(), setup.modelCode,
+                               information ? 0 : setup.revision, m_clock.NowMs());
+    }
     if (!Open(DevicePath(), kBaudRate)) {
         if (showProgress)
             m_ui.ProgressEnd();
+        if (m_trace)
+            m_trace->Event("the port cannot be opened; end: result 91", m_clock.NowMs());
         return CloneResult::PortUnavailable;
     }
 
@@ -136,6 +145,8 @@ CloneResult CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
         WaitForInput(kPollIntervalMs);
         std::size_t count = 0;
         if (Read(buffer.data(), buffer.size(), &count)) {
+            if (m_trace)
+                m_trace->Received(buffer.data(), count, m_clock.NowMs());
             for (std::size_t i = 0; i < count && !m_exchange.Done(); ++i) {
                 m_exchange.OnByte(buffer[i], m_clock.NowMs());
                 Perform(m_exchange.TakeActions());
@@ -152,6 +163,8 @@ CloneResult CCloneProtocol::RunExchange(k7t::CloneExchange::Setup setup)
         m_exchange.OnTick(m_clock.NowMs());
     }
     const CloneResult result = k7t::CloneExchange::ResultOf(m_exchange.Status());
+    if (m_trace)
+        TraceEnd(result);
 
     Close();
     if (showProgress) {
@@ -167,6 +180,8 @@ void CCloneProtocol::Perform(std::vector<k7t::CloneAction> actions)
     for (k7t::CloneAction& action : actions) {
         switch (action.kind) {
         case k7t::CloneAction::Kind::Send:
+            if (m_trace)
+                m_trace->Sent(action.bytes.data(), action.bytes.size(), m_clock.NowMs());
             if (!Write(action.bytes.data(), action.bytes.size()) || m_portFailed)
                 m_exchange.OnPortFailure();
             break;
@@ -181,6 +196,32 @@ void CCloneProtocol::Perform(std::vector<k7t::CloneAction> actions)
             break;
         }
     }
+}
+
+void CCloneProtocol::TraceEnd(CloneResult result)
+{
+    const std::int64_t now = m_clock.NowMs();
+    switch (m_exchange.Status()) {
+    case k7t::CloneStatus::Cancelled:
+        m_trace->Event("cancelled by the user", now);
+        break;
+    case k7t::CloneStatus::NoAnswer:
+    case k7t::CloneStatus::AnswerMissing:
+        if (m_portFailed)
+            m_trace->Event("port error: the device failed or was unplugged", now);
+        else if (m_exchange.Status() == k7t::CloneStatus::NoAnswer)
+            m_trace->Event("time-out: the line is silent", now);
+        else
+            m_trace->Event("time-out: the request was echoed, the transceiver did not answer", now);
+        break;
+    case k7t::CloneStatus::ProtocolError:
+        m_trace->Event(m_stagingFailed ? "the staging file cannot be written" : "protocol error: unexpected frame",
+                       now);
+        break;
+    default:
+        break;
+    }
+    m_trace->Event("end: result " + std::to_string(k7t::ResultCode(result)), now);
 }
 
 void CCloneProtocol::StagingFailed(int errnum)

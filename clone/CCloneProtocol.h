@@ -9,8 +9,9 @@
 #include "platform/Clock.h"
 
 namespace k7t {
+class ProtocolTrace;
 class UiServices;
-}
+}  // namespace k7t
 
 // The cloning protocol over the cable: one exchange at a time (information, read, write),
 // each opening the port at its start and closing it at its end. A read writes the received
@@ -59,6 +60,9 @@ public:
     // Information bytes that the last reply really carried.
     std::size_t GetInfoLength() const { return m_exchange.InfoLength(); }
 
+    // Where the exchanges record their frames and events; null records nothing.
+    void SetTrace(k7t::ProtocolTrace* trace) { m_trace = trace; }
+
     // Serial failures show nothing of their own: they end the exchange, whose result the
     // clone commands report.
     void ReportError(const char* text, int systemError) override;
@@ -67,6 +71,7 @@ private:
     k7t::CloneResult RunExchange(k7t::CloneExchange::Setup setup);
     void Perform(std::vector<k7t::CloneAction> actions);
     void StagingFailed(int errnum);
+    void TraceEnd(k7t::CloneResult result);
 
     k7t::UiServices& m_ui;
     k7t::Clock& m_clock;
@@ -82,4 +87,5 @@ private:
     std::FILE* m_staging = nullptr;
     bool m_stagingFailed = false;
     std::string m_stagingError;
+    k7t::ProtocolTrace* m_trace = nullptr;
 };

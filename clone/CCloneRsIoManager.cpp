@@ -1,13 +1,16 @@
 #include "clone/CCloneRsIoManager.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 
 #include "clone/BackupStore.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CCloneProtocol.h"
+#include "clone/HexCodec.h"
+#include "clone/ProtocolTrace.h"
 #include "model/CAdjustDataManager.h"
 #include "model/CCloneInfo.h"
 #include "model/CDefaultDataManager.h"
@@ -121,8 +124,10 @@ void CCloneRsIoManager::Initialize()
         m_pProfile = &m_pCloneManager->GetProfile();
         m_nPortNumber = k7t::settings::kPortNumber.Read(*m_pProfile);
         m_bBackupBeforeWrite = k7t::settings::kBackupBeforeWrite.Read(*m_pProfile) != 0;
+        m_bVerifyAfterWrite = k7t::settings::kVerifyAfterWrite.Read(*m_pProfile) != 0;
     }
     m_pProtocol->SetPortNumber(m_nPortNumber);
+    m_pProtocol->SetTrace(m_pTrace.get());
     if (const CCloneInfo* program = GetProgramInfo()) {
         m_pProtocol->SetModelCode(program->GetModelCode());
         m_pProtocol->SetRevision(program->GetRevision());
@@ -296,25 +301,74 @@ std::string CCloneRsIoManager::GetBackupDirectory() const
 
 bool CCloneRsIoManager::KeepBackup(std::string_view event, std::string& error)
 {
-    const CCloneInfo* transceiver = GetTransceiverInfo();
-    std::string destination = transceiver ? transceiver->GetLabel(transceiver->GetValue()) : std::string();
-    if (destination.empty() && transceiver)
-        destination = std::to_string(transceiver->GetValue());
-    std::ifstream in(GetStagingPath(), std::ios::binary);
+    return KeepBackup(event, GetStagingPath(), nullptr, nullptr, error);
+}
+
+bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& path, const CEepromImage* data,
+                                   const CEepromImage* rest, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream staging;
     if (!in || !(staging << in.rdbuf())) {
-        error = "Cannot read \"" + GetStagingPath() + "\"";
+        error = "Cannot read \"" + path + "\"";
         return false;
     }
+    std::string contents = staging.str();
+    const CCloneInfo* transceiver = GetTransceiverInfo();
+    std::string radio = transceiver ? transceiver->GetLabel(transceiver->GetValue()) : std::string();
+    if (radio.empty() && transceiver)
+        radio = std::to_string(transceiver->GetValue());
+    // A file written to a transceiver of another destination is named for both.
+    std::string destination;
+    if (data) {
+        destination = DestinationOf(*data);
+    } else if (const CEepromImage* image = Image()) {
+        // The data is the file's own: what the transceiver sent.
+        CCloneFileIoManager* files = m_pCloneManager ? m_pCloneManager->GetCloneFileIoManager() : nullptr;
+        CEepromImage received(image->GetSize());
+        if (files && files->ReadCloneText(contents, received) == FileResult::Ok)
+            destination = DestinationOf(received);
+    }
+    if (destination.empty())
+        destination = radio;
+    else if (!radio.empty() && radio != destination)
+        destination += std::string(k7t::kBackupRadioMark) + radio;
     // A received memory's staging file says nothing in its comment line; the
     // transceiver's own comment tells its backups apart in a listing.
-    std::string contents = staging.str();
     if (const auto line2 = contents.find('\n') + 1; contents.compare(line2, 2, "#\r") == 0)
         contents.insert(line2 + 1, TransceiverComment());
-    const auto path = k7t::BackupStore(GetBackupDirectory()).Keep(contents, destination, event, error);
-    if (path)
-        m_lastBackups.push_back(*path);
-    return path.has_value();
+    // What a write leaves out comes from the document's image, after a comment line that
+    // says so: a backup is always a whole image that a write can send back.
+    if (rest) {
+        const k7t::AddressRange* sent = WriteRanges();
+        std::vector<bool> covered(rest->GetSize(), false);
+        for (const k7t::AddressRange* r = sent; r && r->first < rest->GetSize() && r->last < rest->GetSize(); ++r)
+            for (std::uint32_t a = r->first; a <= r->last; ++a)
+                covered[a] = true;
+        std::string lines;
+        for (std::uint32_t line = 0; line < rest->GetSize(); line += 16) {
+            const std::uint32_t end = std::min<std::uint32_t>(line + 16, rest->GetSize());
+            bool missing = false;
+            for (std::uint32_t a = line; a < end; ++a)
+                missing = missing || !covered[a];
+            if (!missing)
+                continue;
+            k7t::AppendHex(lines, line, 4);
+            k7t::AppendHex(lines, end - line, 2);
+            for (std::uint32_t a = line; a < end; ++a)
+                k7t::AppendHex(lines, rest->GetByte(a), 2);
+            lines += "\r\n";
+        }
+        if (!lines.empty()) {
+            if (!contents.empty() && contents.back() != '\n')
+                contents += "\r\n";
+            contents += std::string(k7t::kBackupNotSentMark) + "\r\n" + lines;
+        }
+    }
+    const auto kept = k7t::BackupStore(GetBackupDirectory()).Keep(contents, destination, event, error);
+    if (kept)
+        m_lastBackups.push_back(*kept);
+    return kept.has_value();
 }
 
 CloneResult CCloneRsIoManager::BackUpTransceiver()
@@ -337,6 +391,8 @@ CloneResult CCloneRsIoManager::BackUpTransceiver()
 
 CloneResult CCloneRsIoManager::ReadFromTransceiver()
 {
+    if (m_pTrace)
+        m_pTrace->Clear();
     if (!m_pProtocol || !m_pCloneManager)
         return CloneResult::Failed;
     k7t::UiServices& ui = Ui();
@@ -391,6 +447,8 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
 
 CloneResult CCloneRsIoManager::WriteToTransceiver()
 {
+    if (m_pTrace)
+        m_pTrace->Clear();
     if (!m_pProtocol || !m_pCloneManager)
         return CloneResult::Failed;
     k7t::UiServices& ui = Ui();
@@ -417,6 +475,7 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
 
     m_strLocalError.clear();
     m_lastBackups.clear();
+    m_lastVerify = {};
     CloneResult result = IdentifyTransceiver();
     if (result == CloneResult::Ok) {
         BeginWait();
@@ -434,23 +493,187 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
         if (result == CloneResult::Ok) {
             if (SaveStaging(GetStagingPath()) != FileResult::Ok) {
                 result = CloneResult::Failed;
-            } else if (!KeepBackup(k7t::backup_event::BeforeWrite, error)) {
+            } else if (!KeepBackup(k7t::backup_event::BeforeWrite, GetStagingPath(), Image(), Image(), error)) {
                 m_strLocalError = WithReason(k7t::kWriteBackupFailed, error);
                 result = CloneResult::Failed;
             } else {
                 result = m_pProtocol->WriteClone();
             }
         }
+        if (result == CloneResult::Ok && m_bVerifyAfterWrite && Image())
+            result = VerifyWrite(*Image());
         EndWait();
     }
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
-    ShowReport(ui, kWriteReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
+    ReportWrite(result);
     return result;
+}
+
+void CCloneRsIoManager::ReportWrite(CloneResult result)
+{
+    k7t::UiServices& ui = Ui();
+    const std::string succeeded = k7t::LoadString(k7t::IDS_CLONE_WRITE_SUCCEEDED);
+    constexpr unsigned kNote = k7t::mb::Ok | k7t::mb::IconExclamation;
+    switch (m_lastVerify.outcome) {
+    case Verify::NotRun:
+        ShowReport(ui, kWriteReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
+        return;
+    case Verify::Verified:
+        ui.SetStatusText(k7t::LoadString(k7t::IDS_CLONING_COMPLETED) + " " + k7t::kVerified);
+        ui.MessageBox(succeeded + "\n " + k7t::kVerified + "\n", k7t::mb::Ok);
+        return;
+    case Verify::Failed:
+        ui.SetStatusText(k7t::kNotVerifiedStatus);
+        ui.MessageBox(
+            succeeded + "\n" + WithReason(k7t::kNotVerified, m_strLocalError.empty() ? "" : "\n" + m_strLocalError),
+            kNote);
+        return;
+    case Verify::Cancelled:
+        ui.SetStatusText(k7t::kNotVerifiedStatus);
+        ui.MessageBox(succeeded + "\n" + k7t::kVerifyCancelled, kNote);
+        return;
+    case Verify::Differs:
+        break;
+    }
+    // The list stays short enough for a box; the backup holds everything.
+    constexpr std::size_t kShown = 20;
+    std::string places;
+    for (std::size_t i = 0; i < m_lastVerify.differences.size() && i < kShown; ++i)
+        places += " " + k7t::FormatDifference(m_lastVerify.differences[i]) + "\n";
+    if (m_lastVerify.differences.size() > kShown)
+        places += " ... and " + std::to_string(m_lastVerify.differences.size() - kShown) + " more\n";
+    if (!places.empty())
+        places.pop_back();
+    std::string text = k7t::kVerifyDiffers;
+    if (const auto at = text.find("%2"); at != std::string::npos)
+        text.replace(at, 2, m_lastVerify.backup.empty() ? m_strLocalError : m_lastVerify.backup);
+    text = WithReason(text, places);
+    ui.SetStatusText(k7t::kVerifyDiffersStatus);
+    ui.MessageBox(text, k7t::mb::Ok | k7t::mb::IconExclamation);
+}
+
+bool CCloneRsIoManager::PrepareVerifyStaging()
+{
+    if (!m_pVerifyStaging) {
+        std::string error;
+        auto staging = k7t::TempFile::Create("clv", &error);
+        if (!staging) {
+            m_strLocalError = error;
+            return false;
+        }
+        m_pVerifyStaging = std::make_unique<k7t::TempFile>(std::move(*staging));
+    }
+    return true;
+}
+
+CloneResult CCloneRsIoManager::VerifyWrite(const CEepromImage& written)
+{
+    m_lastVerify.outcome = Verify::Failed;
+    if (!PrepareVerifyStaging())
+        return CloneResult::Ok;
+    // The read-back goes to a staging file of its own: the write's stays as it was sent.
+    const std::string verifyPath = m_pVerifyStaging->Path();
+    m_pProtocol->SetStagingPath(verifyPath);
+    m_pProtocol->SetReadTotal((static_cast<int>(written.GetSize()) + 15) / 16);
+    const CloneResult read = m_pProtocol->ReadClone();
+    m_pProtocol->SetStagingPath(GetStagingPath());
+    if (read == CloneResult::Cancelled) {
+        m_lastVerify.outcome = Verify::Cancelled;
+        return CloneResult::Ok;
+    }
+    if (read != CloneResult::Ok) {
+        m_strLocalError = m_pProtocol->GetStagingError();
+        return CloneResult::Ok;
+    }
+
+    // Whatever the read-back leaves out counts as differing: it starts as the opposite
+    // of every byte written.
+    CEepromImage back(written.GetSize());
+    for (std::uint32_t a = 0; a < written.GetSize(); ++a)
+        back.SetByte(a, ~written.GetByte(a) & 0xFFu);
+    CCloneFileIoManager* files = m_pCloneManager->GetCloneFileIoManager();
+    const FileResult loaded = files ? files->ReadCloneFile(verifyPath, back) : FileResult::CannotOpenFile;
+    if (loaded != FileResult::Ok) {
+        m_strLocalError = "The data read back was refused: " + std::string(k7t::ResultWord(loaded));
+        return CloneResult::Ok;
+    }
+
+    // What the write should have left: the read-back with every bit that counts taken
+    // from what was sent. Only those bits can differ between the two.
+    CEepromImage expected(written.GetSize());
+    expected.CopyFrom(back);
+    bool differs = false;
+    for (const k7t::AddressRange* r = WriteRanges(); r && r->first < written.GetSize() && r->last < written.GetSize();
+         ++r) {
+        for (std::uint32_t a = r->first; a <= r->last; ++a) {
+            const unsigned counted = ~VerifyIgnoredBits(a) & 0xFFu;
+            const unsigned value = (back.GetByte(a) & ~counted) | (written.GetByte(a) & counted);
+            differs = differs || value != back.GetByte(a);
+            expected.SetByte(a, value);
+        }
+    }
+    if (!differs) {
+        m_lastVerify.outcome = Verify::Verified;
+        return CloneResult::Ok;
+    }
+    m_lastVerify.outcome = Verify::Differs;
+    m_lastVerify.differences = DescribeDifferences(expected, back);
+    std::string error;
+    if (KeepBackup(k7t::backup_event::AfterWriteVerify, verifyPath, &back, nullptr, error))
+        m_lastVerify.backup = m_lastBackups.back();
+    else
+        m_strLocalError = error;
+    return CloneResult::VerifyDiffers;
+}
+
+const k7t::AddressRange* CCloneRsIoManager::WriteRanges() const
+{
+    return nullptr;
+}
+
+std::uint8_t CCloneRsIoManager::VerifyIgnoredBits(std::uint32_t) const
+{
+    return 0;
+}
+
+std::vector<k7t::Difference> CCloneRsIoManager::DescribeDifferences(const CEepromImage& written,
+                                                                    const CEepromImage& read) const
+{
+    std::vector<k7t::Difference> out;
+    const std::uint32_t size = std::min(written.GetSize(), read.GetSize());
+    for (std::uint32_t a = 0; a < size; ++a) {
+        if (written.GetByte(a) == read.GetByte(a))
+            continue;
+        k7t::Difference d;
+        d.place = "0x";
+        k7t::AppendHex(d.place, a, 4);
+        k7t::AppendHex(d.before, written.GetByte(a), 2);
+        k7t::AppendHex(d.after, read.GetByte(a), 2);
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+std::string CCloneRsIoManager::DestinationOf(const CEepromImage&) const
+{
+    return {};
+}
+
+k7t::ProtocolTrace& CCloneRsIoManager::EnableTrace(std::string program)
+{
+    if (!m_pTrace)
+        m_pTrace = std::make_unique<k7t::ProtocolTrace>();
+    m_pTrace->SetProgram(std::move(program));
+    if (m_pProtocol)
+        m_pProtocol->SetTrace(m_pTrace.get());
+    return *m_pTrace;
 }
 
 CloneResult CCloneRsIoManager::ShowTransceiverInformation()
 {
+    if (m_pTrace)
+        m_pTrace->Clear();
     if (!m_pProtocol)
         return CloneResult::Failed;
     k7t::UiServices& ui = Ui();

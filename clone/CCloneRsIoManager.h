@@ -8,6 +8,7 @@
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CloneExchange.h"
 #include "model/CCloneManagerObject.h"
+#include "model/K7TCompare.h"
 
 class CCloneInfo;
 class CCloneProtocol;
@@ -16,6 +17,7 @@ class CEepromImage;
 namespace k7t {
 class Clock;
 class Profile;
+class ProtocolTrace;
 class TempFile;
 class UiServices;
 }  // namespace k7t
@@ -62,6 +64,33 @@ public:
     // The backups the last command kept, in order.
     const std::vector<std::string>& GetLastBackups() const { return m_lastBackups; }
 
+    // Whether a successful write is followed by reading the memory back and comparing it
+    // with what was sent; from "Settings"/"VerifyAfterWrite" at Initialize().
+    void SetVerifyAfterWrite(bool verify) { m_bVerifyAfterWrite = verify; }
+    bool GetVerifyAfterWrite() const { return m_bVerifyAfterWrite; }
+    // How the last write's read-back came out.
+    enum class Verify {
+        NotRun,     // no write, a failed one, or verifying is off
+        Verified,   // the transceiver holds what was sent
+        Differs,    // it holds something else (result VerifyDiffers)
+        Failed,     // the read-back failed: the write stands, unverified
+        Cancelled,  // the read-back was cancelled: the write stands, unverified
+    };
+    struct VerifyReport {
+        Verify outcome = Verify::NotRun;
+        // Where the memory differs, as the compare workflow names places: written ->
+        // read back.
+        std::vector<k7t::Difference> differences;
+        std::string backup;  // the kept read-back, when it differs
+    };
+    const VerifyReport& GetLastVerify() const { return m_lastVerify; }
+
+    // Records every frame of the clone commands from now on, each command's trace
+    // replacing the last one's; `program` names the program and its version in it.
+    k7t::ProtocolTrace& EnableTrace(std::string program);
+    // The last command's trace; null while tracing is off.
+    const k7t::ProtocolTrace* GetTrace() const { return m_pTrace.get(); }
+
     // Tests drive the exchanges' time-outs with their own clock. Takes effect at
     // Initialize().
     void SetClock(k7t::Clock* clock) { m_pClock = clock; }
@@ -85,6 +114,17 @@ protected:
     virtual k7t::FileResult LoadStaging(const std::string& path);
     // The image into the staging file for a write; the file layer's result word.
     virtual k7t::FileResult SaveStaging(const std::string& path);
+    // The part of the image a write sends, as a range list.
+    virtual const k7t::AddressRange* WriteRanges() const;
+    // Bits of a sent byte that the transceiver is known to change by itself, which a
+    // read-back therefore does not hold against the write.
+    virtual std::uint8_t VerifyIgnoredBits(std::uint32_t address) const;
+    // The places where `read` differs from `written`, in the user's terms; the base
+    // lists the bytes.
+    virtual std::vector<k7t::Difference> DescribeDifferences(const CEepromImage& written,
+                                                             const CEepromImage& read) const;
+    // The destination that an image's data is for ("HOLLAND"); "" when unknown.
+    virtual std::string DestinationOf(const CEepromImage& image) const;
     // The "Information" window for the transceiver record.
     virtual void ShowInformationWindow();
     // The comment the transceiver reported, for the backups of what it sends (its
@@ -110,9 +150,21 @@ protected:
     // The information exchange that opens every command: the reply goes into the
     // transceiver record; the exchange's result.
     k7t::CloneResult AskInformation();
-    // Keeps the staging file as a backup of `event`, named by the transceiver's
-    // destination; false with the reason in `error`.
+    // Keeps the clone data file at `path` as a backup of `event`, named by the
+    // destination of `data` (null: of the file's own data) and, where it differs, the
+    // transceiver's; `rest` fills in
+    // the bytes the file leaves out, so that every backup is a whole image. False with
+    // the reason in `error`.
+    bool KeepBackup(std::string_view event, const std::string& path, const CEepromImage* data, const CEepromImage* rest,
+                    std::string& error);
     bool KeepBackup(std::string_view event, std::string& error);
+    // Reads the memory back after a write of `written` and compares; Ok, or
+    // VerifyDiffers. Fills m_lastVerify.
+    k7t::CloneResult VerifyWrite(const CEepromImage& written);
+    // The status text and box of a write, with its read-back's outcome.
+    void ReportWrite(k7t::CloneResult result);
+    // The staging file of the read-back, beside the write's own.
+    bool PrepareVerifyStaging();
     // Reads the transceiver's memory into the staging file and keeps it, before a
     // write; anything but Ok stops the write, with the reason in m_strLocalError.
     k7t::CloneResult BackUpTransceiver();
@@ -127,7 +179,11 @@ protected:
     std::string m_strLocalError;
     std::string m_strBackupDirectory;
     bool m_bBackupBeforeWrite = false;
+    bool m_bVerifyAfterWrite = true;
     std::vector<std::string> m_lastBackups;
+    VerifyReport m_lastVerify;
+    std::unique_ptr<k7t::TempFile> m_pVerifyStaging;
+    std::unique_ptr<k7t::ProtocolTrace> m_pTrace;
     k7t::Profile* m_pProfile = nullptr;  // kept for the destructor, when the owner is going
     k7t::Clock* m_pClock = nullptr;
 };

@@ -22,3 +22,20 @@ std::string CK7TCloneFileIoManager::GetCloneComment() const
                     return node->GetText().substr(0, kCommentMax);
     return m_strComment;
 }
+
+std::string CK7TCloneFileIoManager::CloneCommentOfFile(const std::string& path)
+{
+    CK7TCloneFileIoManager files;
+    CK7TEepromDataManager image;
+    if (files.ReadCloneFile(path, image) != k7t::FileResult::Ok)
+        return {};
+    // As the comment line shows it: up to the first zero byte, without trailing blanks.
+    std::string comment;
+    for (std::uint32_t a = kCommentAddress; a < kCommentAddress + kCommentMax && image.GetByte(a) != 0; ++a) {
+        const auto c = static_cast<char>(image.GetByte(a));
+        comment += c >= 0x20 && c < 0x7F ? c : '?';
+    }
+    while (!comment.empty() && comment.back() == ' ')
+        comment.pop_back();
+    return comment;
+}

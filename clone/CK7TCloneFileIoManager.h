@@ -12,8 +12,14 @@ public:
     static constexpr int kRevision = CK7TModelManager::kRevision;
     static constexpr std::uint32_t kImageSize = CK7TEepromDataManager::kImageSize;
     static constexpr int kBytesPerLine = 16;
-    // The clone comment's length in the image (0x416-0x425).
+    // The clone comment in the image: 16 characters from 0x416.
+    static constexpr std::uint32_t kCommentAddress = 0x416;
     static constexpr std::size_t kCommentMax = 16;
+
+    // The clone comment that a clone data file's data holds (not its comment line, which
+    // a backup of received data fills with the transceiver's own comment); "" when the
+    // file cannot be read.
+    static std::string CloneCommentOfFile(const std::string& path);
 
     // The whole image: saving a file, and a clone write in maker-reserve mode.
     static constexpr k7t::AddressRange FullImageRanges[] = {{0x0000, 0x0FFF}, {0xFFFF, 0xFFFF}};

@@ -4,7 +4,10 @@
 #include "model/CCloneManager.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneInfo.h"
+#include "model/CK7TCloneManager.h"
 #include "model/CK7TModelManager.h"
+#include "model/CK7TRadioDataManager.h"
+#include "model/K7TCompare.h"
 #include "platform/UiServices.h"
 
 CK7TCloneRsIoManager::CK7TCloneRsIoManager()
@@ -58,10 +61,7 @@ k7t::FileResult CK7TCloneRsIoManager::SaveStaging(const std::string& path)
     CEepromImage* image = Image();
     if (!files || !image)
         return k7t::FileResult::CannotOpenFile;
-    CModelManager* model = m_pCloneManager->GetModelManager();
-    const bool makerReserve = model && model->IsMakerReserve();
-    const k7t::FileResult result = files->WriteCloneFile(
-        path, makerReserve ? CK7TCloneFileIoManager::FullImageRanges : CK7TCloneFileIoManager::UserAreaRanges, *image);
+    const k7t::FileResult result = files->WriteCloneFile(path, WriteRanges(), *image);
     if (result != k7t::FileResult::Ok)
         m_strLocalError = files->GetLastError();
     return result;
@@ -70,4 +70,56 @@ k7t::FileResult CK7TCloneRsIoManager::SaveStaging(const std::string& path)
 void CK7TCloneRsIoManager::ShowInformationWindow()
 {
     Ui().ShowInformation(InformationModel(), InformationComment());
+}
+
+const k7t::AddressRange* CK7TCloneRsIoManager::WriteRanges() const
+{
+    const CModelManager* model = m_pCloneManager ? m_pCloneManager->GetModelManager() : nullptr;
+    return model && model->IsMakerReserve() ? CK7TCloneFileIoManager::FullImageRanges
+                                            : CK7TCloneFileIoManager::UserAreaRanges;
+}
+
+std::uint8_t CK7TCloneRsIoManager::VerifyIgnoredBits(std::uint32_t address) const
+{
+    for (const OwnBits& own : kTransceiverOwnBits)
+        if (own.address == address)
+            return own.bits;
+    return 0;
+}
+
+std::string CK7TCloneRsIoManager::DestinationOf(const CEepromImage& image) const
+{
+    return GetK7TTransceiverInfo()->GetLabel(image.GetByte(CK7TRadioDataManager::kVariantAddress));
+}
+
+namespace {
+
+// An image decoded into a node tree of its own, for comparing.
+std::unique_ptr<CK7TCloneManager> DecodedCopy(const CEepromImage& image)
+{
+    auto manager = std::make_unique<CK7TCloneManager>();
+    manager->SetEepromDataManager(std::make_unique<CK7TEepromDataManager>());
+    manager->SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
+    manager->SetModelManager(std::make_unique<CK7TModelManager>());
+    manager->Setup();
+    manager->GetImage()->CopyFrom(image);
+    manager->DecodeNodes();
+    return manager;
+}
+
+}  // namespace
+
+std::vector<k7t::Difference> CK7TCloneRsIoManager::DescribeDifferences(const CEepromImage& written,
+                                                                       const CEepromImage& read) const
+{
+    const auto a = DecodedCopy(written);
+    const auto b = DecodedCopy(read);
+    CNode* rootA = a->GetRadioDataManager()->GetRoot();
+    CNode* rootB = b->GetRadioDataManager()->GetRoot();
+    std::vector<k7t::Difference> out = k7t::CompareLists(rootA, rootB);
+    for (auto& d : k7t::CompareSettings(rootA, rootB))
+        out.push_back(std::move(d));
+    for (auto& d : k7t::CompareBytes(*a, *b))
+        out.push_back(std::move(d));
+    return out;
 }

@@ -32,6 +32,8 @@ enum class CloneResult : int {
     BadStagingHeader = 80,
     WrongTransceiver = 85,
     PortUnavailable = 91,
+    // The write went through, but the memory read back differs from what was sent.
+    VerifyDiffers = 79,
 };
 
 // The described number of a result (exit status, messages).

@@ -300,6 +300,15 @@ const DocumentCommand kDocumentCommands[] = {
          return result;
      },
      nullptr},
+    // A setting of the program, not of the data: the next start writes as this one does.
+    {cmd::CloneVerifyAfterWrite, cmd::CloneVerifyAfterWrite,
+     [](CCloneSupportDoc& doc, int) -> Outcome {
+         const bool verify = !Clone(doc).GetVerifyAfterWrite();
+         Clone(doc).SetVerifyAfterWrite(verify);
+         k7t::settings::kVerifyAfterWrite.Write(doc.GetCloneManager()->GetProfile(), verify ? 1 : 0);
+         return {};
+     },
+     [](const CCloneSupportDoc& doc, int) { return Clone(doc).GetVerifyAfterWrite(); }},
     {cmd::CloneInformation, cmd::CloneInformation,
      [](CCloneSupportDoc& doc, int) -> Outcome { return Clone(doc).ShowTransceiverInformation(); }, nullptr},
     {cmd::FileNew, cmd::FileNew,

@@ -64,6 +64,7 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::CloneRead, "&Read <- TR", M::Clone, false, Tool, "", K::None, "k7t-clone-read", O::Document, false, H::Record},
     CommandInfo{cmd::CloneWrite, "&Write -> TR", M::Clone, false, Tool, "", K::None, "k7t-clone-write", O::Document, false, H::Record},
     CommandInfo{cmd::CloneInformation, "&Information...", M::Clone, Sep, Tool, "", K::None, "k7t-clone-info", O::Document, false, H::Record},
+    CommandInfo{cmd::CloneVerifyAfterWrite, "&Verify after Writing", M::Clone, Sep, false, "", K::None, "", O::Document, Check, H::None},
     // Model; JAPAN has a command but no menu item
     CommandInfo{cmd::ModelUsa, "US&A", M::Model, false, false, "", K::None, "", O::Document, Check, H::Record},
     CommandInfo{cmd::ModelUk, "U&K", M::Model, false, false, "", K::None, "", O::Document, Check, H::Record},
@@ -72,6 +73,7 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::ModelJapan, "", M::None, false, false, "", K::None, "", O::Document, Check, H::Record},
     // Help
     CommandInfo{cmd::HelpContents, "&Contents", M::Help, false, false, "", K::None, "help-contents", O::Frame, false, H::None},
+    CommandInfo{cmd::HelpSaveTrace, "Save Protocol &Trace\u2026", M::Help, Sep, false, "", K::None, "", O::Frame, false, H::None},
     CommandInfo{cmd::AppAbout, "&About PR-K7T...", M::Help, Sep, false, "", K::None, "help-about", O::App, false, H::None},
     // The lists' toggles: context menus and the lists' own letter keys
     CommandInfo{cmd::ChInhibit, "&Inhibit ON/OFF", M::None, false, false, "Space", K::List, "", O::List, false, H::Record},

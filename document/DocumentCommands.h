@@ -23,6 +23,7 @@ inline constexpr int FileMru4 = 57619;
 inline constexpr int AppExit = 57665;
 inline constexpr int AppAbout = 57664;
 inline constexpr int HelpContents = 57667;
+inline constexpr int HelpSaveTrace = 33007;
 
 // Edit: the undo, cut, copy and paste keys have ids but no handler.
 inline constexpr int EditCopy = 57634;
@@ -46,6 +47,7 @@ inline constexpr int CloneInformation = 32776;
 inline constexpr int Com1 = 32790;  // Com1 + n - 1 selects COMn, n = 1..4
 inline constexpr int Com4 = 32793;
 inline constexpr int PortSettings = 33003;
+inline constexpr int CloneVerifyAfterWrite = 33006;
 inline constexpr int ModelUsa = 32800;  // ModelUsa + v selects variant v, 0..4
 inline constexpr int ModelUk = 32801;
 inline constexpr int ModelFrance = 32802;

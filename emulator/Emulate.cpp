@@ -26,7 +26,8 @@ const char* OptionsUsage()
 {
     return "emulate [--baud N | --paced] [--model HEX] [--revision N] [--comment TEXT]\n"
            "        [--destination N] [--flags N] [--memory FILE] [--silent] [--lower-case]\n"
-           "        [--info-f0] [--bad-end] [--write-fails] [--bad-checksum-at K] [--hang-up-at K]\n";
+           "        [--info-f0] [--bad-end] [--write-fails] [--bad-checksum-at K] [--hang-up-at K]\n"
+           "        [--change-after-write HEX] [--ignores-read]\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error)
@@ -37,8 +38,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         bool* flag;
     };
     const Switch switches[] = {
-        {"--silent", &faults.silent},       {"--lower-case", &faults.lowerCaseHex}, {"--info-f0", &faults.infoByteF0},
-        {"--bad-end", &faults.badEndFrame}, {"--write-fails", &faults.writeFails},
+        {"--silent", &faults.silent},          {"--lower-case", &faults.lowerCaseHex},
+        {"--info-f0", &faults.infoByteF0},     {"--bad-end", &faults.badEndFrame},
+        {"--write-fails", &faults.writeFails}, {"--ignores-read", &faults.ignoresRead},
     };
     struct Number {
         const char* name;
@@ -47,9 +49,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         long max;
     };
     const Number numbers[] = {
-        {"--baud", 10, 0, 4000000},     {"--model", 16, 0, 0xFFFF}, {"--revision", 10, 0, 0xFFFF},
-        {"--destination", 10, 0, 0xEF}, {"--flags", 10, 0, 0xEF},   {"--bad-checksum-at", 10, 0, 255},
-        {"--hang-up-at", 10, 0, 255},
+        {"--baud", 10, 0, 4000000},    {"--model", 16, 0, 0xFFFF},
+        {"--revision", 10, 0, 0xFFFF}, {"--destination", 10, 0, 0xEF},
+        {"--flags", 10, 0, 0xEF},      {"--bad-checksum-at", 10, 0, 255},
+        {"--hang-up-at", 10, 0, 255},  {"--change-after-write", 16, 0, 0xFFF},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -114,6 +117,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.transceiver.flags = static_cast<std::uint8_t>(parsed);
         else if (name == "--bad-checksum-at")
             faults.badChecksumAtFrame = static_cast<int>(parsed);
+        else if (name == "--change-after-write")
+            faults.changeAfterWrite = static_cast<int>(parsed);
         else
             faults.hangUpAtFrame = static_cast<int>(parsed);
     }

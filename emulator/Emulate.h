@@ -16,6 +16,8 @@ namespace k7t::emu {
 //   --memory FILE         start with the memory of a clone data file
 //   --silent  --lower-case  --info-f0  --bad-end  --write-fails
 //   --bad-checksum-at K   --hang-up-at K               (data frame K, from 0)
+//   --change-after-write HEX   after each write, the byte at address HEX changes
+//   --ignores-read        answers information and takes writes, never sends its memory
 // false with a one-line reason for anything else.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 

@@ -152,6 +152,9 @@ void Transceiver::OnFrame(const std::vector<std::uint8_t>& frame)
                 const std::uint8_t result = (m_writeBad || !endOk || m_config.faults.writeFails) ? 0x01 : 0x00;
                 Put({kPreamble, kPreamble, kComputer, kRadio, 0xE6, result, kEnd});
             }
+            // A cell that does not keep what it was given.
+            if (const int at = m_config.faults.changeAfterWrite; at >= 0 && at < static_cast<int>(kMemorySize))
+                m_memory[static_cast<std::size_t>(at)] ^= 0xFF;
         }
         break;
     default:

@@ -19,6 +19,7 @@ struct Faults {
     bool writeFails = false;      // a write is answered with result 0x01
     int hangUpAtFrame = -1;       // the cable is pulled at data frame k (from 0) of a read or write
     bool ignoresRead = false;     // answers information and takes writes, never sends its memory
+    int changeAfterWrite = -1;    // after a write, the byte at this address is changed (inverted)
 };
 
 struct TransceiverConfig {

@@ -1,6 +1,7 @@
 // Times full clone exchanges against a (paced) simulated transceiver in another process:
 //   k7t_clone_bench emulate [emulator options]   serve, print the device path, run until killed
 //   k7t_clone_bench read DEVICE STAGING          a full read into STAGING
+//   k7t_clone_bench read-traced DEVICE STAGING   the same with the protocol trace recording
 //   k7t_clone_bench write DEVICE STAGING         a write of the 240 lines of the user area
 // read/write print one line: result, wall and CPU milliseconds, bytes on the line and the
 // fixed waits, so that the wall time can be held against the wire time.
@@ -15,6 +16,7 @@
 
 #include "clone/CCloneProtocol.h"
 #include "clone/CloneExchange.h"
+#include "clone/ProtocolTrace.h"
 #include "emulator/Emulate.h"
 #include "platform/UiServices.h"
 
@@ -56,12 +58,16 @@ int main(int argc, char** argv)
         }
         return k7t::emu::RunUntilInterrupted(options, std::cout);
     }
-    if (args.size() != 3 || (args[0] != "read" && args[0] != "write")) {
-        std::cerr << "usage: k7t_clone_bench emulate [options] | read DEVICE STAGING | write DEVICE STAGING\n";
+    if (args.size() != 3 || (args[0] != "read" && args[0] != "read-traced" && args[0] != "write")) {
+        std::cerr << "usage: k7t_clone_bench emulate [options] | read DEVICE STAGING | read-traced DEVICE STAGING"
+                     " | write DEVICE STAGING\n";
         return 64;
     }
-    const bool reading = args[0] == "read";
+    const bool reading = args[0] != "write";
     CCloneProtocol protocol(k7t::NullUi::Instance());
+    k7t::ProtocolTrace trace;
+    if (args[0] == "read-traced")
+        protocol.SetTrace(&trace);
     protocol.SetPortName(args[1]);
     protocol.SetStagingPath(args[2]);
     protocol.SetModelCode(0x2320);
@@ -90,7 +96,7 @@ int main(int argc, char** argv)
     const int result = k7t::ResultCode(reading ? protocol.ReadClone() : protocol.WriteClone());
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double cpuMs = CpuMs() - cpuBefore;
-    std::printf("%s result=%d wall_ms=%.0f cpu_ms=%.1f line_bytes=%zu waits_ms=%d\n", args[0].c_str(), result, wallMs,
-                cpuMs, lineBytes, waitsMs);
+    std::printf("%s result=%d wall_ms=%.1f cpu_ms=%.1f line_bytes=%zu waits_ms=%d trace_bytes=%zu\n", args[0].c_str(),
+                result, wallMs, cpuMs, lineBytes, waitsMs, trace.Text().size());
     return result == 0 ? 0 : 1;
 }

@@ -340,6 +340,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         manager.LoadDefaultData();
         if ((data[0] & 0x80) != 0)
             manager.GetModelManager()->SetMakerReserve(true);
+        // Every bit of the first byte has its use; the read-back after a write takes the
+        // cancel pass's lowest.
+        const bool verify = (data[1] & 0x01) != 0;
+        commands->SetVerifyAfterWrite(verify);
         Check(commands->protocol != nullptr);
         Check(commands->GetStagingPath().empty());
 
@@ -378,8 +382,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             commands->protocol->sent.clear();
             const CloneResult result = commands->WriteToTransceiver();
             Trace("write", result);
-            Check(known(result) || result == CloneResult::BadStagingHeader);
-            if (result == CloneResult::Ok) {
+            Check(known(result) || result == CloneResult::BadStagingHeader ||
+                  (verify && result == CloneResult::VerifyDiffers));
+            if (result == CloneResult::Ok || result == CloneResult::VerifyDiffers) {
                 // Every data line of the staging file went out, then the end frame.
                 std::string staging;
                 if (std::FILE* f = std::fopen(commands->GetStagingPath().c_str(), "rb")) {
@@ -393,7 +398,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     return frame.size() > 4 && frame[4] == CloneExchange::kCmdData;
                 });
                 Check(frames == DataLines(staging));
-                Check(!sent.empty() && sent.back().size() > 4 && sent.back()[4] == CloneExchange::kCmdEnd);
+                // The end frame last, or with the read-back, its read request after it.
+                const auto isCommand = [](const std::vector<std::uint8_t>& frame, std::uint8_t command) {
+                    return frame.size() > 4 && frame[4] == command;
+                };
+                const std::size_t tail = verify ? 2 : 1;
+                Check(sent.size() >= tail && isCommand(sent[sent.size() - tail], CloneExchange::kCmdEnd));
+                Check(!verify || isCommand(sent.back(), CloneExchange::kCmdReadRequest));
             }
         }
         Check(ui.waitDepth == 0);

@@ -211,7 +211,7 @@ constexpr std::uint32_t kWeatherAtrHigh = 0x3D3;  // channels 8-9
 constexpr std::uint32_t kModelText = 0x3F0;
 constexpr std::uint8_t kModelBytes[] = {'O', 'Z', '-', 'K', '7', 'T', 'U', 0xAA};
 constexpr std::uint32_t kModelFlag = 0x3F8;
-constexpr std::uint32_t kVariant = 0x3F9;
+constexpr std::uint32_t kVariant = CK7TRadioDataManager::kVariantAddress;
 constexpr std::uint32_t kWeatherCommentBase = 0x49C;
 constexpr std::uint32_t kChannelCommentBase = 0x500;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -11,6 +12,9 @@
 // the EEPROM image. The tree never changes shape after construction.
 class CK7TRadioDataManager : public CRadioDataManager {
 public:
+    // The destination (model variant) byte of the image.
+    static constexpr std::uint32_t kVariantAddress = 0x3F9;
+
     CK7TRadioDataManager();
     // Destroys the register's nodes first to last.
     ~CK7TRadioDataManager() override;

@@ -87,6 +87,7 @@ const std::vector<Key>& AllKeys()
         {kPreviewPages.section, kPreviewPages.name, Type::Int, "0"},
         {kMakerReserveCode.section, kMakerReserveCode.name, Type::String, kMakerReserveCode.fallback},
         {kBackupBeforeWrite.section, kBackupBeforeWrite.name, Type::Int, "0"},
+        {kVerifyAfterWrite.section, kVerifyAfterWrite.name, Type::Int, "1"},
     };
     return keys;
 }

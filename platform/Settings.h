@@ -92,6 +92,9 @@ inline constexpr StringSetting kMakerReserveCode{"Settings", "MakerReserveCode",
 // done in maker-reserve mode, whatever this says).
 inline constexpr IntSetting kBackupBeforeWrite{"Settings", "BackupBeforeWrite", 0};
 
+// After every write, read the transceiver's memory back and compare it with what was sent.
+inline constexpr IntSetting kVerifyAfterWrite{"Settings", "VerifyAfterWrite", 1};
+
 // Every key above, in the order a settings file shows them; for listings and checks.
 const std::vector<Key>& AllKeys();
 

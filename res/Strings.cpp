@@ -157,6 +157,8 @@ const std::map<int, std::string>& Table()
         {57609, "Show the channel plan as it will be printed\nPrint Preview"},
         {33004, "Show how the data differs from a file\nCompare"},
         {33005, "List the backups kept around reads and writes; open or compare one\nBackups"},
+        {33006, "Read the memory back after every write and compare it with what was sent\nVerify after Writing"},
+        {33007, "Save the record of every frame of the last clone command, for a support request\nSave Protocol Trace"},
         {33002, "Save the channel plan as a PDF file\nExport as PDF"},
         {33010, "Save the list shown as a CSV file\nExport List as CSV"},
         {33011, "Show what a CSV file changes in the list shown, then apply it\nImport List from CSV"},

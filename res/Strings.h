@@ -62,4 +62,19 @@ inline constexpr const char* kWriteBackupFailed = "No backup could be kept, so n
 inline constexpr const char* kReadBeforeWriteFailed =
     "The transceiver's memory could not be read and kept before the write, so nothing was sent.";
 
+// Reading the transceiver's memory back after a write. %1: the places that differ, %2:
+// the backup of what the transceiver holds; %1 of kNotVerified: why.
+inline constexpr const char* kVerified = "Verified: the transceiver holds what was written.";
+inline constexpr const char* kVerifyDiffersStatus = " Err: The transceiver holds other data than was written.";
+inline constexpr const char* kVerifyDiffers =
+    " The write did not take: the transceiver holds other data than was written.\n\n"
+    " Where it differs (written -> read back):\n%1\n\n"
+    " What the transceiver holds was kept as a backup:\n %2";
+inline constexpr const char* kNotVerifiedStatus = " Cloning completed. Not verified.";
+inline constexpr const char* kNotVerified =
+    "The write itself succeeded, but it could not be verified: the transceiver's memory could not be "
+    "read back.%1";
+inline constexpr const char* kVerifyCancelled =
+    "The write itself succeeded; it was not verified (the read-back was cancelled).";
+
 }  // namespace k7t

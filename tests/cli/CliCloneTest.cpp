@@ -326,7 +326,7 @@ TEST_F(CliCloneTest, ReadAndWriteKeepBackupsThatBackupsLists)
     ASSERT_EQ(read.status, 0) << read.err;
     const std::string dir = box.Path("data/Ozra/PR-K7T/backups").string();
     EXPECT_NE(read.err.find("Backup kept: " + dir + "/"), std::string::npos) << read.err;
-    const CliRun write = Run({"write", "radio.zcf", "--yes", "--backup-radio"});
+    const CliRun write = Run({"write", "radio.zcf", "--yes", "--backup-radio", "--no-verify"});
     ASSERT_EQ(write.status, 0) << write.err;
     // The write reads the transceiver's memory after the information and before its own
     // request.

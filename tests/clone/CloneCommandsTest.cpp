@@ -8,7 +8,9 @@
 #include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 #include "clone/BackupStore.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"
+#include "clone/ProtocolTrace.h"
 #include "emulator/PtyTransceiver.h"
 #include "platform/AtomicFile.h"
 #include "model/CEepromDataManager.h"
@@ -113,6 +116,9 @@ protected:
         // Documents made inside a test keep their backups here too, never in the
         // user's own data directory.
         ::setenv("XDG_DATA_HOME", (data.path / "xdg").c_str(), 1);
+        // The write as it always was, without the read-back; the verify tests switch
+        // it on.
+        profile.WriteInt("Settings", "VerifyAfterWrite", 0);
     }
     ~CloneCommandsTest() override { k7t::AtomicFile::ClearFaults(); }
 
@@ -721,9 +727,16 @@ TEST_F(CloneCommandsTest, WriteKeepsTheImageItSends)
     EXPECT_EQ(backups[0].event, "before-write");
     std::size_t lines = 0;
     const Memory kept = BackupBytes(backups[0].path, &lines);
-    EXPECT_EQ(lines, 240u);  // what was sent: 0x000-0xEFF
+    // What was sent (0x000-0xEFF), then the rest of the document's image, so that the
+    // backup is a whole image.
+    EXPECT_EQ(lines, 256u);
     const Memory sent = radio->GetMemory();
     EXPECT_TRUE(std::equal(kept.begin(), kept.begin() + 0xF00, sent.begin()));
+    const Memory image = ImageBytes();
+    EXPECT_TRUE(std::equal(kept.begin() + 0xF00, kept.end(), image.begin() + 0xF00));
+    std::ifstream in(backups[0].path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\n#not sent: the rest of the document's image\r\n0F0010"), std::string::npos);
 }
 
 TEST_F(CloneCommandsTest, MakerReserveWriteReadsAndKeepsTheTransceiverFirst)
@@ -803,6 +816,271 @@ TEST_F(CloneCommandsTest, AFullBackupDiskStopsAWriteButNotARead)
     EXPECT_NE(ui.boxes[0].text.find("could not be kept as a backup"), std::string::npos);
     EXPECT_EQ(ui.boxes[0].style, kWarn);
     EXPECT_TRUE(Backups().empty());
+}
+
+// Writes with their read-back, over the simulated transceiver's faults.
+struct VerifyCase {
+    const char* name;
+    int changeAfterWrite = -1;  // the address the transceiver changes after the write
+    bool ignoresRead = false;   // silent during the read-back
+    bool cancel = false;        // Cancel in the read-back's progress window
+    int result = 0;
+    CCloneRsIoManager::Verify outcome = CCloneRsIoManager::Verify::Verified;
+    std::string status;
+    std::string boxStart;  // the box begins so
+    bool keepsReadBack = false;
+};
+
+class VerifyTest : public CloneCommandsTest, public ::testing::WithParamInterface<VerifyCase> {};
+
+TEST_P(VerifyTest, WriteIsReadBackAndCompared)
+{
+    const VerifyCase& c = GetParam();
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = c.changeAfterWrite;
+    config.faults.ignoresRead = c.ignoresRead;
+    Assemble(config);
+    ASSERT_TRUE(rs->GetVerifyAfterWrite());
+    if (c.cancel)
+        ui.CancelAtPercent(20, 2);  // the write's window is the first
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+    ui.QueueAnswer(k7t::answer::Ok);
+
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), c.result);
+    EXPECT_EQ(rs->GetLastVerify().outcome, c.outcome);
+    EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation, kWrite, kRead}));
+    // The read-back shows its own progress window.
+    EXPECT_EQ(ui.progressWindows, 2);
+    ASSERT_FALSE(ui.statusTexts.empty());
+    EXPECT_EQ(ui.statusTexts.back(), c.status);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].text.substr(0, c.boxStart.size()), c.boxStart) << ui.boxes[1].text;
+    EXPECT_EQ(ui.beeps, c.result == 0 ? kSuccessBeeps : kFailureBeeps);
+
+    // The write stands in every case: the transceiver holds what was sent, but for the
+    // byte it changed.
+    Memory sent = ImageBytes();
+    if (c.changeAfterWrite >= 0)
+        sent[static_cast<std::size_t>(c.changeAfterWrite)] ^= 0xFF;
+    const Memory held = radio->GetMemory();
+    EXPECT_TRUE(std::equal(held.begin(), held.begin() + 0xF00, sent.begin()));
+
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), c.keepsReadBack ? 2u : 1u);
+    EXPECT_EQ(backups.back().event, "before-write");
+    if (c.keepsReadBack) {
+        EXPECT_EQ(backups[0].event, "after-write-verify");
+        EXPECT_EQ(BackupBytes(backups[0].path), held);
+        EXPECT_EQ(rs->GetLastVerify().backup, backups[0].path);
+        EXPECT_NE(ui.boxes[1].text.find(backups[0].path), std::string::npos);
+        EXPECT_EQ(ui.boxes[1].style, kWarn);
+    }
+}
+
+const std::string kVerifiedBox = Text(5034) + "\n " + k7t::kVerified + "\n";
+const std::string kVerifiedStatus = " Cloning completed. " + std::string(k7t::kVerified);
+const std::string kNotVerifiedBox = Text(5034) + "\nThe write itself succeeded";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, VerifyTest,
+    ::testing::Values(VerifyCase{"Success", -1, false, false, 0, CCloneRsIoManager::Verify::Verified, kVerifiedStatus,
+                                 kVerifiedBox},
+                      VerifyCase{"ChangedByte", 0x500 + 52, false, false, 79, CCloneRsIoManager::Verify::Differs,
+                                 k7t::kVerifyDiffersStatus, " The write did not take", true},
+                      // The memory channel the transceiver is on is its own to change.
+                      VerifyCase{"ChangedMemoryChannel", 0x3BD, false, false, 0, CCloneRsIoManager::Verify::Verified,
+                                 kVerifiedStatus, kVerifiedBox},
+                      // A normal write does not send the transceiver's own area.
+                      VerifyCase{"ChangedOutsideTheWrite", 0xF10, false, false, 0, CCloneRsIoManager::Verify::Verified,
+                                 kVerifiedStatus, kVerifiedBox},
+                      VerifyCase{"SilentReadBack", -1, true, false, 0, CCloneRsIoManager::Verify::Failed,
+                                 k7t::kNotVerifiedStatus, kNotVerifiedBox},
+                      VerifyCase{"CancelledReadBack", -1, false, true, 0, CCloneRsIoManager::Verify::Cancelled,
+                                 k7t::kNotVerifiedStatus, kNotVerifiedBox}),
+    [](const ::testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
+
+// In maker-reserve mode the write sends, and the read-back compares, the whole memory.
+TEST_F(CloneCommandsTest, VerifyOfAMakerReserveWriteCoversTheWholeMemory)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = 0xF10;
+    Assemble(config);
+    Manager().GetModelManager()->SetMakerReserve(true);
+    ui.QueueAnswer(k7t::answer::Yes);
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 79);
+    ASSERT_EQ(rs->GetLastVerify().differences.size(), 1u);
+    EXPECT_EQ(rs->GetLastVerify().differences[0].place, "0x0F10");
+}
+
+// A difference is named as the compare workflow names it: by channel and setting, and
+// by byte where no node shows it.
+TEST_F(CloneCommandsTest, VerifyNamesTheDifferingPlaces)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = 0x500 + 52;  // the third character of comment 5
+    Assemble(config);
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 79);
+    const auto& differences = rs->GetLastVerify().differences;
+    ASSERT_FALSE(differences.empty());
+    std::string all;
+    for (const auto& d : differences)
+        all += k7t::FormatDifference(d) + "\n";
+    EXPECT_NE(all.find("HARBOUR"), std::string::npos) << all;
+    EXPECT_NE(ui.boxes[1].text.find(k7t::FormatDifference(differences[0])), std::string::npos) << ui.boxes[1].text;
+}
+
+TEST_F(CloneCommandsTest, BackupsNameTheDataAndTheTransceiverWhereTheyDiffer)
+{
+    Assemble();  // a USA transceiver
+    Manager().GetModelManager()->SetVariant(3, false);
+    Manager().LoadDefaultData();
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].destination, "HOLLAND");
+    EXPECT_EQ(backups[0].radioDestination, "USA");
+    EXPECT_NE(backups[0].path.find("_HOLLAND-radio-USA_before-write.zcf"), std::string::npos) << backups[0].path;
+    // A whole image: the file check finds nothing left out.
+    CK7TCloneFileIoManager files;
+    CK7TEepromDataManager image;
+    ASSERT_EQ(files.ReadCloneFile(backups[0].path, image), k7t::FileResult::Ok);
+    EXPECT_EQ(files.GetCoveredBytes(), image.GetSize());
+
+    // Read back, the data is the HOLLAND data the transceiver now holds, while it still
+    // reports USA itself; its own destination on data of its own is named once.
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
+    auto after = Backups();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].event, "read");
+    EXPECT_EQ(after[0].destination, "HOLLAND");
+    EXPECT_EQ(after[0].radioDestination, "USA");
+    Manager().GetModelManager()->SetVariant(0, false);
+    Manager().LoadDefaultData();
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
+    after = Backups();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].destination, "USA");
+    EXPECT_EQ(after[0].radioDestination, "");
+}
+
+// Every frame on the cable, one line each, with the events of the exchange.
+TEST_F(CloneCommandsTest, TraceOfAnInformationExchange)
+{
+    Assemble();
+    rs->EnableTrace("pr-k7t 9.9");
+    ASSERT_EQ(k7t::ResultCode(rs->ShowTransceiverInformation()), 0);
+    ASSERT_NE(rs->GetTrace(), nullptr);
+    // Times masked.
+    const std::string text =
+        std::regex_replace(rs->GetTrace()->Text(), std::regex(R"(^ *\d+\.\d{3} )", std::regex::multiline), "T ");
+    const std::vector<std::string> expected = {
+        "# pr-k7t 9.9 protocol trace",
+        "# port " + radio->DevicePath() + ", 9600 8N1",
+        "# information exchange, model code 2320, revision 0000",
+        "T -> information request  FE FE EE EF E0 23 20 00 00 FD",
+        "T == information request  FE FE EE EF E0 23 20 00 00 FD",
+        "T <- information reply  FE FE EF EE E1 23 20 00 01 4F 5A 2D 4B 37 54 20 45 4D 55 4C 41 54 4F 52 20 00 00 FD",
+        "T -- end: result 0",
+    };
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), expected.size()) << text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+    // Times run from the exchange's start, in milliseconds with three decimals.
+    EXPECT_TRUE(std::regex_search(rs->GetTrace()->Text(), std::regex(R"(\n +\d+\.\d{3} == )")));
+}
+
+TEST_F(CloneCommandsTest, TraceOfAReadHasALinePerFrameAndOfAFailureItsCause)
+{
+    Assemble();
+    rs->EnableTrace("pr-k7t 9.9");
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
+    const std::string text = rs->GetTrace()->Text();
+    std::vector<std::string> data;
+    int sent = 0, echoes = 0, ends = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, std::regex(R"( <- data (0x[0-9A-F]{4}) 16  FE FE EF EE E4 )")))
+            data.push_back(m[1]);
+        sent += line.find(" -> ") != std::string::npos;
+        echoes += line.find(" == ") != std::string::npos;
+        ends += line.find(" <- end ") != std::string::npos;
+    }
+    ASSERT_EQ(data.size(), 256u);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        char address[24];
+        std::snprintf(address, sizeof address, "0x%04zX", i * 16);
+        EXPECT_EQ(data[i], address);
+    }
+    EXPECT_EQ(sent, 2);  // information and read request
+    EXPECT_EQ(echoes, 2);
+    EXPECT_EQ(ends, 1);
+    // Each command's trace replaces the last one's; a silent line ends in its time-out.
+    radio.reset();
+    k7t::emu::TransceiverConfig silent;
+    silent.faults.silent = true;
+    RushingClock rushing;
+    Assemble(silent, false, &rushing);
+    rs->EnableTrace("pr-k7t 9.9");
+    ASSERT_EQ(k7t::ResultCode(rs->ShowTransceiverInformation()), 77);
+    const std::string failed = rs->GetTrace()->Text();
+    EXPECT_NE(failed.find(" -- time-out: the request was echoed, the transceiver did not answer\n"), std::string::npos)
+        << failed;
+    EXPECT_NE(failed.find(" -- end: result 77\n"), std::string::npos) << failed;
+}
+
+// Received bytes become lines by frame, however the reads cut them; what is no whole
+// frame shows as such.
+TEST(ProtocolTraceTest, ReceivedBytesMakeALineAFrame)
+{
+    k7t::ProtocolTrace trace;
+    trace.BeginExchange("read", "/dev/x", 0x2320, 1, 1000);
+    const std::vector<std::uint8_t> bytes = {0x00,                                                 // noise
+                                             0xFE, 0xFE, 0xEF, 0xEE, 0xE1, 0x23,                   // cut short
+                                             0xFE, 0xFE, 0xEF, 0xEE, 0xE5, 'O',  'z',  'r',  'a',  // end frame
+                                             ' ',  'I',  'n',  'c',  '.',  0xFD, 0xFE, 0xFE, 0xEE,
+                                             0xEF, 0xE2, 0x23, 0x20, 0x00, 0x01, 0xFD};  // echo
+    for (std::size_t at = 0; at < bytes.size(); at += 5)
+        trace.Received(bytes.data() + at, std::min<std::size_t>(5, bytes.size() - at), 1250);
+    trace.Event("end: result 0", 1500);
+    const std::string text = trace.Text();
+    const std::string expected =
+        "   250.000 <- bytes outside a frame  00\n"
+        "   250.000 <- incomplete frame  FE FE EF EE E1 23\n"
+        "   250.000 <- end  FE FE EF EE E5 4F 7A 72 61 20 49 6E 63 2E FD\n"
+        "   250.000 == read request  FE FE EE EF E2 23 20 00 01 FD\n"
+        "   500.000 -- end: result 0\n";
+    ASSERT_GE(text.size(), expected.size());
+    EXPECT_EQ(text.substr(text.size() - expected.size()), expected) << text;
+}
+
+TEST(ProtocolTraceTest, IsBoundedAndSaysWhatWasLeftOut)
+{
+    k7t::ProtocolTrace trace(4096);
+    trace.BeginExchange("read", "/dev/x", 0x2320, 1, 0);
+    const std::vector<std::uint8_t> frame = k7t::CloneExchange::DataFrame("0000100102030405060708090A0B0C0D0E0F10");
+    for (int i = 0; i < 100; ++i)
+        trace.Sent(frame.data(), frame.size(), i);
+    const std::string text = trace.Text();
+    EXPECT_LE(text.size(), 4096u + 100u);
+    EXPECT_NE(text.find("more lines did not fit in the trace\n"), std::string::npos);
+    // Every line that is there is whole.
+    EXPECT_EQ(text.find("\n", text.rfind("FD\n") + 3), text.find("\n", text.rfind("#")));
+    trace.Clear();
+    EXPECT_TRUE(trace.Empty());
+    EXPECT_EQ(trace.Text(), "");
 }
 
 }  // namespace

@@ -277,6 +277,8 @@ private slots:
         std::string error;
         QVERIFY2(radio.Start(&error), error.c_str());
         SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+        // The write alone; its read-back has tests of its own.
+        SetIni(QStringLiteral("Settings/VerifyAfterWrite"), QStringLiteral("0"));
         const PrivateDataHome home;
 
         CK7TApp app;

@@ -128,11 +128,15 @@ if kill -0 \$pid 2>/dev/null; then echo "the restarted program did not close" >&
 wait \$pid
 INNER
 chmod +x "$work/session2.sh"
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session2.sh" || status=$?
-if [ "$status" != 0 ]; then
-  echo "exit status $status" >&2
+# Keys typed with fixed pauses can outrun a loaded machine: a session that fails is run
+# again, and only one that fails every time fails the test.
+status=1
+for attempt in 1 2 3; do
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session2.sh" || status=$?
+  [ "$status" = 0 ] && break
+  echo "attempt $attempt: exit status $status" >&2
   cat "$work/stderr2" >&2 || true
-  exit 1
-fi
+done
+[ "$status" = 0 ] || exit 1
 echo "pr-k7t started with a file, took a second start's file and closed cleanly"

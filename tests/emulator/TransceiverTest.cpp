@@ -140,6 +140,29 @@ TEST(Transceiver, WriteStoresTheLinesAndReportsSuccess)
         ASSERT_EQ(after[a], before[a]) << "the maker's area stays";
 }
 
+// A cell that does not keep what it was given: the write succeeds, the byte changes after
+// it, and the rest holds what was written. The option of the emulate command sets it.
+TEST(Transceiver, ChangesOneByteAfterAWriteWhenAsked)
+{
+    TransceiverConfig config;
+    std::string error;
+    k7t::emu::Options options;
+    ASSERT_TRUE(k7t::emu::ParseOptions({"--change-after-write", "1A0", "--ignores-read"}, options, error)) << error;
+    EXPECT_TRUE(options.transceiver.faults.ignoresRead);
+    config.faults.changeAfterWrite = options.transceiver.faults.changeAfterWrite;
+    EXPECT_EQ(config.faults.changeAfterWrite, 0x1A0);
+    EXPECT_FALSE(k7t::emu::ParseOptions({"--change-after-write", "1000"}, options, error));
+
+    Wire wire(config);
+    const std::vector<std::string> lines = UserAreaLines(3);
+    wire.Run(CloneMode::Write, lines, 241);
+    EXPECT_EQ(wire.engine.Status(), status::Finished);
+    Transceiver::Memory after = wire.radio.GetMemory();
+    after[0x1A0] ^= 0xFF;
+    for (std::size_t a = 0; a < 0xF00; a += 16)
+        ASSERT_EQ(k7t::test::DataLineOf(after, a), lines[1 + a / 16]) << a;
+}
+
 TEST(Transceiver, WriteOfABrokenLineIsAnsweredWithFailure)
 {
     Transceiver radio;

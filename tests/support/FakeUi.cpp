@@ -42,6 +42,7 @@ void FakeUi::EndWaitCursor()
 void FakeUi::ProgressBegin(std::string_view caption)
 {
     progress.clear();
+    ++progressWindows;
     calls.push_back("ProgressBegin(" + std::string(caption) + ")");
 }
 
@@ -49,7 +50,7 @@ void FakeUi::ProgressSetPos(int percent)
 {
     if (progress.empty() || progress.back() != percent)
         progress.push_back(percent);
-    if (cancelAt >= 0 && percent >= cancelAt)
+    if (cancelAt >= 0 && percent >= cancelAt && (cancelInWindow == 0 || cancelInWindow == progressWindows))
         cancelRequested = true;
 }
 

@@ -38,8 +38,13 @@ public:
 
     // Answers for the next boxes, in order.
     void QueueAnswer(int answer) { answers.push_back(answer); }
-    // Raise Cancel in the progress window once the bar reaches `percent`.
-    void CancelAtPercent(int percent) { cancelAt = percent; }
+    // Raise Cancel in the progress window once the bar reaches `percent`; with a
+    // `window`, only in that progress window (1 the first one shown, 2 the next ...).
+    void CancelAtPercent(int percent, int window = 0)
+    {
+        cancelAt = percent;
+        cancelInWindow = window;
+    }
 
     // Calls as "Name(args)" strings, for order checks.
     std::vector<std::string> calls;
@@ -54,6 +59,8 @@ public:
     int viewUpdates = 0;
     int pumps = 0;
     int cancelAt = -1;
+    int cancelInWindow = 0;
+    int progressWindows = 0;
     bool cancelRequested = false;
     std::string infoModel;
     std::string infoComment;
