@@ -11,6 +11,7 @@
 #include "document/CK7TDoc.h"
 #include "document/CompareWorkflow.h"
 #include "document/DocumentCommands.h"
+#include "document/SettingsLayout.h"
 #include "model/CK7TCloneManager.h"
 #include "model/K7TListImport.h"
 #include "model/K7TNodePath.h"
@@ -122,12 +123,8 @@ void FrameWindows::GoToPlace(const QString& place, const QString& /*item*/)
         return;
     }
     // A setting: the sheet opens on the page that holds it.
-    if (place.startsWith(QLatin1String("COMMON"))) {
-        int page = 0;
-        if (place.contains(QLatin1String("ATIS")))
-            page = 1;
-        else if (place.contains(QLatin1String("EXPERT")) || place.contains(QLatin1String("SETMODE")))
-            page = 2;
+    const int page = k7t::SettingsPageOf(text);
+    if (page >= 0) {
         m_frame.SetSettingsPage(page);
         m_frame.ExecuteCommand(k7t::cmd::CommonSetting);
     }

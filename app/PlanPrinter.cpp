@@ -18,8 +18,7 @@ namespace {
 
 void Print(const CCloneSupportDoc& document, QPagedPaintDevice* device)
 {
-    auto plan = ChannelPlanDocument(document);
-    plan->print(device);
+    PrintPlan(*ChannelPlanDocument(document), device);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "document/ChannelPlan.h"
 
+#include <algorithm>
 #include <ctime>
 #include <span>
 #include <sstream>
+#include <vector>
 
 #include "document/CCloneSupportDoc.h"
+#include "document/SettingsLayout.h"
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
+#include "res/Strings.h"
 
 namespace k7t {
 
@@ -47,14 +51,15 @@ std::string Trim(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+// The column titles, repeated at the top of every page that the table runs on to.
 void Head(std::ostringstream& out, std::span<const ListColumn> columns)
 {
-    out << "<tr>";
+    out << "<thead><tr>";
     for (const ListColumn& column : columns) {
         if (!column.title.empty())
             out << "<th align=\"left\">" << Escape(Trim(column.title)) << "&nbsp;&nbsp;&nbsp;</th>";
     }
-    out << "</tr>\n";
+    out << "</tr></thead>\n";
 }
 
 void Row(std::ostringstream& out, const ListRow& cells, std::size_t count)
@@ -65,21 +70,97 @@ void Row(std::ostringstream& out, const ListRow& cells, std::size_t count)
     out << "</tr>\n";
 }
 
-// Every valued node below `node`, as "PATH" and its text, depth first.
-void Settings(std::ostringstream& out, const CNode* node, const std::string& path)
+// One line of a column of the settings: a frame's title, a setting, or a gap between frames.
+struct SettingLine {
+    std::string label;
+    std::string value;
+    bool title = false;
+};
+using SettingColumn = std::vector<SettingLine>;
+
+// The label and value cells of a line; the first row of a table carries the widths.
+void Cells(std::ostringstream& out, const SettingLine* line, const char* labelWidth, const char* valueWidth)
 {
-    if (!node)
-        return;
-    if (node->Children().empty()) {
-        out << "<tr><td>" << Escape(path) << "</td><td>" << Escape(node->GetText()) << "</td></tr>\n";
-        return;
+    if (line && line->title) {
+        out << "<td" << labelWidth << "><b>" << Escape(line->label) << "</b></td><td" << valueWidth << "></td>";
+    } else if (line) {
+        out << "<td" << labelWidth << ">" << line->label << "</td><td" << valueWidth << ">" << Escape(line->value)
+            << "</td>";
+    } else {
+        out << "<td" << labelWidth << "></td><td" << valueWidth << "></td>";
     }
-    for (const CNode* child : node->Children()) {
-        // The scratch node of the settings sheet is not a setting.
-        if (child->GetName().ends_with("_tmp"))
+}
+
+// Two columns side by side, as the page shows its frames; a page with one column (the
+// maker's) gives its long labels the room of both.
+void Columns(std::ostringstream& out, const SettingColumn& left, const SettingColumn& right)
+{
+    out << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n";
+    for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const bool first = i == 0;
+        out << "<tr>";
+        if (right.empty()) {
+            Cells(out, &left[i], first ? " width=\"53%\"" : "", first ? " width=\"47%\"" : "");
+        } else {
+            Cells(out, i < left.size() ? &left[i] : nullptr, first ? " width=\"34%\"" : "",
+                  first ? " width=\"13%\"" : "");
+            out << (first ? "<td width=\"6%\"></td>" : "<td></td>");
+            Cells(out, i < right.size() ? &right[i] : nullptr, first ? " width=\"34%\"" : "",
+                  first ? " width=\"13%\"" : "");
+        }
+        out << "</tr>\n";
+    }
+    out << "</table>\n";
+}
+
+// A frame's settings into a column: its title when it has one, else a gap from the
+// frame above.
+void AddGroup(SettingColumn& column, int title)
+{
+    if (!column.empty())
+        column.push_back({});
+    if (const std::string& text = LoadString(title); !text.empty())
+        column.push_back({text, {}, true});
+}
+
+// The settings of one page of the settings sheet, frame by frame where the page has
+// them, with the page's labels and value texts.
+void SettingsPageTable(std::ostringstream& out, const CNode* root, SettingsPage page)
+{
+    out << "<h3>" << Escape(Trim(SettingsPageCaption(page))) << "</h3>\n";
+    SettingColumn columns[2];
+    SettingColumn below;
+    int group = -1;
+    for (const SettingRow& row : SettingRows()) {
+        const SettingsGroup& frame = GroupOf(row);
+        if (frame.page != page || frame.hidden)
             continue;
-        Settings(out, child, path.empty() ? child->GetName() : path + "." + child->GetName());
+        const bool check = row.kind == SettingKind::Check || row.kind == SettingKind::InvertedCheck;
+        // Across the page, a frame of check boxes beside fields keeps that order; a line
+        // without a frame stands below the frames.
+        SettingColumn& column = frame.column >= 0                               ? columns[frame.column]
+                                : frame.shape == GroupShape::ChecksBesideFields ? columns[check ? 0 : 1]
+                                                                                : below;
+        if (row.group != group) {
+            group = row.group;
+            if (frame.shape == GroupShape::ChecksBesideFields) {
+                AddGroup(columns[0], frame.title);
+            } else if (frame.shape != GroupShape::Line) {
+                AddGroup(column, frame.title);
+            }
+        }
+        std::string label = Escape(LoadString(row.label));
+        if (row.indented)
+            label.insert(0, "&nbsp;&nbsp;&nbsp;&nbsp;");
+        column.push_back({label, SettingValueText(row, root)});
     }
+    // What lies across the page below the frames (the clone comment) ends the left column.
+    if (!below.empty()) {
+        columns[0].resize(std::max(columns[0].size(), columns[1].size()));
+        columns[0].push_back({});
+        columns[0].insert(columns[0].end(), below.begin(), below.end());
+    }
+    Columns(out, columns[0], columns[1]);
 }
 
 }  // namespace
@@ -88,7 +169,8 @@ std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header)
 {
     std::ostringstream out;
     out << "<html><head><meta charset=\"utf-8\"><style>"
-           "body { font-size: 9pt; } h1 { font-size: 14pt; } h2 { font-size: 11pt; margin-top: 12pt; }"
+           "body { font-size: 9pt; } h1 { font-size: 14pt; } h2 { font-size: 11pt; margin-top: 12pt; } h3 { font-size: "
+           "10pt; margin-top: 10pt; margin-bottom: 3pt; }"
            "th { border-bottom: 1px solid black; }"
            "</style></head><body>\n";
     out << "<h1>OZ-K7T channel plan</h1>\n<p>File: " << Escape(header.fileName)
@@ -119,10 +201,12 @@ std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header)
         Row(out, WeatherChannelRow(root, w), 3);
     out << "</table>\n";
 
-    out << "<h2>Settings</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
-    if (root)
-        Settings(out, root->GetChild("COMMON"), "COMMON");
-    out << "</table>\n</body></html>\n";
+    out << "<h2>Settings</h2>\n";
+    for (int page = 0; page < kSettingsPageCount; ++page) {
+        if (page != static_cast<int>(SettingsPage::MakerReserved) || header.makerReserve)
+            SettingsPageTable(out, root, static_cast<SettingsPage>(page));
+    }
+    out << "</body></html>\n";
     return out.str();
 }
 
@@ -133,6 +217,7 @@ ChannelPlanHeader ChannelPlanHeaderOf(const CCloneSupportDoc& document)
     const int variant = document.GetCloneManager()->GetModelManager()->GetVariant();
     if (variant >= 0 && variant < static_cast<int>(CK7TModelManager::kVariantLabels.size()))
         header.destination = CK7TModelManager::kVariantLabels[static_cast<std::size_t>(variant)];
+    header.makerReserve = document.GetCloneManager()->GetModelManager()->IsMakerReserve();
     // The local date: the day the reader printed it on.
     const std::time_t now = std::time(nullptr);
     std::tm local{};

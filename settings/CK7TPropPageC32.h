@@ -3,9 +3,7 @@
 #include "settings/AtisSettings.h"
 #include "settings/PropertyPage.h"
 
-class CFilterEdit;
 class CNode;
-class QCheckBox;
 
 namespace k7t {
 class UiServices;
@@ -20,15 +18,8 @@ public:
     // A code that is not ten digits long: "Illegal ATIS ID Code", the focus into the
     // code field, and the page stays.
     bool OnKillActive() override;
-    void Exchange(bool save) override;
-    void Apply() override;
 
 private:
     k7t::AtisSettings m_values;
     k7t::UiServices& m_ui;
-    QCheckBox* m_txWithout;
-    QCheckBox* m_useInt;
-    QCheckBox* m_useUsa;
-    QCheckBox* m_useCan;
-    CFilterEdit* m_idCode;
 };

@@ -9,57 +9,38 @@ namespace k7t {
 
 namespace {
 
-CNode* Normal(const CNode* root)
-{
-    return root ? root->GetPath({"COMMON", "NORMAL"}) : nullptr;
-}
-
-// Node name and the values in the order the list offers their labels.
-struct ListSource {
-    const char* node;
-    std::vector<int> order;
-};
+constexpr const char* kSx507 = "SX-507";
 
 // In the order of CommonSettings::List.
-// clang-format off
-const ListSource kSources[] = {
-    {"ScanFunction", {1, 2, 0}},    // "Normal", "Priority", "OFF"
-    {"ScanTimer", {0, 1}},          // "OFF", "ON"
-    {"LCD_Symbol_USA", {0, 1, 2}},  // "Appear", "Disappear", "ATIS"
-    {"LCD_Symbol_INT", {0, 1, 2}},
-    {"LCD_Symbol_CAN", {0, 1, 2}},
-    {"ScramUnit", {1, 0}},  // "SX-507", "SX-41 #02"
+constexpr std::string CommonSettings::*kLists[] = {
+    &CommonSettings::scanFunction, &CommonSettings::scanTimer,    &CommonSettings::lcdSymbolUsa,
+    &CommonSettings::lcdSymbolInt, &CommonSettings::lcdSymbolCan, &CommonSettings::scramUnit,
 };
-// clang-format on
-
-constexpr const char* kSx507 = "SX-507";
 
 }  // namespace
 
-CommonSettings::CommonSettings(CNode* root) : m_pRoot(root)
+CommonSettings::CommonSettings(CNode* root) : PageValues(root, SettingsPage::Common)
 {
-    const CNode* normal = Normal(root);
-    beep = NodeValue(normal, "Beep") != 0;
-    autoBackLight = NodeValue(normal, "AutoBackLight") != 0;
-    wxAlert = NodeValue(normal, "WXAlert") != 0;
-    powerSave = NodeValue(normal, "PowerSave") != 0;
-    selfCheck = NodeValue(normal, "SelfCheck") != 0;
-    autoScan = NodeValue(normal, "AutoScan") != 0;
-    scanFunction = NodeText(normal, "ScanFunction");
-    scanTimer = NodeText(normal, "ScanTimer");
-    scramUnit = NodeText(normal, "ScramUnit");
-    lcdSymbolUsa = NodeText(normal, "LCD_Symbol_USA");
-    lcdSymbolInt = NodeText(normal, "LCD_Symbol_INT");
-    lcdSymbolCan = NodeText(normal, "LCD_Symbol_CAN");
-    scramCode = FormatUnsigned(NodeValue(normal, "ScramCode"));
-    cloneComment = NodeText(normal, "CloneComment");
+    Bind("COMMON.NORMAL.Beep", beep);
+    Bind("COMMON.NORMAL.AutoBackLight", autoBackLight);
+    Bind("COMMON.NORMAL.WXAlert", wxAlert);
+    Bind("COMMON.NORMAL.PowerSave", powerSave);
+    Bind("COMMON.NORMAL.SelfCheck", selfCheck);
+    Bind("COMMON.NORMAL.AutoScan", autoScan);
+    Bind("COMMON.NORMAL.ScanFunction", scanFunction);
+    Bind("COMMON.NORMAL.ScanTimer", scanTimer);
+    Bind("COMMON.NORMAL.ScramUnit", scramUnit);
+    Bind("COMMON.NORMAL.LCD_Symbol_USA", lcdSymbolUsa);
+    Bind("COMMON.NORMAL.LCD_Symbol_INT", lcdSymbolInt);
+    Bind("COMMON.NORMAL.LCD_Symbol_CAN", lcdSymbolCan);
+    Bind("COMMON.NORMAL.ScramCode", scramCode);
+    Bind("COMMON.NORMAL.CloneComment", cloneComment);
+    Load();
 }
 
 std::vector<std::string> CommonSettings::Entries(List list) const
 {
-    const ListSource& source = kSources[static_cast<int>(list)];
-    const CNode* normal = Normal(m_pRoot);
-    return LabelEntries(normal ? normal->GetChild(source.node) : nullptr, source.order);
+    return PageValues::Entries(RowOf(this->*kLists[static_cast<int>(list)]));
 }
 
 void CommonSettings::ClampScramCode()
@@ -71,29 +52,11 @@ void CommonSettings::ClampScramCode()
 
 bool CommonSettings::ApplyWxAlertRule()
 {
-    const bool usable = NodeValue(m_pRoot ? m_pRoot->GetPath({"COMMON", "EXPERT"}) : nullptr, "UsableCH-WX_tmp") == 1;
+    const CNode* scratch = SettingNode(Root(), "COMMON.EXPERT.UsableCH-WX_tmp");
+    const bool usable = scratch && scratch->GetValue() == 1;
     if (!usable)
         wxAlert = false;
     return usable;
-}
-
-void CommonSettings::Apply() const
-{
-    CNode* normal = Normal(m_pRoot);
-    SetNodeValue(normal, "Beep", beep);
-    SetNodeValue(normal, "AutoBackLight", autoBackLight);
-    SetNodeValue(normal, "WXAlert", wxAlert);
-    SetNodeValue(normal, "PowerSave", powerSave);
-    SetNodeValue(normal, "SelfCheck", selfCheck);
-    SetNodeValue(normal, "AutoScan", autoScan);
-    SetNodeText(normal, "ScanFunction", scanFunction);
-    SetNodeText(normal, "ScanTimer", scanTimer);
-    SetNodeText(normal, "ScramUnit", scramUnit);
-    SetNodeText(normal, "LCD_Symbol_USA", lcdSymbolUsa);
-    SetNodeText(normal, "LCD_Symbol_INT", lcdSymbolInt);
-    SetNodeText(normal, "LCD_Symbol_CAN", lcdSymbolCan);
-    SetNodeValue(normal, "ScramCode", ReadInteger(scramCode));
-    SetNodeText(normal, "CloneComment", cloneComment);
 }
 
 }  // namespace k7t

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "settings/PageValues.h"
+
 class CNode;
 
 namespace k7t {
 
 // The members of the Common page: the "COMMON"/"NORMAL" items as the page edits them,
 // read from the nodes at construction and written back only by Apply.
-class CommonSettings {
+class CommonSettings : public PageValues {
 public:
     enum class List { ScanFunction, ScanTimer, LcdSymbolUsa, LcdSymbolInt, LcdSymbolCan, ScramUnit };
 
@@ -25,8 +27,6 @@ public:
     // alert is switched off. Returns whether the "WX Alert" box may be used.
     bool ApplyWxAlertRule();
 
-    void Apply() const;
-
     bool beep = false;
     bool autoBackLight = false;
     bool wxAlert = false;
@@ -41,9 +41,6 @@ public:
     std::string scramUnit;
     std::string scramCode;
     std::string cloneComment;
-
-private:
-    CNode* m_pRoot;
 };
 
 }  // namespace k7t

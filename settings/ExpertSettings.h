@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "settings/PageValues.h"
+
 class CNode;
 
 namespace k7t {
 
 // The members of the Expert page: the "COMMON"/"EXPERT" and "COMMON"/"SETMODE" items
 // as the page edits them.
-class ExpertSettings {
+class ExpertSettings : public PageValues {
 public:
     enum class List { TxPower, PttDuringScan, DualTriWatch };
 
@@ -24,8 +26,6 @@ public:
     // making the document look edited. Returns whether the set-mode "WX Alert" box may
     // be used.
     bool ApplyWxRule();
-
-    void Apply() const;
 
     bool tot = false;
     bool channelExtention = false;
@@ -47,9 +47,6 @@ public:
     std::string dualTriWatch;
     std::string startTimer1;  // seconds, one decimal
     std::string startTimer2;  // whole seconds
-
-private:
-    CNode* m_pRoot;
 };
 
 }  // namespace k7t

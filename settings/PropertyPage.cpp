@@ -13,15 +13,42 @@
 
 #include "res/Strings.h"
 #include "settings/PageRules.h"
+#include "settings/PageValues.h"
+#include "settings/SettingsForm.h"
 
 namespace k7t {
 
-PropertyPage::PropertyPage(QString caption, QWidget* parent) : QWidget(parent), m_caption(std::move(caption)) {}
+PropertyPage::PropertyPage(SettingsPage page, QWidget* parent) : QWidget(parent)
+{
+    const std::string_view caption = SettingsPageCaption(page);
+    m_caption = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+PropertyPage::~PropertyPage() = default;
 
 bool PropertyPage::OnKillActive()
 {
     Exchange(true);
     return true;
+}
+
+void PropertyPage::Exchange(bool save)
+{
+    if (m_form)
+        m_form->Exchange(save);
+}
+
+void PropertyPage::Apply()
+{
+    if (m_values)
+        m_values->Apply();
+}
+
+SettingsForm& PropertyPage::MakeForm(PageValues& values)
+{
+    m_values = &values;
+    m_form = std::make_unique<SettingsForm>(values, this);
+    return *m_form;
 }
 
 QString PageText(int stringId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
+#include "document/SettingsLayout.h"
+
 namespace k7t {
+
+class PageValues;
+class SettingsForm;
 
 // A page of the settings sheet. Its members live in a plain settings object; the page
 // exchanges them with its controls when it is left (or its rules run), and the sheet
@@ -19,7 +25,8 @@ namespace k7t {
 class PropertyPage : public QWidget {
     Q_OBJECT
 public:
-    PropertyPage(QString caption, QWidget* parent);
+    PropertyPage(SettingsPage page, QWidget* parent);
+    ~PropertyPage() override;
 
     // The tab text.
     const QString& Caption() const { return m_caption; }
@@ -30,12 +37,20 @@ public:
     // members; false keeps the page.
     virtual bool OnKillActive();
     // save: controls into members; otherwise members into controls.
-    virtual void Exchange(bool save) = 0;
+    virtual void Exchange(bool save);
     // Members into the nodes.
-    virtual void Apply() = 0;
+    virtual void Apply();
+
+protected:
+    // Makes the page's controls from the settings table and binds them to `values`,
+    // which must outlive the page's controls.
+    SettingsForm& MakeForm(PageValues& values);
+    SettingsForm& Form() const { return *m_form; }
 
 private:
     QString m_caption;
+    PageValues* m_values = nullptr;
+    std::unique_ptr<SettingsForm> m_form;
 };
 
 // Building blocks of the pages. Texts come from the string table by the control's

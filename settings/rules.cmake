@@ -2,6 +2,7 @@
 # and on their own into the rules test (which also runs in the sanitizer build).
 set(k7t_settings_rules_sources
   ${CMAKE_CURRENT_LIST_DIR}/PageRules.cpp ${CMAKE_CURRENT_LIST_DIR}/PageRules.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageValues.cpp ${CMAKE_CURRENT_LIST_DIR}/PageValues.h
   ${CMAKE_CURRENT_LIST_DIR}/CharFilter.cpp ${CMAKE_CURRENT_LIST_DIR}/CharFilter.h
   ${CMAKE_CURRENT_LIST_DIR}/CommonSettings.cpp ${CMAKE_CURRENT_LIST_DIR}/CommonSettings.h
   ${CMAKE_CURRENT_LIST_DIR}/AtisSettings.cpp ${CMAKE_CURRENT_LIST_DIR}/AtisSettings.h

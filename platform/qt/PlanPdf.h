@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 // The channel plan's layout on paper, shared by the desktop program and the command-line
@@ -17,6 +18,18 @@ QPageSize PaperOfLocale();
 
 // The plan's page (ChannelPlanHtml) as a text document ready to print.
 std::unique_ptr<QTextDocument> ChannelPlanTextDocument(const QString& html);
+
+struct PlanPages {
+    int pages = 0;
+    double lastPageFill = 0;  // of the last page's body, 0 ... 1
+};
+
+// Lays the plan out on the pages of `device` with margins of 2 cm. A heading never ends a
+// page, and a short table (a page of settings) starts a page rather than break, so the
+// last page always holds at least a page of settings.
+PlanPages PaginatePlan(QTextDocument& plan, QPagedPaintDevice* device);
+// PaginatePlan, then prints.
+void PrintPlan(QTextDocument& plan, QPagedPaintDevice* device);
 
 // The plan as the bytes of a PDF file, portrait on `paper`, titled after `fileName`;
 // empty when nothing could be rendered.

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -178,6 +179,93 @@ TEST_F(CliPrintTest, PlanHoldsTheHeaderAndEveryChannelInUseWithItsComment)
     }
     EXPECT_EQ(printed.count("20"), 0U) << "a channel not in use is printed";
     EXPECT_TRUE(printed.at("16").ends_with("HARBOURMST"));
+}
+
+TEST_F(CliPrintTest, SettingsPrintWithTheSheetsLabelsAndValueTexts)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    NewFile("boat.zcf", {"COMMON.EXPERT.PSave-StartTimer1:=50", "COMMON.NORMAL.ScramCode:=17", "ATIS.IDCode=0123456789",
+                         "ATIS.NOTUSE-CAN:=1", "COMMON.NORMAL.CloneComment=DOCK 7"});
+    ASSERT_EQ(box.Run({"print", "boat.zcf", "-o", "plan.pdf"}).status, 0);
+    const CliRun text = Capture({"pdftotext", "-layout", box.Path("plan.pdf").string(), "-"});
+    ASSERT_EQ(text.status, 0);
+    const std::string settings = text.out.substr(text.out.find("Settings"));
+    // Label and value on one line, as the page shows them side by side.
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"Start Timer 1st (2.0-25.5 sec)", "5.0 s"},
+        {"Scramble Code", "17"},
+        {"ATIS ID Code", "0123456789"},
+        {"Use CANADA CH", "OFF"},
+        {"Use INT CH", "ON"},
+        {"Clone Comment", "DOCK 7"},
+        {"Scramble Unit", "SX-41 #02"},
+    };
+    for (const auto& [label, value] : lines) {
+        const auto at = settings.find(label);
+        ASSERT_NE(at, std::string::npos) << label << " in\n" << settings;
+        const std::string line = settings.substr(at, settings.find('\n', at) - at);
+        EXPECT_NE(line.find(value, label.size()), std::string::npos) << line;
+    }
+    for (const char* heading : {"Common", "ATIS Code", "Expert", "Appear Items in Set-Mode", "Useable CH Group"})
+        EXPECT_NE(settings.find(heading), std::string::npos) << heading;
+    // No node paths, and the maker's page only in maker-reserve mode.
+    for (const char* raw : {"COMMON.", "ATIS.", "NORMAL", "Maker Reserved", "PowerSave OFF Timer"})
+        EXPECT_EQ(text.out.find(raw), std::string::npos) << raw;
+}
+
+// However many channels are in use, no page of the plan ends with a heading whose text
+// starts on the next page, and the last page is never left with a few lines.
+TEST_F(CliPrintTest, NoPageIsNearlyEmptyAndNoHeadingEndsAPage)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    NewFile("base.zcf", {});
+    const CliRun list = box.Run({"dump", "base.zcf", "--list", "INT"});
+    ASSERT_EQ(list.status, 0);
+    std::vector<std::string> unused;  // INT channels not in use, as the list names them
+    for (const std::string& line : Split(list.out, '\n')) {
+        const std::vector<std::string> cells = Split(line, '\t');
+        if (cells.size() >= 7 && cells[0] != "CH" && cells[2] == "---")
+            unused.push_back(Trim(cells[0]));
+    }
+    ASSERT_GE(unused.size(), 60U);
+    const std::vector<std::string> headings = {"INT CH (", "USA CH (", "CAN CH (",  "FREE CH", "WX CH",
+                                               "Settings", "Common",   "ATIS Code", "Expert"};
+    // Steps of a few rows cross every page break of the settings at the plan's end.
+    for (std::size_t added = 4; added <= 60; added += 4) {
+        std::vector<std::string> set = {"set", "base.zcf", "-o", "plan.zcf"};
+        for (std::size_t i = 0; i < added; ++i)
+            set.push_back("CH.INT." + unused[i] + ".INH=OFF");
+        ASSERT_EQ(box.Run(set).status, 0);
+        ASSERT_EQ(box.Run({"print", "plan.zcf", "-o", "plan.pdf"}).status, 0);
+        const CliRun text = Capture({"pdftotext", "-layout", box.Path("plan.pdf").string(), "-"});
+        ASSERT_EQ(text.status, 0);
+        std::vector<std::vector<std::string>> pages;
+        for (const std::string& page : Split(text.out, '\f')) {
+            std::vector<std::string> lines;
+            for (const std::string& line : Split(page, '\n'))
+                if (!Trim(line).empty())
+                    lines.push_back(Trim(line));
+            if (!lines.empty())
+                pages.push_back(lines);
+        }
+        ASSERT_GE(pages.size(), 2U) << added;
+        std::size_t fullest = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<std::string>& lines = pages[p];
+            fullest = std::max(fullest, lines.size());
+            // The page number closes the page; the line above it is no heading.
+            ASSERT_GE(lines.size(), 2U);
+            EXPECT_EQ(lines.back(), std::to_string(p + 1)) << added;
+            const std::string& last = lines[lines.size() - 2];
+            for (const std::string& heading : headings)
+                EXPECT_FALSE(last.starts_with(heading))
+                    << "page " << p + 1 << " ends with " << last << " (" << added << " channels added)";
+        }
+        EXPECT_GE(pages.back().size() * 4, fullest) << "last page of " << pages.size() << " holds "
+                                                    << pages.back().size() << " lines (" << added << " channels added)";
+    }
 }
 
 TEST_F(CliPrintTest, PaperFromTheOptionElseFromTheLocale)

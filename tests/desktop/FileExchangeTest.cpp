@@ -2,6 +2,8 @@
 // another file, and the lists and settings as CSV and back.
 #include "DesktopTestSupport.h"
 
+#include <QTabBar>
+
 class FileExchangeTest : public QObject {
     Q_OBJECT
 
@@ -86,6 +88,43 @@ private slots:
         QVERIFY(!app.Frame()->CompareWith(bad));
         QCOMPARE(boxes.shown.back(), std::string("Unexpected file format."));
         QCOMPARE(QString::fromStdString(doc.GetPathName()), same);
+    }
+
+    // A comparison's place leads to its channel in its list, or to the settings page that
+    // shows the setting.
+    void comparisonPlacesLeadToTheirPage()
+    {
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("other.zcf"));
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QVERIFY(app.Document()->OnSaveDocument(other.toStdString()));
+        CompareDialog* dialog = frame.CompareWith(other);
+        QVERIFY(dialog);
+
+        emit dialog->placeActivated(QStringLiteral("INT 20"), QStringLiteral("COMMENT"));
+        QCOMPARE(frame.Lists()->ActiveIndex(), static_cast<int>(k7t::kIntList));
+        QCOMPARE(frame.Lists()->List(k7t::kIntList)->SelectedRow(), 40);
+
+        struct Place {
+            const char* path;
+            int page;
+        };
+        for (const Place& p : {Place{"COMMON.EXPERT.Dual/TriWatch", 2}, Place{"ATIS.IDCode", 1},
+                               Place{"COMMON.NORMAL.CloneComment", 0}}) {
+            int shown = -1;
+            QTimer::singleShot(0, [&] {
+                if (QWidget* sheet = QApplication::activeModalWidget()) {
+                    if (auto* tabs = sheet->findChild<QTabBar*>())
+                        shown = tabs->currentIndex();
+                    sheet->close();
+                }
+            });
+            emit dialog->placeActivated(QString::fromLatin1(p.path), {});
+            QVERIFY2(shown == p.page, p.path);
+        }
+        dialog->close();
     }
 
     void listAsCsvExportedAndImported()
