@@ -124,6 +124,9 @@ void CommandRouter::LoadDeferredIcons()
 
 void CommandRouter::SetVisibleList(CommandTarget* list)
 {
+    // The tree shows the same list again after every change of the document.
+    if (list == m_list)
+        return;
     m_list = list;
     UpdateStates();
 }

@@ -514,7 +514,7 @@ OPTIONS
     --quiet         no progress bar
     --trace FILE    record every frame on the cable in FILE (- standard error)
 
-    When the port cannot be opened, lines after the described message name
+    When the port cannot be opened, lines after the port message name
     the device tried (and its COM number), the system's reason, the group to
     join for a permission failure, the process that holds a busy port, and
     services known to grab USB serial adapters (ModemManager, brltty).

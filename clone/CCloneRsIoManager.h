@@ -175,7 +175,7 @@ protected:
     int m_nPortNumber = 1;
     std::string m_strDevicePath;
     // What failed on our side in the running command (a file and the reason), shown
-    // after the described text of its failure box.
+    // after the fixed text of its failure box.
     std::string m_strLocalError;
     std::string m_strBackupDirectory;
     bool m_bBackupBeforeWrite = false;

@@ -36,7 +36,7 @@ enum class CloneResult : int {
     VerifyDiffers = 79,
 };
 
-// The described number of a result (exit status, messages).
+// The numeric code of a result (exit status, messages).
 constexpr int ResultCode(CloneResult result)
 {
     return static_cast<int>(result);

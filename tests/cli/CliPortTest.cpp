@@ -68,11 +68,11 @@ TEST(CliPortTest, EachFailureSaysWhatWasTriedAndWhy)
     for (const auto& c : cases) {
         const CliRun run = box.Run({"info", "--port", c.port});
         EXPECT_EQ(run.status, 91) << c.port;
-        // The described text stays, the explanation follows it.
-        const auto described = run.err.find(kCannotAccess);
-        EXPECT_NE(described, std::string::npos) << run.err;
+        // The port message stays, the explanation follows it.
+        const auto message = run.err.find(kCannotAccess);
+        EXPECT_NE(message, std::string::npos) << run.err;
         for (const std::string& line : c.said)
-            EXPECT_NE(run.err.find("pr-k7t-cli: " + line, described), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("pr-k7t-cli: " + line, message), std::string::npos) << run.err;
     }
     close(holder);
 

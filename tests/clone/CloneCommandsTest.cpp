@@ -515,7 +515,7 @@ TEST_P(NoPortTest, SignalComesBeforeTheReport)
     EXPECT_EQ(calls.back(), "MessageBox");
 }
 
-// Under the described box, the system's side: which device, from which COM number, and why.
+// Under the port failure box, the system's side: which device, from which COM number, and why.
 TEST_P(NoPortTest, TheBoxCarriesTheDiagnosisOfTheDeviceTried)
 {
     const FailureCase c = GetParam();
@@ -615,7 +615,7 @@ TEST_F(CloneCommandsTest, StagingFileThatCannotBeWrittenSendsNothing)
     EXPECT_EQ(result, 77);
     ASSERT_FALSE(ui.statusTexts.empty());
     EXPECT_EQ(ui.statusTexts.back(), Text(5028));
-    // The described text, then what really failed: the staging file and the reason.
+    // The box's fixed text, then what really failed: the staging file and the reason.
     EXPECT_EQ(ui.boxes.back().text,
               Text(5061) + "\n\nCannot write \"" + rs->GetStagingPath() + "\": " + std::strerror(ENOSPC));
     EXPECT_EQ(ui.beeps, kFailureBeeps);

@@ -78,7 +78,7 @@ std::array<std::array<std::set<int>, 3>, 4> ExpectedPlans()
     return plans;
 }
 
-// Table 0's channel comments, by label as the chart lists them.
+// Table 0's channel comments, by label as the factory channel chart lists them.
 const std::vector<std::pair<std::string, std::string>> kTable0Comments = {
     {"01", "TELEPHONE"},    {"01A", "VTS"},        {"02", "TELEPHONE"},
     {"03", "TELEPHONE"},    {"04", "INTL"},        {"04A", "CCG"},
