@@ -320,6 +320,12 @@ MultiClone::MultiClone(Options options) : m_impl(std::make_unique<Impl>(std::mov
         port->ui = std::make_unique<Impl::PortUi>(impl, i);
         port->clone = CreateK7TCloneManager(port->ui.get(), nullptr, nullptr);
         auto commands = port->clone->CreateManager<Impl::PortCommands>(impl, i);
+        if (impl.options.clock) {
+            // The clock takes effect when the protocol object is made.
+            commands->SetClock(impl.options.clock);
+            commands->Initialize();
+        }
+        // After Initialize(), which reads these from the (empty) settings.
         commands->SetDevicePath(impl.options.devices[i]);
         commands->SetBackupDirectory(impl.options.backupDirectory);
         commands->SetBackupBeforeWrite(impl.options.backupBeforeWrite);

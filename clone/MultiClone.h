@@ -12,6 +12,8 @@ class CEepromImage;
 
 namespace k7t {
 
+class Clock;
+
 // Something that happened on one port of a MultiClone run.
 struct MultiCloneEvent {
     enum class Kind {
@@ -69,6 +71,8 @@ public:
         // Read: each radio's memory becomes a clone data file here, named from the port
         // and the radio's comment (or destination), never replacing a file.
         std::string readDirectory;
+        // The exchanges' clock; null for the steady clock. Shared by the port threads.
+        Clock* clock = nullptr;
     };
 
     explicit MultiClone(Options options);
