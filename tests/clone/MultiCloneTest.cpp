@@ -265,7 +265,7 @@ TEST_F(MultiCloneTest, ReadKeepsOneFilePerRadioNamedFromPortAndComment)
         EXPECT_EQ(run.Port(i).backups.size(), 1u);
     }
     const std::string device1 = std::filesystem::path(radios[1]->DevicePath()).filename().string();
-    EXPECT_EQ(std::filesystem::path(run.Port(1).savedFile).filename().string(), device1 + "_HOLLAND.zcf");
+    EXPECT_EQ(std::filesystem::path(run.Port(1).savedFile).filename().string(), "pts-" + device1 + "_HOLLAND.zcf");
 }
 
 TEST_F(MultiCloneTest, ReadFileNames)
@@ -279,7 +279,8 @@ TEST_F(MultiCloneTest, ReadFileNames)
     const Case cases[] = {
         {"/dev/ttyUSB0", "BOAT 1", "USA", "ttyUSB0_BOAT-1.zcf"},
         {"/dev/ttyUSB1", "  ", "UK", "ttyUSB1_UK.zcf"},
-        {"/dev/pts/7", "../../etc", "USA", "7_------etc.zcf"},
+        {"/dev/pts/7", "../../etc", "USA", "pts-7_------etc.zcf"},
+        {"/tmp/link", "A", "USA", "-tmp-link_A.zcf"},
         {"/dev/ttyS0", "", "", "ttyS0.zcf"},
     };
     for (const Case& c : cases)
@@ -298,8 +299,9 @@ TEST_F(MultiCloneTest, InformationOnSeveralPorts)
     MultiClone run(Options(k7t::CloneMode::Information));
     RunAll(run);
     EXPECT_EQ(run.Port(0).result, CloneResult::Ok);
-    EXPECT_NE(run.Port(0).information.find("WET ONE"), std::string::npos) << run.Port(0).information;
-    EXPECT_NE(run.Port(0).information.find("It has been WET"), std::string::npos);
+    EXPECT_EQ(run.Port(0).informationModel, "USA");
+    EXPECT_NE(run.Port(0).informationComment.find("WET ONE"), std::string::npos) << run.Port(0).informationComment;
+    EXPECT_NE(run.Port(0).informationComment.find("It has been WET"), std::string::npos);
     EXPECT_EQ(run.Port(1).result, CloneResult::Failed);
     EXPECT_FALSE(run.Port(1).message.empty());
     EXPECT_EQ(run.WorstResult(), CloneResult::Failed);
