@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "app/ThemeIconIndex.h"
+
 #include <algorithm>
 
 namespace k7t {
@@ -84,7 +86,11 @@ QIcon AppIcon(const QString& name)
     // Our own pictures (ports, clone commands) are never looked up in the theme.
     if (name.startsWith(QLatin1String("k7t-")))
         return QIcon(new CheckBadgeEngine(QIcon(own)));
-    return QIcon::fromTheme(name, QFile::exists(own) ? QIcon(own) : QIcon());
+    QIcon fallback = QFile::exists(own) ? QIcon(own) : QIcon();
+    // The theme's own lookup is not asked where its caches say it has nothing.
+    if (!ThemeIconIndex::Current().MayHave(name))
+        return fallback;
+    return QIcon::fromTheme(name, fallback);
 }
 
 QIcon ProgramIcon()
