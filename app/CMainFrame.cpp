@@ -28,6 +28,7 @@
 #include "app/ProtocolTraceFile.h"
 #include "app/QtUiServices.h"
 #include "app/RecentFiles.h"
+#include "app/StartupTrace.h"
 #include "document/CK7TDoc.h"
 #include "document/Commands.h"
 #include "document/DocumentCommands.h"
@@ -63,21 +64,27 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAcceptDrops(true);
     m_placement = k7t::RestorePlacement(*this, m_profile, QSize(kMinimumWidth, kMinimumHeight));
+    k7t::TraceStartup("frame: placement");
 
     m_history = new k7t::DocumentHistory(document, this);
     m_router = new k7t::CommandRouter(this, *m_history, m_documentLink.get(), this, &app, this);
+    k7t::TraceStartup("frame: actions");
     m_router->BuildMenus(menuBar());
+    k7t::TraceStartup("frame: menus");
     m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_router->BuildToolBar(m_toolBar);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+    k7t::TraceStartup("frame: toolbar");
     m_statusBar = new CColorStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     setStatusBar(m_statusBar);
+    k7t::TraceStartup("frame: status bar");
     m_windows = new FrameWindows(*this);
     m_recent = std::make_unique<k7t::RecentFiles>(m_profile, [this](int k) { return Action(cmd::FileMru1 + k); });
     CreatePanes();
     m_recent->Load();
+    k7t::TraceStartup("frame: recent files");
     const QByteArray state = QByteArray::fromBase64(QByteArray::fromStdString(settings::kToolBarState.Read(m_profile)));
     if (!state.isEmpty())
         restoreState(state);
@@ -86,7 +93,9 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     connect(m_history, &k7t::DocumentHistory::documentChanged, this, &CMainFrame::OnDocumentChanged);
     m_created = true;
     UpdateCommandStates();
+    k7t::TraceStartup("frame: command states");
     m_statusBar->FollowLockKeys();
+    k7t::TraceStartup("frame: lock keys");
 }
 
 CMainFrame::~CMainFrame()
@@ -125,7 +134,9 @@ void CMainFrame::CreatePanes()
     m_splitter->setObjectName(QStringLiteral("Splitter"));
     m_splitter->setChildrenCollapsible(false);
     m_treeView = new CK7TTreeView(*this, m_splitter);
+    k7t::TraceStartup("frame: tree");
     m_listFrame = new CK7TListFrame(*this, m_splitter);
+    k7t::TraceStartup("frame: lists");
     m_splitter->addWidget(m_treeView);
     m_splitter->addWidget(m_listFrame);
     m_splitter->setStretchFactor(0, 0);
