@@ -23,6 +23,7 @@
 #include "app/DocumentHistory.h"
 #include "app/FrameWindows.h"
 #include "app/HelpWindow.h"
+#include "app/LanguageMenu.h"
 #include "app/PortSettingsDialog.h"
 #include "app/ListFileCommands.h"
 #include "app/ProtocolTraceFile.h"
@@ -67,6 +68,7 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     m_history = new k7t::DocumentHistory(document, this);
     m_router = new k7t::CommandRouter(this, *m_history, m_documentLink.get(), this, &app, this);
     m_router->BuildMenus(menuBar());
+    k7t::AddLanguageMenu(*m_router, m_profile, m_ui);
     m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_router->BuildToolBar(m_toolBar);

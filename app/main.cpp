@@ -8,6 +8,8 @@
 #include "app/CK7TApp.h"
 #include "app/CK7TCommandLineInfo.h"
 #include "app/CMainFrame.h"
+#include "app/Translations.h"
+#include "platform/qt/QtProfile.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.ozra.PRK7T"));
 
     CK7TApp app;
+    k7t::InstallTranslations(app.Profile());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     std::unique_ptr<FirstPaintProbe> probe;
