@@ -118,7 +118,11 @@ QString ChosenLanguage(const QString& setting)
 
 void InstallTranslations(const Profile& profile)
 {
-    const QString code = ChosenLanguage(QString::fromStdString(settings::kLanguage.Read(profile)));
+    InstallLanguage(ChosenLanguage(QString::fromStdString(settings::kLanguage.Read(profile))));
+}
+
+void InstallLanguage(const QString& code)
+{
     if (code == QLatin1String("en"))
         return;
     // The core fills some messages with values; it translates their templates through this.

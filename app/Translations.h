@@ -24,6 +24,8 @@ QString ChosenLanguage(const QString& setting);
 // Installs the program's and Qt's catalogues for the language the profile names. Called
 // once, before any window is made: texts are translated when widgets are built.
 void InstallTranslations(const Profile& profile);
+// The same for a language code as ChosenLanguage gives it.
+void InstallLanguage(const QString& code);
 
 // The pseudo-language's text for `source`: every word accented and doubled, placeholders,
 // mnemonics, tags, file patterns and shortcut keys kept.

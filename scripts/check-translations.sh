@@ -2,8 +2,9 @@
 # The desktop's catalogues (res/translations/*.ts) against the sources: lupdate, run on a
 # copy, must find no text that the catalogues lack, and no translation may drop a
 # placeholder (%1, %L1, %n) or the mnemonic "&" that its source has.
-# Usage: scripts/check-translations.sh            check; exit 1 on a finding
-#        scripts/check-translations.sh --update   bring the catalogues up to date (lupdate)
+# Usage: scripts/check-translations.sh [CATALOGUE...]   check (default: every catalogue);
+#                                                       exit 1 on a finding
+#        scripts/check-translations.sh --update          bring the catalogues up to date
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -31,10 +32,12 @@ if [ "${1:-}" = "--update" ]; then
   exit 0
 fi
 
+catalogues=("$@")
+[ ${#catalogues[@]} -eq 0 ] && catalogues=(res/translations/pr-k7t_*.ts)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for ts in res/translations/pr-k7t_*.ts; do
+for ts in "${catalogues[@]}"; do
   cp "$ts" "$work/$(basename "$ts")"
   "$lupdate" "${options[@]}" "${sources[@]}" -ts "$work/$(basename "$ts")" 2>/dev/null
   python3 - "$ts" "$work/$(basename "$ts")" <<'PY' || status=1
