@@ -35,6 +35,7 @@
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
+#include "platform/qt/CoreText.h"
 #include "res/Strings.h"
 #include "settings/CTabSelchkPropSheet.h"
 #include "views/CK7TListFrame.h"
@@ -240,7 +241,9 @@ void CMainFrame::UpdateFrameTexts()
         action->setIconText(QStringLiteral("COM%1").arg(n));
     }
     m_recent->Show();
-    const QString name = QString::fromStdString(m_document.GetTitle());
+    // A file's name as it is; the stand-in of a new document in the user's language.
+    const std::string title = m_document.GetTitle();
+    const QString name = title == k7t::kUntitled ? k7t::TrCore(title) : QString::fromStdString(title);
     setWindowTitle(
         QStringLiteral("%1[*] - %2").arg(name, QString::fromUtf8(k7t::LoadString(k7t::IDS_APP_NAME).data())));
     setWindowModified(m_document.IsModified());

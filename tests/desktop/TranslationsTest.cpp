@@ -161,7 +161,8 @@ private slots:
         for (QAction* top : frame.menuBar()->actions())
             titles << top->text();
         QVERIFY(titles.contains(k7t::PseudoText(QStringLiteral("&File"))));
-        // A list's column titles and a string-table label of an edit dialog.
+        QVERIFY(frame.windowTitle().startsWith(k7t::PseudoText(QLatin1String(k7t::kUntitled))));
+        // A string-table label of an edit dialog.
         QVERIFY(k7t::TrCore(k7t::LoadString(k7t::IDS_EDITCH_COMMENT)).startsWith(QLatin1Char('[')));
 
         // A message the core fills in: its template is translated, the value is not.
@@ -170,7 +171,7 @@ private slots:
         frame.ExecuteCommand(cmd::FileNew);
         QVERIFY(!boxes.shown.empty());
         const QString expected = k7t::PseudoText(QLatin1String(k7t::kSaveChangesQuestion))
-                                     .replace(QStringLiteral("%1"), QLatin1String(k7t::kUntitled));
+                                     .replace(QStringLiteral("%1"), k7t::PseudoText(QLatin1String(k7t::kUntitled)));
         QCOMPARE(QString::fromStdString(boxes.shown.front()), expected);
         app.Document()->SetModifiedFlag(false);
         k7t::SetTextTranslator(nullptr);
