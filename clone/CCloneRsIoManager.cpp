@@ -221,13 +221,18 @@ void CCloneRsIoManager::EndWait()
 
 void CCloneRsIoManager::PlaySignal(Signal signal) const
 {
-    auto play = [this](const auto& tones) {
+    PlayResultSignal(Ui(), signal == Signal::Success);
+}
+
+void CCloneRsIoManager::PlayResultSignal(k7t::UiServices& ui, bool success)
+{
+    auto play = [&ui](const auto& tones) {
         for (const Tone& tone : tones) {
-            Ui().Beep(tone.hz, tone.ms);
-            Ui().Sleep(tone.pauseMs);
+            ui.Beep(tone.hz, tone.ms);
+            ui.Sleep(tone.pauseMs);
         }
     };
-    if (signal == Signal::Success)
+    if (success)
         play(kSuccessTones);
     else
         play(kFailureTones);

@@ -152,6 +152,13 @@ protected:
 
     enum class Signal { Success, Failure };
     void PlaySignal(Signal signal) const;
+
+public:
+    // The audible signal of a clone command's result on `ui`: a front end that runs
+    // several commands at once plays each one's when it ends.
+    static void PlayResultSignal(k7t::UiServices& ui, bool success);
+
+protected:
     k7t::UiServices& Ui() const;
     CEepromImage* Image() const;
     // Takes the protocol's last information reply into the transceiver record.
