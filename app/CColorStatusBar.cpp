@@ -22,9 +22,9 @@ CColorStatusBar::CColorStatusBar(QWidget* owner) : QStatusBar(owner)
 {
     m_panes.resize(5);
     m_states.resize(5);
-    m_states[CapsPane].text = QStringLiteral("CAP");
-    m_states[NumPane].text = QStringLiteral("NUM");
-    m_states[ScrollPane].text = QStringLiteral("SCRL");
+    m_states[CapsPane].text = tr("CAP");
+    m_states[NumPane].text = tr("NUM");
+    m_states[ScrollPane].text = tr("SCRL");
     // The mode pane starts as wide as six blanks.
     m_states[ModePane].text = QStringLiteral("      ");
     ResetDefaults();

@@ -161,7 +161,7 @@ void CK7TApp::ActivateMakerReserve()
     pane.normalBack = CColorStatusBar::FromColorRef(0x000080);
     pane.disabledBack = CColorStatusBar::FromColorRef(0x000000);
     pane.ownColors = true;
-    m_frame->SetModePaneText(QStringLiteral("****** Maker reserve ******"));
+    m_frame->SetModePaneText(tr("****** Maker reserve ******"));
 }
 
 void CK7TApp::ShowAbout()

@@ -23,6 +23,7 @@
 #include "app/DocumentHistory.h"
 #include "app/FrameWindows.h"
 #include "app/HelpWindow.h"
+#include "app/LanguageMenu.h"
 #include "app/PortSettingsDialog.h"
 #include "app/ListFileCommands.h"
 #include "app/ProtocolTraceFile.h"
@@ -35,6 +36,7 @@
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
+#include "platform/qt/CoreText.h"
 #include "res/Strings.h"
 #include "settings/CTabSelchkPropSheet.h"
 #include "views/CK7TListFrame.h"
@@ -71,6 +73,7 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     k7t::TraceStartup("frame: actions");
     m_router->BuildMenus(menuBar());
     k7t::TraceStartup("frame: menus");
+    k7t::AddLanguageMenu(*m_router, m_profile, m_ui);
     m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_router->BuildToolBar(m_toolBar);
@@ -249,7 +252,9 @@ void CMainFrame::UpdateFrameTexts()
         action->setIconText(QStringLiteral("COM%1").arg(n));
     }
     m_recent->Show();
-    const QString name = QString::fromStdString(m_document.GetTitle());
+    // A file's name as it is; the stand-in of a new document in the user's language.
+    const std::string title = m_document.GetTitle();
+    const QString name = title == k7t::kUntitled ? k7t::TrCore(title) : QString::fromStdString(title);
     setWindowTitle(
         QStringLiteral("%1[*] - %2").arg(name, QString::fromUtf8(k7t::LoadString(k7t::IDS_APP_NAME).data())));
     setWindowModified(m_document.IsModified());

@@ -45,6 +45,22 @@ target_compile_definitions(k7tgui PRIVATE K7T_MODULE_DIR="${k7t_gui_module_dir}"
 file(GLOB k7t_icon_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/icons/*.svg)
 qt_add_resources(k7tgui k7t_resources PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/res
   FILES ${k7t_icon_files} ${CMAKE_SOURCE_DIR}/res/help/index.html)
+# The desktop's catalogues, compiled and linked in under :/i18n. lupdate reads the Qt code
+# and the core's tables, whose texts are marked with K7T_TR_NOOP; the command-line tool
+# stays English. No line numbers in the catalogues: they would change with every edit.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+set(k7t_languages fr nl de ja)
+set(k7t_ts_files)
+foreach(language ${k7t_languages})
+  list(APPEND k7t_ts_files ${CMAKE_SOURCE_DIR}/res/translations/pr-k7t_${language}.ts)
+endforeach()
+set(k7t_tr_sources)
+foreach(dir app views settings document res model clone platform)
+  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  list(APPEND k7t_tr_sources ${dir_sources})
+endforeach()
+qt_add_translations(k7tgui TS_FILES ${k7t_ts_files} RESOURCE_PREFIX /i18n SOURCES ${k7t_tr_sources}
+  LUPDATE_OPTIONS -I ${CMAKE_SOURCE_DIR} -tr-function-alias QT_TRANSLATE_NOOP+=K7T_TR_NOOP -locations none)
 if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   return()
 endif()

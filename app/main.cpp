@@ -9,6 +9,8 @@
 #include "app/CK7TCommandLineInfo.h"
 #include "app/CMainFrame.h"
 #include "app/StartupTrace.h"
+#include "app/Translations.h"
+#include "platform/qt/QtProfile.h"
 
 namespace {
 
@@ -83,6 +85,7 @@ int main(int argc, char* argv[])
 
     CK7TApp app;
     k7t::TraceStartup("app object");
+    k7t::InstallTranslations(app.Profile());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     std::unique_ptr<FirstPaintProbe> probe;
