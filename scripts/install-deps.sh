@@ -21,6 +21,8 @@ if [ "$want_test" = 1 ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14)
   # The desktop program's smoke test on a virtual X server, and the desktop file checks.
   packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
+  # The accessibility walk: the AT-SPI bus and registry, a session bus, the Python client.
+  packages+=(at-spi2-core dbus-daemon python3-pyatspi)
   # The Debian package: built by CPack (dpkg-shlibdeps, file), checked by lintian, and
   # installed by the package test, which drives the shell completion and the MIME default.
   packages+=(dpkg-dev file lintian bash-completion xdg-utils man-db)
