@@ -8,14 +8,14 @@ but that has no name or no role, by its path in the tree. Each list's cells must
 the command-line tool's dump of the same list; the Tab key must reach every control of
 a dialog in reading order.
 
-    walk.py CLI FILE
-The program must already be running on FILE, started with the maker-reserve switch;
-the walk ends it through File > Exit.
+    walk.py BINARY CLI FILE LOGDIR
+Starts BINARY on FILE with the maker-reserve switch and ends it through File > Exit.
 """
 
 import csv
 import io
 import os
+import re
 import subprocess
 import sys
 import time
@@ -23,7 +23,7 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-CLI, FILE = sys.argv[1], sys.argv[2]
+BINARY, CLI, FILE, LOGDIR = sys.argv[1:5]
 problems = []
 # Roles that say nothing of what a control is.
 VAGUE_ROLES = {pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL}
@@ -36,14 +36,30 @@ def problem(path, what):
     problems.append(f"{path}: {what}")
 
 
+def report():
+    if problems:
+        print("FAIL: what a screen reader meets:", file=sys.stderr)
+        for p in problems:
+            print("  " + p, file=sys.stderr)
+
+
+def fatal(what):
+    report()
+    sys.exit(f"FAIL: {what}")
+
+
 def wait_for(what, probe, seconds=10.0):
+    """probe's first true answer; without one, the walk fails naming `what`, or gives
+    None when `what` is None."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = probe()
         if found:
             return found
         time.sleep(0.1)
-    sys.exit(f"FAIL: {what} did not appear")
+    if what is None:
+        return None
+    fatal(f"{what} did not appear")
 
 
 def children(obj):
@@ -83,7 +99,8 @@ def labelled_by(obj):
 
 def check_control(obj, path):
     """A focusable or actionable control needs a name and a role that says what it is."""
-    if obj.getRole() in CELL_ROLES:
+    # A scroll bar goes with its view, which has the name and the keys.
+    if obj.getRole() in CELL_ROLES or obj.getRole() == pyatspi.ROLE_SCROLL_BAR:
         return
     if not (has_state(obj, pyatspi.STATE_FOCUSABLE) or actionable(obj)):
         return
@@ -176,7 +193,8 @@ def window(app, role, name_end=""):
 
 def focus_window(title):
     """No window manager runs on the virtual server: the window takes the focus itself."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$", "windowfocus", "--sync"],
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{re.escape(title)}$", "windowfocus",
+                    "--sync"],
                    check=False, capture_output=True, timeout=10)
     time.sleep(0.2)
 
@@ -306,8 +324,34 @@ def walk_dialog(app, what):
     return dialog
 
 
-def main():
+def start():
+    """The program learns at its start which events anyone listens to: listen first."""
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    with open(os.path.join(LOGDIR, "stdout"), "w") as out, open(os.path.join(LOGDIR, "stderr"), "w") as err:
+        # The maker-reserve switch brings the fourth settings page.
+        return subprocess.Popen([BINARY, "-KESTREL", FILE], stdout=out, stderr=err)
+
+
+def main():
+    program = start()
+    try:
+        walk_program()
+    finally:
+        try:
+            status = program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+            status = None
+    if status != 0:
+        fatal("the program did not close through File > Exit" if status is None else
+              f"the program ended with status {status}")
+    if problems:
+        report()
+        sys.exit(1)
+
+
+def walk_program():
     app = application()
     # The maker-reserve switch asks before the main window shows; the banner goes with
     # the first key after it.
@@ -317,7 +361,7 @@ def main():
     keys("Return")
     frame = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, " - PR-K7T"))
     time.sleep(0.5)
-    frame_title = frame.name.replace(".", "\\.")
+    frame_title = frame.name
     focus_window(frame_title)
     for _ in range(20):
         if not window(app, pyatspi.ROLE_DIALOG):
@@ -337,7 +381,7 @@ def main():
     tree = find(frame, lambda o: o.getRole() == pyatspi.ROLE_TREE and any(
         (c.name or "").strip() == "OZ-K7T" for c in children(o)[:3]))
     if tree is None:
-        sys.exit("FAIL: no tree with the OZ-K7T node")
+        fatal("no tree with the OZ-K7T node")
     nodes = [c.name.strip() for c in children(tree) if c.getRole() in CELL_ROLES
              and c.getRole() != pyatspi.ROLE_TABLE_COLUMN_HEADER and c.name.strip() != "OZ-K7T"]
     if len(nodes) != 5:
@@ -364,8 +408,17 @@ def main():
         # Its context menu from the keyboard (for some commands the only way), read as
         # the arrow keys go through it. Its items are the menus' own actions, so the bus
         # shows them under the menu bar: only their focus tells what the person hears.
-        keys("Menu", "Down")
-        first = wait_for(f"the {node} list's context menu", lambda: focus_event(pyatspi.ROLE_MENU_ITEM))
+        first = None
+        for _ in range(3):
+            keys("Menu", "Down")
+            first = wait_for(None, lambda: focus_event(pyatspi.ROLE_MENU_ITEM), 3)
+            if first:
+                break
+            # A key can go before the server has the key map that xdotool just changed.
+            keys("Escape")
+        if first is None:
+            fatal(f"the {node} list's context menu did not open by keyboard; focus went "
+                  + ", ".join(label(o) for o in focus_events[-4:]))
         heard = [first]
         for _ in range(20):
             keys("Down")
@@ -396,6 +449,24 @@ def main():
         walk_dialog(app, f"{frame_path} / {what} dialog")
         keys("Escape")
 
+    # The help window; Compare with File, given the same file in the file dialog.
+    focus_window(frame_title)
+    keys("alt+h", "c")
+    help_window = wait_for("the help window", lambda: window(app, pyatspi.ROLE_FRAME, "Help"))
+    walk(help_window, f"help window / {label(help_window)}")
+    focus_window(help_window.name)
+    keys("Escape")
+    focus_window(frame_title)
+    keys("alt+f", "m")
+    wait_window(app, pyatspi.ROLE_DIALOG, "the file dialog of Compare with File")
+    subprocess.run(["xdotool", "type", "--delay", "20", FILE], check=True)
+    keys("Return")
+    compare = wait_for("the Compare window", lambda: window(app, pyatspi.ROLE_DIALOG, FILE.rsplit("/", 1)[-1]))
+    path = f"{frame_path} / Compare dialog / {label(compare)}"
+    focus_window(compare.name)
+    check_tab_order(compare, path, walk(compare, path))
+    keys("Escape")
+
     # The settings sheet, page by page.
     focus_window(frame_title)
     keys("alt+v", "c")
@@ -415,12 +486,7 @@ def main():
     focus_window(frame_title)
     keys("alt+f", "x")
 
-    if problems:
-        print("FAIL: what a screen reader meets:", file=sys.stderr)
-        for p in problems:
-            print("  " + p, file=sys.stderr)
-        sys.exit(1)
-    print(f"walked the main window, {len(nodes)} lists, their edit dialogs, three more dialogs and "
+    print(f"walked the main window, {len(nodes)} lists, their edit dialogs, five more windows and "
           f"{len(pages)} settings pages")
 
 

@@ -28,23 +28,11 @@ command -v dbus-run-session >/dev/null || skip "no dbus-run-session (dbus-daemon
 dbus-run-session -- sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' \
   >"$work/bus" 2>&1 || skip "the accessibility bus did not start: $(tail -n1 "$work/bus")"
 
+# The program reads the accessibility switch from its environment; the walk starts it.
 cat >"$work/session.sh" <<INNER
 #!/usr/bin/env bash
-set -u
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WALK_VERBOSE=${WALK_VERBOSE:-}
-# The maker-reserve switch brings the fourth settings page.
-"$binary" -KESTREL "$file" >"$work/stdout" 2>"$work/stderr" &
-pid=\$!
-status=0
-/usr/bin/python3 "$here/walk.py" "$cli" "$file" || status=\$?
-for _ in \$(seq 1 100); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 \$pid 2>/dev/null; then
-  echo "the program did not close through File > Exit" >&2
-  kill \$pid
-  status=1
-fi
-wait \$pid || { echo "the program ended with status \$?" >&2; status=1; }
-exit \$status
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+exec /usr/bin/python3 "$here/walk.py" "$binary" "$cli" "$file" "$work"
 INNER
 chmod +x "$work/session.sh"
 status=0
