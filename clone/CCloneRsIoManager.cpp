@@ -221,13 +221,18 @@ void CCloneRsIoManager::EndWait()
 
 void CCloneRsIoManager::PlaySignal(Signal signal) const
 {
-    auto play = [this](const auto& tones) {
+    PlayResultSignal(Ui(), signal == Signal::Success);
+}
+
+void CCloneRsIoManager::PlayResultSignal(k7t::UiServices& ui, bool success)
+{
+    auto play = [&ui](const auto& tones) {
         for (const Tone& tone : tones) {
-            Ui().Beep(tone.hz, tone.ms);
-            Ui().Sleep(tone.pauseMs);
+            ui.Beep(tone.hz, tone.ms);
+            ui.Sleep(tone.pauseMs);
         }
     };
-    if (signal == Signal::Success)
+    if (success)
         play(kSuccessTones);
     else
         play(kFailureTones);
@@ -264,6 +269,8 @@ CloneResult CCloneRsIoManager::CheckIdentity() const
         return CloneResult::WrongTransceiver;
     if (program->GetRevision() != 0 && transceiver->GetRevision() != program->GetRevision())
         return CloneResult::WrongTransceiver;
+    if (m_nRequiredDestination >= 0 && transceiver->GetValue() != m_nRequiredDestination)
+        return CloneResult::WrongTransceiver;
     return CloneResult::Ok;
 }
 
@@ -274,9 +281,12 @@ CloneResult CCloneRsIoManager::AskInformation()
     m_pProtocol->SetModelCode(program ? program->GetModelCode() : 0);
     m_pProtocol->SetRevision(0);
     PreparePort();
+    OnPhase(k7t::ClonePhase::Identifying);
     BeginWait();
     const CloneResult result = m_pProtocol->ReadInformation();
     TakeInformation();
+    if (result == CloneResult::Ok)
+        OnTransceiverReported();
     EndWait();
     return result;
 }
@@ -375,6 +385,7 @@ CloneResult CCloneRsIoManager::BackUpTransceiver()
 {
     const CEepromImage* image = Image();
     m_pProtocol->SetReadTotal(((image ? static_cast<int>(image->GetSize()) : 0x1000) + 15) / 16);
+    OnPhase(k7t::ClonePhase::BackingUp);
     CloneResult result = m_pProtocol->ReadClone();
     if (result != CloneResult::Ok) {
         const std::string staging = m_pProtocol->GetStagingError();
@@ -417,6 +428,7 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
         if (!PrepareStaging()) {
             result = CloneResult::Failed;
         } else {
+            OnPhase(k7t::ClonePhase::Reading);
             result = m_pProtocol->ReadClone();
             m_strLocalError = m_pProtocol->GetStagingError();
             // Kept before anything else happens to it; a backup that fails loses
@@ -460,6 +472,17 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
             return CloneResult::Failed;
     }
 
+    PrepareWriteImage();
+    if (ui.MessageBox(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER), k7t::mb::OkCancel) != k7t::answer::Ok)
+        return CloneResult::Cancelled;
+    return WriteConfirmed();
+}
+
+void CCloneRsIoManager::PrepareWriteImage()
+{
+    if (!m_pCloneManager)
+        return;
+    CModelManager* model = m_pCloneManager->GetModelManager();
     // Bytes that no node covers go back to the variant's factory values, then every
     // node's value is laid over them and the derived bytes are set.
     m_pCloneManager->EncodeNodes();
@@ -469,10 +492,13 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
     m_pCloneManager->EncodeNodes();
     if (CAdjustDataManager* adjust = m_pCloneManager->GetAdjustDataManager())
         adjust->Adjust();
+}
 
-    if (ui.MessageBox(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER), k7t::mb::OkCancel) != k7t::answer::Ok)
-        return CloneResult::Cancelled;
-
+CloneResult CCloneRsIoManager::WriteConfirmed()
+{
+    if (!m_pProtocol || !m_pCloneManager)
+        return CloneResult::Failed;
+    CModelManager* model = m_pCloneManager->GetModelManager();
     m_strLocalError.clear();
     m_lastBackups.clear();
     m_lastVerify = {};
@@ -497,6 +523,7 @@ CloneResult CCloneRsIoManager::WriteToTransceiver()
                 m_strLocalError = WithReason(k7t::kWriteBackupFailed, error);
                 result = CloneResult::Failed;
             } else {
+                OnPhase(k7t::ClonePhase::Writing);
                 result = m_pProtocol->WriteClone();
             }
         }
@@ -572,6 +599,7 @@ CloneResult CCloneRsIoManager::VerifyWrite(const CEepromImage& written)
     m_lastVerify.outcome = Verify::Failed;
     if (!PrepareVerifyStaging())
         return CloneResult::Ok;
+    OnPhase(k7t::ClonePhase::Verifying);
     // The read-back goes to a staging file of its own: the write's stays as it was sent.
     const std::string verifyPath = m_pVerifyStaging->Path();
     m_pProtocol->SetStagingPath(verifyPath);

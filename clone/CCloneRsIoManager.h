@@ -37,6 +37,12 @@ public:
 
     virtual k7t::CloneResult ReadFromTransceiver();
     virtual k7t::CloneResult WriteToTransceiver();
+    // The steps of a write before its question: the nodes into the image, factory data
+    // where no node reaches, then the derived bytes.
+    void PrepareWriteImage();
+    // A write once the image is prepared and the question answered: identity, backups,
+    // the exchange, the read-back, the signal and the report.
+    k7t::CloneResult WriteConfirmed();
     virtual k7t::CloneResult ShowTransceiverInformation();
     virtual void SetPortNumber(int n) { m_nPortNumber = n; }
     virtual int GetPortNumber() const { return m_nPortNumber; }
@@ -99,8 +105,12 @@ public:
     virtual CCloneInfo* GetTransceiverInfo() const { return m_pTransceiverInfo.get(); }
 
     // Ok when the reported transceiver is the program's model (and, unless the program's
-    // revision is 0, its revision); else WrongTransceiver (85).
+    // revision is 0, its revision, and, when one is required, the destination); else
+    // WrongTransceiver (85).
     k7t::CloneResult CheckIdentity() const;
+    // A destination (variant index) the transceiver must report; -1 (the start) takes
+    // any. Nobody is there to ask when several radios are written at once.
+    void SetRequiredDestination(int destination) { m_nRequiredDestination = destination; }
     // The opening that read and write share: information, identity check, and from then
     // on requests that carry the transceiver's own model code and revision. Reports
     // nothing, so a front end may also ask it before its question what is connected.
@@ -132,12 +142,23 @@ protected:
     virtual std::string TransceiverComment() const { return {}; }
     virtual void BeginWait();
     virtual void EndWait();
+    // Told where a command has got to, and when the transceiver record is fresh from an
+    // information reply.
+    virtual void OnPhase(k7t::ClonePhase) {}
+    virtual void OnTransceiverReported() {}
     // The protocol object of the exchanges, made at Initialize(); a scripted port can
     // stand in for the serial device here.
     virtual std::unique_ptr<CCloneProtocol> CreateProtocol(k7t::UiServices& ui, k7t::Clock& clock);
 
     enum class Signal { Success, Failure };
     void PlaySignal(Signal signal) const;
+
+public:
+    // The audible signal of a clone command's result on `ui`: a front end that runs
+    // several commands at once plays each one's when it ends.
+    static void PlayResultSignal(k7t::UiServices& ui, bool success);
+
+protected:
     k7t::UiServices& Ui() const;
     CEepromImage* Image() const;
     // Takes the protocol's last information reply into the transceiver record.
@@ -179,6 +200,7 @@ protected:
     std::string m_strLocalError;
     std::string m_strBackupDirectory;
     bool m_bBackupBeforeWrite = false;
+    int m_nRequiredDestination = -1;
     bool m_bVerifyAfterWrite = true;
     std::vector<std::string> m_lastBackups;
     VerifyReport m_lastVerify;

@@ -36,6 +36,17 @@ enum class CloneResult : int {
     VerifyDiffers = 79,
 };
 
+// Where a clone command has got to, for a front end that shows several at once.
+enum class ClonePhase : int {
+    Waiting,      // not started yet
+    Identifying,  // the information exchange that opens every command
+    BackingUp,    // reading the memory before a write
+    Reading,
+    Writing,
+    Verifying,  // reading the memory back after a write
+    Done,
+};
+
 // The numeric code of a result (exit status, messages).
 constexpr int ResultCode(CloneResult result)
 {
