@@ -26,6 +26,8 @@ if [ "$want_test" = 1 ]; then
   packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
   # The translation catalogue check reads the .ts files with Python's XML parser.
   packages+=(python3)
+  # The accessibility walk: the AT-SPI bus and registry, a session bus, the Python client.
+  packages+=(at-spi2-core dbus-daemon python3-pyatspi)
   # The Debian package: built by CPack (dpkg-shlibdeps, file), checked by lintian, and
   # installed by the package test, which drives the shell completion and the MIME default.
   packages+=(dpkg-dev file lintian bash-completion xdg-utils man-db)

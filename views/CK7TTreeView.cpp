@@ -69,6 +69,7 @@ CK7TTreeView::CK7TTreeView(k7t::ViewHost& host, QWidget* parent)
     : QTreeWidget(parent), m_host(host), m_rootIcon(RootIcon()), m_groupIcon(GroupIcon())
 {
     setObjectName(QStringLiteral("tree"));
+    setAccessibleName(tr("Channel lists"));
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);
