@@ -121,8 +121,18 @@ void InstallTranslations(const Profile& profile)
     InstallLanguage(ChosenLanguage(QString::fromStdString(settings::kLanguage.Read(profile))));
 }
 
+namespace {
+QString g_installed = QStringLiteral("en");
+}
+
+QString InstalledLanguage()
+{
+    return g_installed;
+}
+
 void InstallLanguage(const QString& code)
 {
+    g_installed = code;
     if (code == QLatin1String("en"))
         return;
     // The core fills some messages with values; it translates their templates through this.

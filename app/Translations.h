@@ -27,6 +27,9 @@ void InstallTranslations(const Profile& profile);
 // The same for a language code as ChosenLanguage gives it.
 void InstallLanguage(const QString& code);
 
+// The code InstallLanguage was last given ("en" until then).
+QString InstalledLanguage();
+
 // The pseudo-language's text for `source`: every word accented and doubled, placeholders,
 // mnemonics, tags, file patterns and shortcut keys kept.
 QString PseudoText(const QString& source);

@@ -44,7 +44,9 @@ target_compile_definitions(k7tgui PRIVATE K7T_MODULE_DIR="${k7t_gui_module_dir}"
 # resources into every executable that links the static library.
 file(GLOB k7t_icon_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/icons/*.svg)
 qt_add_resources(k7tgui k7t_resources PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/res
-  FILES ${k7t_icon_files} ${CMAKE_SOURCE_DIR}/res/help/index.html)
+  FILES ${k7t_icon_files} ${CMAKE_SOURCE_DIR}/res/help/index.html
+  ${CMAKE_SOURCE_DIR}/res/help/index.fr.html ${CMAKE_SOURCE_DIR}/res/help/index.nl.html
+  ${CMAKE_SOURCE_DIR}/res/help/index.de.html ${CMAKE_SOURCE_DIR}/res/help/index.ja.html)
 # The desktop's catalogues, compiled and linked in under :/i18n. lupdate reads the Qt code
 # and the core's tables, whose texts are marked with K7T_TR_NOOP; the command-line tool
 # stays English. No line numbers in the catalogues: they would change with every edit.

@@ -5,469 +5,484 @@
     <name>BackupListModel</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Read before write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen vor Schreiben</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Read back, differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgelesen, abweichend</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory as Clone &gt; Read received it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher des Funkgeräts, wie Klonen &gt; Lesen ihn empfangen hat</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory, read before a write changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher des Funkgeräts, gelesen bevor ein Schreiben ihn änderte</translation>
     </message>
     <message>
         <source>The data a write sent to the transceiver, kept before sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten, die ein Schreiben an das Funkgerät sandte, vor dem Senden aufbewahrt</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory read back after a write, where it differs from what was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nach einem Schreiben zurückgelesene Speicher des Funkgeräts, wo er von den gesendeten Daten abweicht</translation>
     </message>
     <message>
         <source>%1 (transceiver: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Funkgerät: %2)</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ländervariante</translation>
     </message>
     <message>
         <source>Clone comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon-Kommentar</translation>
     </message>
     <message>
         <source>Transceiver comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät-Kommentar</translation>
     </message>
 </context>
 <context>
     <name>BackupsDialog</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Compare with Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit offenem Dokument &amp;vergleichen</translation>
     </message>
     <message>
         <source>Open &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;Read the transceiver&apos;s memory and keep it before every write</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor jedem Schreiben den Speicher des Funkgeräts &amp;lesen und aufbewahren</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>A maker-reserve write always does this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schreiben im Herstellerbereich tut dies immer.</translation>
     </message>
     <message>
         <source>Backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung von %1</translation>
     </message>
     <message>
         <source>The backup folder cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sicherungsordner kann nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>No backups yet.
 
 A backup is kept here each time data is read from the transceiver and before each write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Sicherungen.
+
+Hier wird bei jedem Lesen vom Funkgerät und vor jedem Schreiben darauf eine Sicherung abgelegt.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>
     <name>CAboutDialog</name>
     <message>
         <source>About PR-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>Über PR-K7T</translation>
     </message>
     <message>
         <source>PR-K7T Revision 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T Revision 1.1</translation>
     </message>
     <message>
         <source>Cloning software for the OZ-K7T marine VHF transceiver
 Qt %1 on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon-Software für das UKW-Seefunkgerät OZ-K7T
+Qt %1 unter Linux</translation>
     </message>
 </context>
 <context>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CColorStatusBar</name>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>UF</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>RF</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
 </context>
 <context>
     <name>CEditChDialog</name>
     <message>
         <source>Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>CEditFreeChDialog</name>
     <message>
         <source>Edit FreeCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Freien Kanal bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>CEditWxChDialog</name>
     <message>
         <source>Edit WXCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterkanal bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>CInformationDialog</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modell</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentar</translation>
     </message>
 </context>
 <context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
-        <translation type="unfinished"></translation>
+        <translation>****** Herstellerbereich ******</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>CK7TTreeView</name>
+    <message>
+        <source>Channel lists</source>
+        <translation>Kanallisten</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll-Mitschnitt speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Datei</translation>
     </message>
 </context>
 <context>
     <name>CSplashDialog</name>
     <message>
         <source>Cloning Software For OZ-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon-Software für OZ-K7T</translation>
     </message>
     <message>
         <source>PR-K7T Rev.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T Rev.1.1</translation>
     </message>
     <message>
         <source>Programming software for the OZ-K7T marine VHF transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmiersoftware für das UKW-Seefunkgerät OZ-K7T</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich mit %1</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument</translation>
     </message>
     <message>
         <source>The two are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide sind gleich.</translation>
     </message>
     <message numerus="yes">
         <source>%n difference(s). Double-click a line to go there.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Unterschied. Doppelklick auf eine Zeile springt dorthin.</numerusform>
+            <numerusform>%n Unterschiede. Doppelklick auf eine Zeile springt dorthin.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei ver&amp;gleichen...</translation>
     </message>
     <message>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Siche&amp;rungen...</translation>
     </message>
     <message>
         <source>&amp;Export List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste als CSV e&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;Import List from CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste aus CSV &amp;importieren...</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit Memory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Common Setting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Allgemeine Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Status&amp;leiste</translation>
     </message>
     <message>
         <source>Port &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Read &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lesen &lt;- TR</translation>
     </message>
     <message>
         <source>&amp;Write -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreiben -&gt; TR</translation>
     </message>
     <message>
         <source>&amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informationen...</translation>
     </message>
     <message>
         <source>&amp;Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Schreiben &amp;prüfen</translation>
     </message>
     <message>
         <source>US&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>US&amp;A</translation>
     </message>
     <message>
         <source>U&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;K</translation>
     </message>
     <message>
         <source>&amp;FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FRANCE</translation>
     </message>
     <message>
         <source>&amp;HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HOLLAND</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>Save Protocol &amp;Trace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll-&amp;Mitschnitt speichern…</translation>
     </message>
     <message>
         <source>&amp;About PR-K7T...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber PR-K7T...</translation>
     </message>
     <message>
         <source>&amp;Inhibit ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sperre EIN/AUS</translation>
     </message>
     <message>
         <source>&amp;Prio CH</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prioritätskanal</translation>
     </message>
     <message>
         <source>&amp;Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anrufkanal</translation>
     </message>
     <message>
         <source>Scan &amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Suchlauf-&amp;Tag</translation>
     </message>
     <message>
         <source>T&amp;X Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende&amp;verbot</translation>
     </message>
     <message>
         <source>P&amp;OC</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;OC</translation>
     </message>
     <message>
         <source>&amp;Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplex</translation>
     </message>
     <message>
         <source>&amp;Appear ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeige EIN/AUS</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>COM &amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-&amp;Port</translation>
     </message>
     <message>
         <source>&amp;Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klonen</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modell</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source> Common </source>
-        <translation type="unfinished"></translation>
+        <translation> Allgemein </translation>
     </message>
     <message>
         <source> ATIS Code </source>
-        <translation type="unfinished"></translation>
+        <translation> ATIS-Kennung </translation>
     </message>
     <message>
         <source> Expert </source>
-        <translation type="unfinished"></translation>
+        <translation> Experten </translation>
     </message>
     <message>
         <source> Maker Reserved </source>
-        <translation type="unfinished"></translation>
+        <translation> Herstellerbereich </translation>
     </message>
     <message>
         <source>
@@ -479,23 +494,31 @@ Qt %1 on Linux</source>
         otherwise the transceiver will not work properly        
 
         and all items must be readjusted.        </source>
-        <translation type="unfinished"></translation>
+        <translation>
+        ACHTUNG! Der „Herstellerbereich“ ist jetzt aktiviert.        
+
+
+        Verwenden Sie die ursprünglichen Klondaten, die Sie ausgelesen haben,        
+
+        sonst arbeitet das Funkgerät nicht richtig        
+
+        und alle Werte müssen neu abgeglichen werden.        </translation>
     </message>
     <message>
         <source> Cloning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Klonen abgeschlossen.</translation>
     </message>
     <message>
         <source> Err: Cannot read cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Klondaten nicht lesbar.</translation>
     </message>
     <message>
         <source> Err: Cannot write cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Klondaten nicht schreibbar.</translation>
     </message>
     <message>
         <source> Err: Illegal information.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Ungültige Information.</translation>
     </message>
     <message>
         <source> The transceiver cannot be programmed. The cause may be:
@@ -510,15 +533,26 @@ Qt %1 on Linux</source>
  programmed using this program.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Das Funkgerät kann nicht programmiert werden. Mögliche Ursachen:
+
+ 1) Das Funkgerät wurde nicht geklont.
+ 2) Das EEPROM des Funkgeräts ist beschädigt.
+ 3) Die Revisionsnummer des Funkgeräts ist nicht mit
+    der Programmiersoftware kompatibel.
+
+ In den Fällen 1 und 2 muss das Funkgerät im Werk
+ gewartet werden. Im Fall 3 kann das Funkgerät mit
+ diesem Programm nicht programmiert werden.
+
+</translation>
     </message>
     <message>
         <source> Terminated cloning.  </source>
-        <translation type="unfinished"></translation>
+        <translation> Klonen abgebrochen.  </translation>
     </message>
     <message>
         <source> Err: Cannot access RS-232C port.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Kein Zugriff auf RS-232C-Port.</translation>
     </message>
     <message>
         <source> Clone writing succeeded. 
@@ -526,7 +560,11 @@ Qt %1 on Linux</source>
  Turn the transceiver power off and on to use 
  the transceiver under its new conditions.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Schreiben erfolgreich. 
+
+ Schalten Sie das Funkgerät aus und wieder ein, 
+ um es mit den neuen Einstellungen zu verwenden.
+</translation>
     </message>
     <message>
         <source> Check the following:
@@ -534,27 +572,31 @@ Qt %1 on Linux</source>
  - The RS-232C port settings.
  - Cloning cable connections.
  - Transceiver power is ON.</source>
-        <translation type="unfinished"></translation>
+        <translation> Prüfen Sie Folgendes:
+
+ - Die Einstellungen der RS-232C-Schnittstelle.
+ - Die Anschlüsse des Klonkabels.
+ - Das Funkgerät ist eingeschaltet.</translation>
     </message>
     <message>
         <source> Now reading &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation> Lesen läuft &lt;- TR</translation>
     </message>
     <message>
         <source> Now writing -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation> Schreiben läuft -&gt; TR</translation>
     </message>
     <message>
         <source> Read from transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation> Vom Funkgerät lesen</translation>
     </message>
     <message>
         <source> Data has been edited.</source>
-        <translation type="unfinished"></translation>
+        <translation> die Daten wurden bearbeitet.</translation>
     </message>
     <message>
         <source>   Write to transceiver     </source>
-        <translation type="unfinished"></translation>
+        <translation>   In das Funkgerät schreiben     </translation>
     </message>
     <message>
         <source> Check the following:<byte value="xd"/>
@@ -564,503 +606,553 @@ Qt %1 on Linux</source>
  - Appropriate cloning software for the transceiver is being used.<byte value="xd"/>
  - The revision number of the transceiver.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Prüfen Sie Folgendes:<byte value="xd"/>
+<byte value="xd"/>
+ - Die Einstellungen der RS-232C-Schnittstelle.<byte value="xd"/>
+ - Die Anschlüsse des Klonkabels.<byte value="xd"/>
+ - Für das Funkgerät wird die passende Klon-Software verwendet.<byte value="xd"/>
+ - Die Revisionsnummer des Funkgeräts.
+</translation>
     </message>
     <message>
         <source>Cloning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Illegal ATIS ID Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige ATIS-Kennung   </translation>
     </message>
     <message>
         <source>Operation Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenton</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Beleuchtung</translation>
     </message>
     <message>
         <source>WX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>WX-Alarm</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsparen</translation>
     </message>
     <message>
         <source>LCD Symbol USA</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Symbol USA</translation>
     </message>
     <message>
         <source>LCD Symbol INT</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Symbol INT</translation>
     </message>
     <message>
         <source>LCD Symbol CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Symbol CAN</translation>
     </message>
     <message>
         <source>Scan Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauffunktion</translation>
     </message>
     <message>
         <source>Scan Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf-Timer</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Suchlauf</translation>
     </message>
     <message>
         <source>Scramble Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrambler-Einheit</translation>
     </message>
     <message>
         <source>Scramble Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrambler-Code</translation>
     </message>
     <message>
         <source>Clone Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon-Kommentar</translation>
     </message>
     <message>
         <source>Self Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttest</translation>
     </message>
     <message>
         <source>ATIS ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIS-Kennung</translation>
     </message>
     <message>
         <source>( 10 Digit Codes )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 10-stelliger Code )</translation>
     </message>
     <message>
         <source>TX Without ATIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden ohne ATIS</translation>
     </message>
     <message>
         <source>Use INT CH</source>
-        <translation type="unfinished"></translation>
+        <translation>INT CH nutzen</translation>
     </message>
     <message>
         <source>Use USA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>USA CH nutzen</translation>
     </message>
     <message>
         <source>Use CANADA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CANADA CH nutzen</translation>
     </message>
     <message>
         <source>Appear Items in Set-Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Set-Modus sichtbar</translation>
     </message>
     <message>
         <source>Auto BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Beleuchtung</translation>
     </message>
     <message>
         <source>TOT Function</source>
-        <translation type="unfinished"></translation>
+        <translation>TOT-Funktion</translation>
     </message>
     <message>
         <source>PTT during Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT beim Suchlauf</translation>
     </message>
     <message>
         <source>Dual/Tri Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-/Tri-Watch</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung</translation>
     </message>
     <message>
         <source>Band Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Banderweiterung</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf</translation>
     </message>
     <message>
         <source>Start Timer 1st (2.0-25.5 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Timer 1 (2.0-25.5 s)</translation>
     </message>
     <message>
         <source>Start Timer 2nd (OFF(0)-255 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Timer 2 (OFF(0)-255 s)</translation>
     </message>
     <message>
         <source>USA</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>WX</source>
-        <translation type="unfinished"></translation>
+        <translation>WX</translation>
     </message>
     <message>
         <source>CANADA</source>
-        <translation type="unfinished"></translation>
+        <translation>CANADA</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>Useable CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzbare CH-Gruppen</translation>
     </message>
     <message>
         <source>PowerSave OFF Timer (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsparen OFF-Timer (0.00 - 2.55 s)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer1 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsparen ON-Timer1 (0.00 - 2.55 s)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer2 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsparen ON-Timer2 (0.00 - 2.55 s)</translation>
     </message>
     <message>
         <source>Scan Speed (30 - 200 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlaufgeschwindigkeit (30 - 200 ms)</translation>
     </message>
     <message>
         <source>Auto Scan/Watch Scan Timer (1 - 125 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer Auto-Suchlauf/Watch (1 - 125 s)</translation>
     </message>
     <message>
         <source>TOT Timer (0 - 600 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>TOT-Timer (0 - 600 s)</translation>
     </message>
     <message>
         <source>R-Mute Delay (0 - 255 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">R-Mute-Verzögerung (0 - 255 ms)</translation>
     </message>
     <message>
         <source>USA Initial</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">USA-Initialisierung</translation>
     </message>
     <message>
         <source>T/A mode</source>
-        <translation type="unfinished"></translation>
+        <translation>T/A-Modus</translation>
     </message>
     <message>
         <source>PLL</source>
-        <translation type="unfinished"></translation>
+        <translation>PLL</translation>
     </message>
     <message>
         <source>TX1 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 ch1</translation>
     </message>
     <message>
         <source>TX1 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Lock Sense</translation>
     </message>
     <message>
         <source>TX1 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Auto CP control</translation>
     </message>
     <message>
         <source>TX2 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 ch1</translation>
     </message>
     <message>
         <source>TX2 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Lock Sense</translation>
     </message>
     <message>
         <source>TX2 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Auto CP control</translation>
     </message>
     <message>
         <source>RX ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>RX ch1</translation>
     </message>
     <message>
         <source>RX Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Lock Sense</translation>
     </message>
     <message>
         <source>RX Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Auto CP control</translation>
     </message>
     <message>
         <source>CH &amp;Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal ge&amp;sperrt</translation>
     </message>
     <message>
         <source>&amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TAG</translation>
     </message>
     <message>
         <source>&amp;Prio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prio</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anrufkanal</translation>
     </message>
     <message>
         <source>C&amp;H Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanalkommentar</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute</translation>
     </message>
     <message>
         <source>&amp;RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RX-Frequenz</translation>
     </message>
     <message>
         <source>&amp;Tx Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TX-Frequenz</translation>
     </message>
     <message>
         <source>Channel &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal&amp;name</translation>
     </message>
     <message>
         <source>&amp;Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sichtbar</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentar</translation>
     </message>
     <message>
         <source>Edit Memory
 Edit Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher bearbeiten
+Speicher bearbeiten</translation>
     </message>
     <message>
         <source>Read From Transceiver
 Clone read</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Funkgerät lesen
+Klon lesen</translation>
     </message>
     <message>
         <source>Write to Transceiver
 Clone write</source>
-        <translation type="unfinished"></translation>
+        <translation>In das Funkgerät schreiben
+Klon schreiben</translation>
     </message>
     <message>
         <source>Read Information
 Clone info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen lesen
+Klon-Info</translation>
     </message>
     <message>
         <source>Common Setting
 Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen
+Allgemein</translation>
     </message>
     <message>
         <source>Use COM1
 COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1 verwenden
+COM1</translation>
     </message>
     <message>
         <source>Use COM2
 COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2 verwenden
+COM2</translation>
     </message>
     <message>
         <source>Use COM3
 COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3 verwenden
+COM3</translation>
     </message>
     <message>
         <source>Use COM4
 COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4 verwenden
+COM4</translation>
     </message>
     <message>
         <source>Choose the serial device of each COM port
 Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Gerät für jeden COM-Port wählen
+Port-Einstellungen</translation>
     </message>
     <message>
         <source>Change the model to USA
 USA</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell auf USA umstellen
+USA</translation>
     </message>
     <message>
         <source>Change the model to UK
 UK</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell auf UK umstellen
+UK</translation>
     </message>
     <message>
         <source>Change the model to FRANCE
 FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell auf FRANCE umstellen
+FRANCE</translation>
     </message>
     <message>
         <source>Change the model to HOLLAND
 HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell auf HOLLAND umstellen
+HOLLAND</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument erstellen
+Neu</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenes Dokument öffnen
+Öffnen</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Dokument speichern
+Speichern</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Dokument unter neuem Namen speichern
+Speichern unter</translation>
     </message>
     <message>
         <source>Print the channel plan
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplan drucken
+Drucken</translation>
     </message>
     <message>
         <source>Show the channel plan as it will be printed
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplan so anzeigen, wie er gedruckt wird
+Druckvorschau</translation>
     </message>
     <message>
         <source>Show how the data differs from a file
 Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen, wie sich die Daten von einer Datei unterscheiden
+Vergleichen</translation>
     </message>
     <message>
         <source>List the backups kept around reads and writes; open or compare one
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beim Lesen und Schreiben angelegten Sicherungen auflisten; eine öffnen oder vergleichen
+Sicherungen</translation>
     </message>
     <message>
         <source>Read the memory back after every write and compare it with what was sent
 Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jedem Schreiben den Speicher zurücklesen und mit den gesendeten Daten vergleichen
+Nach dem Schreiben prüfen</translation>
     </message>
     <message>
         <source>Save the record of every frame of the last clone command, for a support request
 Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datenrahmen des letzten Klonbefehls für eine Support-Anfrage speichern
+Protokoll-Mitschnitt speichern</translation>
     </message>
     <message>
         <source>Save the channel plan as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplan als PDF-Datei speichern
+Als PDF exportieren</translation>
     </message>
     <message>
         <source>Save the list shown as a CSV file
 Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Liste als CSV-Datei speichern
+Liste als CSV exportieren</translation>
     </message>
     <message>
         <source>Show what a CSV file changes in the list shown, then apply it
 Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen, was eine CSV-Datei in der angezeigten Liste ändert, und sie dann übernehmen
+Liste aus CSV importieren</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen</translation>
     </message>
     <message>
         <source>Undo the last edit
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung rückgängig machen
+Rückgängig</translation>
     </message>
     <message>
         <source>Redo the edit that was undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemachte Änderung wiederholen
+Wiederholen</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen
+Über</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen auflisten
+Hilfethemen</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Fensterbereich wechseln
+Nächster Bereich</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Fensterbereich zurückwechseln
+Vorheriger Bereich</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste ein- oder ausblenden
+Werkzeugleiste ein/aus</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste ein- oder ausblenden
+Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>Inhibit or release the channel
 Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal sperren oder freigeben
+Sperre</translation>
     </message>
     <message>
         <source>Make the channel the priority channel
 Priority channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal zum Prioritätskanal machen
+Prioritätskanal</translation>
     </message>
     <message>
         <source>Make the channel the call channel
 Call channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal zum Anrufkanal machen
+Anrufkanal</translation>
     </message>
     <message>
         <source>Tag or untag the channel for scanning
 Scan tag</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kanal für den Suchlauf markieren oder die Markierung aufheben
+Suchlauf-Tag</translation>
     </message>
     <message>
         <source>Inhibit or allow transmitting on the channel
 TX inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden auf dem Kanal sperren oder erlauben
+Sendeverbot</translation>
     </message>
     <message>
         <source>Switch POC on or off
 POC</source>
-        <translation type="unfinished"></translation>
+        <translation>POC ein- oder ausschalten
+POC</translation>
     </message>
     <message>
         <source>Switch duplex on or off
 Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex ein- oder ausschalten
+Duplex</translation>
     </message>
     <message>
         <source>Show or hide the weather channel
 Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterkanal ein- oder ausblenden
+Anzeige</translation>
     </message>
     <message>
         <source>Change model 
@@ -1069,47 +1161,56 @@ All data will be lost.
 
       OK? 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wechseln 
+
+Alle Daten gehen verloren.
+
+      OK? 
+</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Data Files (*.ZCF *.zcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien (*.ZCF *.zcf)</translation>
     </message>
     <message>
         <source>The data read from the transceiver could not be kept as a backup:
 %1
 
 The data is loaded; save it to a file before anything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vom Funkgerät gelesenen Daten konnten nicht als Sicherung aufbewahrt werden:
+%1
+
+Die Daten sind geladen; speichern Sie sie vor allem anderen in einer Datei.</translation>
     </message>
     <message>
         <source>No backup could be kept, so nothing was sent:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Sicherung angelegt werden, daher wurde nichts gesendet:
+%1</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory could not be read and kept before the write, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher des Funkgeräts konnte vor dem Schreiben nicht gelesen und aufbewahrt werden, daher wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Verified: the transceiver holds what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: Das Funkgerät enthält die geschriebenen Daten.</translation>
     </message>
     <message>
         <source> Err: The transceiver holds other data than was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät enthält andere Daten als geschrieben.</translation>
     </message>
     <message>
         <source> The write did not take: the transceiver holds other data than was written.
@@ -1119,348 +1220,359 @@ The data is loaded; save it to a file before anything else.</source>
 
  What the transceiver holds was kept as a backup:
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Schreiben hat nicht gewirkt: Das Funkgerät enthält andere Daten als geschrieben.
+
+ Abweichungen (geschrieben -&gt; zurückgelesen):
+%1
+
+ Der Inhalt des Funkgeräts wurde als Sicherung aufbewahrt:
+ %2</translation>
     </message>
     <message>
         <source> Cloning completed. Not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation> Klonen abgeschlossen. Nicht geprüft.</translation>
     </message>
     <message>
         <source>The write itself succeeded, but it could not be verified: the transceiver&apos;s memory could not be read back.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben selbst war erfolgreich, konnte aber nicht geprüft werden: Der Speicher des Funkgeräts konnte nicht zurückgelesen werden.%1</translation>
     </message>
     <message>
         <source>The write itself succeeded; it was not verified (the read-back was cancelled).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben selbst war erfolgreich; es wurde nicht geprüft (das Zurücklesen wurde abgebrochen).</translation>
     </message>
     <message>
         <source>CH ATR</source>
-        <translation type="unfinished"></translation>
+        <translation>CH ATR</translation>
     </message>
     <message>
         <source>TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>TAG</translation>
     </message>
     <message>
         <source>TXINH</source>
-        <translation type="unfinished"></translation>
+        <translation>TXINH</translation>
     </message>
     <message>
         <source>POC</source>
-        <translation type="unfinished"></translation>
+        <translation>POC</translation>
     </message>
     <message>
         <source>DUP</source>
-        <translation type="unfinished"></translation>
+        <translation>DUP</translation>
     </message>
     <message>
         <source>COMMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMMENTAR</translation>
     </message>
     <message>
         <source>RX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>RX-Freq.</translation>
     </message>
     <message>
         <source>TX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>TX-Freq.</translation>
     </message>
     <message>
         <source> WX </source>
-        <translation type="unfinished"></translation>
+        <translation> WX </translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source> ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> ... und %1 weitere</translation>
     </message>
     <message>
         <source> not Open </source>
-        <translation type="unfinished"></translation>
+        <translation> nicht geöffnet </translation>
     </message>
     <message>
         <source> invarid setting </source>
-        <translation type="unfinished"></translation>
+        <translation> ungültige Einstellung </translation>
     </message>
     <message>
         <source> write error </source>
-        <translation type="unfinished"></translation>
+        <translation> Schreibfehler </translation>
     </message>
     <message>
         <source> read error </source>
-        <translation type="unfinished"></translation>
+        <translation> Lesefehler </translation>
     </message>
     <message>
         <source> COM Port Error    </source>
-        <translation type="unfinished"></translation>
+        <translation> COM-Port-Fehler    </translation>
     </message>
     <message>
         <source>OZ-K7T channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplan OZ-K7T</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ländervariante: %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>%1 CH (%2 in use)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kanäle (%2 belegt)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>PR-K7T Help</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDialog</name>
     <message>
         <source>Import from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import aus %1</translation>
     </message>
     <message>
         <source>What %1 changes in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was %1 in %2 ändert:</translation>
     </message>
     <message>
         <source>Changes and refused cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen und abgelehnte Zellen</translation>
     </message>
     <message>
         <source>1 cell refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zelle abgelehnt.</translation>
     </message>
     <message>
         <source>%1 cells refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen abgelehnt.</translation>
     </message>
     <message>
         <source>Nothing can be imported until the file is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts kann importiert werden, bevor die Datei korrigiert ist.</translation>
     </message>
     <message>
         <source>The file changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ändert nichts.</translation>
     </message>
     <message>
         <source>1 cell changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zelle ändert sich.</translation>
     </message>
     <message>
         <source>%1 cells change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen ändern sich.</translation>
     </message>
     <message>
         <source>Apply makes the import one step that Edit &gt; Undo takes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen macht den Import zu einem Schritt, den Bearbeiten &gt; Rückgängig zurücknimmt.</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf *.PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf *.PDF)</translation>
     </message>
     <message>
         <source>
 Cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste aus CSV importieren</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv *.CSV);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1.
 
 Show the %2 list and import the file into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+
+Die Liste %2 anzeigen und die Datei dorthin importieren?</translation>
     </message>
     <message>
         <source>
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Einstellungen</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>USB id</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-ID</translation>
     </message>
     <message>
         <source>Stable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Name</translation>
     </message>
     <message>
         <source>Ports of the COM Port menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports des Menüs COM-Port</translation>
     </message>
     <message>
         <source>COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM&amp;%1</translation>
     </message>
     <message>
         <source>A stable name (/dev/serial/by-id/...) stays with the same USB cable whichever socket it is plugged into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein fester Name (/dev/serial/by-id/...) bleibt beim selben USB-Kabel, egal in welcher Buchse es steckt.</translation>
     </message>
     <message>
         <source>Serial ports found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene serielle Ports:</translation>
     </message>
 </context>
 <context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> INT CH    </translation>
     </message>
     <message>
         <source> USA CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> USA CH    </translation>
     </message>
     <message>
         <source> CAN CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> CAN CH    </translation>
     </message>
     <message>
         <source> FREE CH   </source>
-        <translation type="unfinished"></translation>
+        <translation> FREIE CH  </translation>
     </message>
     <message>
         <source> WX CH     </source>
-        <translation type="unfinished"></translation>
+        <translation> WX CH     </translation>
     </message>
 </context>
 <context>
     <name>k7t::CommandRouter</name>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
     <name>k7t::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>The language changes when PR-K7T is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wechselt beim nächsten Start von PR-K7T.</translation>
     </message>
     <message>
         <source>Follow the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Desktops</translation>
     </message>
 </context>
 </TS>

@@ -5,469 +5,484 @@
     <name>BackupListModel</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Read before write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture avant écriture</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>Read back, differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Relu, différent</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory as Clone &gt; Read received it</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire de l&apos;émetteur-récepteur telle que Clonage &gt; Lire l&apos;a reçue</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory, read before a write changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire de l&apos;émetteur-récepteur, lue avant qu&apos;une écriture ne la modifie</translation>
     </message>
     <message>
         <source>The data a write sent to the transceiver, kept before sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données qu&apos;une écriture a envoyées à l&apos;émetteur-récepteur, gardées avant l&apos;envoi</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory read back after a write, where it differs from what was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire de l&apos;émetteur-récepteur relue après une écriture, là où elle diffère de ce qui a été envoyé</translation>
     </message>
     <message>
         <source>%1 (transceiver: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (émetteur-récepteur : %2)</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Variante</translation>
     </message>
     <message>
         <source>Clone comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire de clonage</translation>
     </message>
     <message>
         <source>Transceiver comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire de l&apos;émetteur-récepteur</translation>
     </message>
 </context>
 <context>
     <name>BackupsDialog</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Compare with Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer au document ouvert</translation>
     </message>
     <message>
         <source>Open &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le &amp;dossier</translation>
     </message>
     <message>
         <source>&amp;Read the transceiver&apos;s memory and keep it before every write</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire et garder la mémoire de l&apos;émetteur-récepteur avant chaque écriture</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>A maker-reserve write always does this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une écriture en mode fabricant le fait toujours.</translation>
     </message>
     <message>
         <source>Backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde du %1</translation>
     </message>
     <message>
         <source>The backup folder cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des sauvegardes ne peut pas être lu :
+%1</translation>
     </message>
     <message>
         <source>No backups yet.
 
 A backup is kept here each time data is read from the transceiver and before each write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde pour l&apos;instant.
+
+Une sauvegarde est gardée ici à chaque lecture de l&apos;émetteur-récepteur et avant chaque écriture.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier « %1 » ne peut pas être affiché.</translation>
     </message>
 </context>
 <context>
     <name>CAboutDialog</name>
     <message>
         <source>About PR-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de PR-K7T</translation>
     </message>
     <message>
         <source>PR-K7T Revision 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T révision 1.1</translation>
     </message>
     <message>
         <source>Cloning software for the OZ-K7T marine VHF transceiver
 Qt %1 on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de clonage de l&apos;émetteur-récepteur VHF marine OZ-K7T
+Qt %1 sous Linux</translation>
     </message>
 </context>
 <context>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CColorStatusBar</name>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEF</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
 </context>
 <context>
     <name>CEditChDialog</name>
     <message>
         <source>Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le canal</translation>
     </message>
 </context>
 <context>
     <name>CEditFreeChDialog</name>
     <message>
         <source>Edit FreeCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le canal libre</translation>
     </message>
 </context>
 <context>
     <name>CEditWxChDialog</name>
     <message>
         <source>Edit WXCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le canal météo</translation>
     </message>
 </context>
 <context>
     <name>CInformationDialog</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commentaire</translation>
     </message>
 </context>
 <context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
-        <translation type="unfinished"></translation>
+        <translation>****** Mode fabricant ******</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>CK7TTreeView</name>
+    <message>
+        <source>Channel lists</source>
+        <translation>Listes des canaux</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la trace du protocole</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
 </context>
 <context>
     <name>CSplashDialog</name>
     <message>
         <source>Cloning Software For OZ-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de clonage pour OZ-K7T</translation>
     </message>
     <message>
         <source>PR-K7T Rev.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T rév. 1.1</translation>
     </message>
     <message>
         <source>Programming software for the OZ-K7T marine VHF transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de programmation de l&apos;émetteur-récepteur VHF marine OZ-K7T</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec %1</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document</translation>
     </message>
     <message>
         <source>The two are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux sont identiques.</translation>
     </message>
     <message numerus="yes">
         <source>%n difference(s). Double-click a line to go there.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n différence. Double-cliquez sur une ligne pour y aller.</numerusform>
+            <numerusform>%n différences. Double-cliquez sur une ligne pour y aller.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en P&amp;DF...</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer avec un fichier...</translation>
     </message>
     <message>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau&amp;vegardes...</translation>
     </message>
     <message>
         <source>&amp;Export List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste en CSV...</translation>
     </message>
     <message>
         <source>&amp;Import List from CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor&amp;ter la liste depuis CSV...</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit Memory...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier la mémoire...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Common Setting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres généraux...</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>Port &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres du port...</translation>
     </message>
     <message>
         <source>&amp;Read &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire &lt;- TR</translation>
     </message>
     <message>
         <source>&amp;Write -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crire -&gt; TR</translation>
     </message>
     <message>
         <source>&amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informations...</translation>
     </message>
     <message>
         <source>&amp;Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier après écriture</translation>
     </message>
     <message>
         <source>US&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>US&amp;A</translation>
     </message>
     <message>
         <source>U&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;K</translation>
     </message>
     <message>
         <source>&amp;FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FRANCE</translation>
     </message>
     <message>
         <source>&amp;HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HOLLAND</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>Save Protocol &amp;Trace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la &amp;trace du protocole…</translation>
     </message>
     <message>
         <source>&amp;About PR-K7T...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de PR-K7T...</translation>
     </message>
     <message>
         <source>&amp;Inhibit ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhibition ON/OFF</translation>
     </message>
     <message>
         <source>&amp;Prio CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal &amp;prioritaire</translation>
     </message>
     <message>
         <source>&amp;Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal d&apos;&amp;appel</translation>
     </message>
     <message>
         <source>Scan &amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Tag balayage</translation>
     </message>
     <message>
         <source>T&amp;X Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibition T&amp;X</translation>
     </message>
     <message>
         <source>P&amp;OC</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;OC</translation>
     </message>
     <message>
         <source>&amp;Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplex</translation>
     </message>
     <message>
         <source>&amp;Appear ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage ON/OFF</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>COM &amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port COM</translation>
     </message>
     <message>
         <source>&amp;Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clonage</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source> Common </source>
-        <translation type="unfinished"></translation>
+        <translation> Général </translation>
     </message>
     <message>
         <source> ATIS Code </source>
-        <translation type="unfinished"></translation>
+        <translation> Code ATIS </translation>
     </message>
     <message>
         <source> Expert </source>
-        <translation type="unfinished"></translation>
+        <translation> Expert </translation>
     </message>
     <message>
         <source> Maker Reserved </source>
-        <translation type="unfinished"></translation>
+        <translation> Réservé fabricant </translation>
     </message>
     <message>
         <source>
@@ -479,23 +494,31 @@ Qt %1 on Linux</source>
         otherwise the transceiver will not work properly        
 
         and all items must be readjusted.        </source>
-        <translation type="unfinished"></translation>
+        <translation>
+        ATTENTION ! Le « mode fabricant » est maintenant activé.        
+
+
+        Utilisez les données de clonage d&apos;origine que vous avez lues,        
+
+        sinon l&apos;émetteur-récepteur ne fonctionnera pas correctement        
+
+        et tous les réglages devront être refaits.        </translation>
     </message>
     <message>
         <source> Cloning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Clonage terminé.</translation>
     </message>
     <message>
         <source> Err: Cannot read cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> Err : données de clonage illisibles.</translation>
     </message>
     <message>
         <source> Err: Cannot write cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> Err : échec d&apos;écriture du clonage.</translation>
     </message>
     <message>
         <source> Err: Illegal information.</source>
-        <translation type="unfinished"></translation>
+        <translation> Err : informations non valides.</translation>
     </message>
     <message>
         <source> The transceiver cannot be programmed. The cause may be:
@@ -510,15 +533,26 @@ Qt %1 on Linux</source>
  programmed using this program.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;émetteur-récepteur ne peut pas être programmé. Causes possibles :
+
+ 1) L&apos;émetteur-récepteur n&apos;a pas été cloné.
+ 2) L&apos;EEPROM de l&apos;émetteur-récepteur est endommagée.
+ 3) Le numéro de révision de l&apos;émetteur-récepteur n&apos;est pas
+    compatible avec le logiciel de programmation.
+
+ Dans les cas 1 ou 2, l&apos;émetteur-récepteur doit être
+ révisé en usine. Dans le cas 3, il ne peut pas être
+ programmé avec ce logiciel.
+
+</translation>
     </message>
     <message>
         <source> Terminated cloning.  </source>
-        <translation type="unfinished"></translation>
+        <translation> Clonage interrompu.  </translation>
     </message>
     <message>
         <source> Err: Cannot access RS-232C port.</source>
-        <translation type="unfinished"></translation>
+        <translation> Err : accès impossible au port RS-232C.</translation>
     </message>
     <message>
         <source> Clone writing succeeded. 
@@ -526,7 +560,11 @@ Qt %1 on Linux</source>
  Turn the transceiver power off and on to use 
  the transceiver under its new conditions.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Écriture réussie. 
+
+ Éteignez puis rallumez l&apos;émetteur-récepteur pour 
+ l&apos;utiliser avec ses nouveaux réglages.
+</translation>
     </message>
     <message>
         <source> Check the following:
@@ -534,27 +572,31 @@ Qt %1 on Linux</source>
  - The RS-232C port settings.
  - Cloning cable connections.
  - Transceiver power is ON.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vérifiez les points suivants :
+
+ - Les réglages du port RS-232C.
+ - Les branchements du câble de clonage.
+ - L&apos;émetteur-récepteur est allumé.</translation>
     </message>
     <message>
         <source> Now reading &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation> Lecture en cours &lt;- TR</translation>
     </message>
     <message>
         <source> Now writing -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation> Écriture en cours -&gt; TR</translation>
     </message>
     <message>
         <source> Read from transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation> Lire l&apos;émetteur-récepteur</translation>
     </message>
     <message>
         <source> Data has been edited.</source>
-        <translation type="unfinished"></translation>
+        <translation> les données ont été modifiées.</translation>
     </message>
     <message>
         <source>   Write to transceiver     </source>
-        <translation type="unfinished"></translation>
+        <translation>   Écrire dans l&apos;émetteur-récepteur     </translation>
     </message>
     <message>
         <source> Check the following:<byte value="xd"/>
@@ -564,503 +606,553 @@ Qt %1 on Linux</source>
  - Appropriate cloning software for the transceiver is being used.<byte value="xd"/>
  - The revision number of the transceiver.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Vérifiez les points suivants :<byte value="xd"/>
+<byte value="xd"/>
+ - Les réglages du port RS-232C.<byte value="xd"/>
+ - Les branchements du câble de clonage.<byte value="xd"/>
+ - Le logiciel de clonage utilisé convient à l&apos;émetteur-récepteur.<byte value="xd"/>
+ - Le numéro de révision de l&apos;émetteur-récepteur.
+</translation>
     </message>
     <message>
         <source>Cloning</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonage</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Illegal ATIS ID Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>Code ATIS invalide   </translation>
     </message>
     <message>
         <source>Operation Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip des touches</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétroéclairage auto</translation>
     </message>
     <message>
         <source>WX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte météo</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Éco. énergie</translation>
     </message>
     <message>
         <source>LCD Symbol USA</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole LCD USA</translation>
     </message>
     <message>
         <source>LCD Symbol INT</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole LCD INT</translation>
     </message>
     <message>
         <source>LCD Symbol CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole LCD CAN</translation>
     </message>
     <message>
         <source>Scan Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction balayage</translation>
     </message>
     <message>
         <source>Scan Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie balayage</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage auto</translation>
     </message>
     <message>
         <source>Scramble Unit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Module embrouilleur</translation>
     </message>
     <message>
         <source>Scramble Code</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Code embrouilleur</translation>
     </message>
     <message>
         <source>Clone Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire de clonage</translation>
     </message>
     <message>
         <source>Self Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest</translation>
     </message>
     <message>
         <source>ATIS ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code ATIS</translation>
     </message>
     <message>
         <source>( 10 Digit Codes )</source>
-        <translation type="unfinished"></translation>
+        <translation>( code à 10 chiffres )</translation>
     </message>
     <message>
         <source>TX Without ATIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Émission sans ATIS</translation>
     </message>
     <message>
         <source>Use INT CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser CH INT</translation>
     </message>
     <message>
         <source>Use USA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser CH USA</translation>
     </message>
     <message>
         <source>Use CANADA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser CH CANADA</translation>
     </message>
     <message>
         <source>Appear Items in Set-Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibles en mode Set</translation>
     </message>
     <message>
         <source>Auto BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétroéclairage auto</translation>
     </message>
     <message>
         <source>TOT Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction TOT</translation>
     </message>
     <message>
         <source>PTT during Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT en balayage</translation>
     </message>
     <message>
         <source>Dual/Tri Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Double/triple veille</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance TX</translation>
     </message>
     <message>
         <source>Band Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension de bande</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage</translation>
     </message>
     <message>
         <source>Start Timer 1st (2.0-25.5 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de départ 1 (2.0-25.5 s)</translation>
     </message>
     <message>
         <source>Start Timer 2nd (OFF(0)-255 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de départ 2 (OFF(0)-255 s)</translation>
     </message>
     <message>
         <source>USA</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>WX</source>
-        <translation type="unfinished"></translation>
+        <translation>WX</translation>
     </message>
     <message>
         <source>CANADA</source>
-        <translation type="unfinished"></translation>
+        <translation>CANADA</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>Useable CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes CH utilisables</translation>
     </message>
     <message>
         <source>PowerSave OFF Timer (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Éco. énergie, minuterie OFF (0.00 - 2.55 s)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer1 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Éco. énergie, minuterie ON1 (0.00 - 2.55 s)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer2 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Éco. énergie, minuterie ON2 (0.00 - 2.55 s)</translation>
     </message>
     <message>
         <source>Scan Speed (30 - 200 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de balayage (30 - 200 ms)</translation>
     </message>
     <message>
         <source>Auto Scan/Watch Scan Timer (1 - 125 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie balayage auto/veille (1 - 125 s)</translation>
     </message>
     <message>
         <source>TOT Timer (0 - 600 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie TOT (0 - 600 s)</translation>
     </message>
     <message>
         <source>R-Mute Delay (0 - 255 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Délai R-Mute (0 - 255 ms)</translation>
     </message>
     <message>
         <source>USA Initial</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Initialisation USA</translation>
     </message>
     <message>
         <source>T/A mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode T/A</translation>
     </message>
     <message>
         <source>PLL</source>
-        <translation type="unfinished"></translation>
+        <translation>PLL</translation>
     </message>
     <message>
         <source>TX1 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 ch1</translation>
     </message>
     <message>
         <source>TX1 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Lock Sense</translation>
     </message>
     <message>
         <source>TX1 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Auto CP control</translation>
     </message>
     <message>
         <source>TX2 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 ch1</translation>
     </message>
     <message>
         <source>TX2 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Lock Sense</translation>
     </message>
     <message>
         <source>TX2 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Auto CP control</translation>
     </message>
     <message>
         <source>RX ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>RX ch1</translation>
     </message>
     <message>
         <source>RX Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Lock Sense</translation>
     </message>
     <message>
         <source>RX Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Auto CP control</translation>
     </message>
     <message>
         <source>CH &amp;Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal &amp;inhibé</translation>
     </message>
     <message>
         <source>&amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TAG</translation>
     </message>
     <message>
         <source>&amp;Prio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prio</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal d&apos;&amp;appel</translation>
     </message>
     <message>
         <source>C&amp;H Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire &amp;canal</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs</translation>
     </message>
     <message>
         <source>&amp;RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence &amp;RX</translation>
     </message>
     <message>
         <source>&amp;Tx Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence &amp;TX</translation>
     </message>
     <message>
         <source>Channel &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du canal</translation>
     </message>
     <message>
         <source>&amp;Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visible</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commentaire</translation>
     </message>
     <message>
         <source>Edit Memory
 Edit Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la mémoire
+Modifier la mémoire</translation>
     </message>
     <message>
         <source>Read From Transceiver
 Clone read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l&apos;émetteur-récepteur
+Lecture clonage</translation>
     </message>
     <message>
         <source>Write to Transceiver
 Clone write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans l&apos;émetteur-récepteur
+Écriture clonage</translation>
     </message>
     <message>
         <source>Read Information
 Clone info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les informations
+Infos clonage</translation>
     </message>
     <message>
         <source>Common Setting
 Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux
+Général</translation>
     </message>
     <message>
         <source>Use COM1
 COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser COM1
+COM1</translation>
     </message>
     <message>
         <source>Use COM2
 COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser COM2
+COM2</translation>
     </message>
     <message>
         <source>Use COM3
 COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser COM3
+COM3</translation>
     </message>
     <message>
         <source>Use COM4
 COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser COM4
+COM4</translation>
     </message>
     <message>
         <source>Choose the serial device of each COM port
 Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le périphérique série de chaque port COM
+Paramètres du port</translation>
     </message>
     <message>
         <source>Change the model to USA
 USA</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au modèle USA
+USA</translation>
     </message>
     <message>
         <source>Change the model to UK
 UK</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au modèle UK
+UK</translation>
     </message>
     <message>
         <source>Change the model to FRANCE
 FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au modèle FRANCE
+FRANCE</translation>
     </message>
     <message>
         <source>Change the model to HOLLAND
 HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au modèle HOLLAND
+HOLLAND</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document
+Nouveau</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif sous un nouveau nom
+Enregistrer sous</translation>
     </message>
     <message>
         <source>Print the channel plan
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le plan des canaux
+Imprimer</translation>
     </message>
     <message>
         <source>Show the channel plan as it will be printed
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le plan des canaux tel qu&apos;il sera imprimé
+Aperçu avant impression</translation>
     </message>
     <message>
         <source>Show how the data differs from a file
 Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer en quoi les données diffèrent d&apos;un fichier
+Comparer</translation>
     </message>
     <message>
         <source>List the backups kept around reads and writes; open or compare one
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les sauvegardes faites lors des lectures et écritures ; en ouvrir ou comparer une
+Sauvegardes</translation>
     </message>
     <message>
         <source>Read the memory back after every write and compare it with what was sent
 Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire la mémoire après chaque écriture et la comparer aux données envoyées
+Vérifier après écriture</translation>
     </message>
     <message>
         <source>Save the record of every frame of the last clone command, for a support request
 Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer toutes les trames de la dernière commande de clonage, pour une demande d&apos;assistance
+Enregistrer la trace du protocole</translation>
     </message>
     <message>
         <source>Save the channel plan as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le plan des canaux en fichier PDF
+Exporter en PDF</translation>
     </message>
     <message>
         <source>Save the list shown as a CSV file
 Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste affichée en fichier CSV
+Exporter la liste en CSV</translation>
     </message>
     <message>
         <source>Show what a CSV file changes in the list shown, then apply it
 Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer ce qu&apos;un fichier CSV change dans la liste affichée, puis l&apos;appliquer
+Importer la liste depuis CSV</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
     <message>
         <source>Undo the last edit
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification
+Annuler</translation>
     </message>
     <message>
         <source>Redo the edit that was undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la modification annulée
+Rétablir</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations du programme, le numéro de version et le copyright
+À propos</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents
+Quitter</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les rubriques d&apos;aide
+Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au volet suivant
+Volet suivant</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au volet précédent
+Volet précédent</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils
+Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état
+Barre d&apos;état</translation>
     </message>
     <message>
         <source>Inhibit or release the channel
 Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhiber ou libérer le canal
+Inhibition</translation>
     </message>
     <message>
         <source>Make the channel the priority channel
 Priority channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire du canal le canal prioritaire
+Canal prioritaire</translation>
     </message>
     <message>
         <source>Make the channel the call channel
 Call channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire du canal le canal d&apos;appel
+Canal d&apos;appel</translation>
     </message>
     <message>
         <source>Tag or untag the channel for scanning
 Scan tag</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Marquer ou démarquer le canal pour le balayage
+Tag balayage</translation>
     </message>
     <message>
         <source>Inhibit or allow transmitting on the channel
 TX inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Interdire ou autoriser l&apos;émission sur le canal
+Inhibition TX</translation>
     </message>
     <message>
         <source>Switch POC on or off
 POC</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver POC
+POC</translation>
     </message>
     <message>
         <source>Switch duplex on or off
 Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver le duplex
+Duplex</translation>
     </message>
     <message>
         <source>Show or hide the weather channel
 Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer le canal météo
+Affichage</translation>
     </message>
     <message>
         <source>Change model 
@@ -1069,47 +1161,56 @@ All data will be lost.
 
       OK? 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de modèle 
+
+Toutes les données seront perdues.
+
+      OK ? 
+</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Data Files (*.ZCF *.zcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.ZCF *.zcf)</translation>
     </message>
     <message>
         <source>The data read from the transceiver could not be kept as a backup:
 %1
 
 The data is loaded; save it to a file before anything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données lues dans l&apos;émetteur-récepteur n&apos;ont pas pu être gardées en sauvegarde :
+%1
+
+Les données sont chargées ; enregistrez-les dans un fichier avant toute autre chose.</translation>
     </message>
     <message>
         <source>No backup could be kept, so nothing was sent:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde n&apos;a pu être gardée, rien n&apos;a donc été envoyé :
+%1</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory could not be read and kept before the write, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire de l&apos;émetteur-récepteur n&apos;a pas pu être lue et gardée avant l&apos;écriture, rien n&apos;a donc été envoyé.</translation>
     </message>
     <message>
         <source>Verified: the transceiver holds what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : l&apos;émetteur-récepteur contient ce qui a été écrit.</translation>
     </message>
     <message>
         <source> Err: The transceiver holds other data than was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Err : l&apos;émetteur-récepteur contient d&apos;autres données que celles écrites.</translation>
     </message>
     <message>
         <source> The write did not take: the transceiver holds other data than was written.
@@ -1119,348 +1220,359 @@ The data is loaded; save it to a file before anything else.</source>
 
  What the transceiver holds was kept as a backup:
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;écriture n&apos;a pas pris : l&apos;émetteur-récepteur contient d&apos;autres données que celles écrites.
+
+ Différences (écrit -&gt; relu) :
+%1
+
+ Le contenu de l&apos;émetteur-récepteur a été gardé en sauvegarde :
+ %2</translation>
     </message>
     <message>
         <source> Cloning completed. Not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation> Clonage terminé. Non vérifié.</translation>
     </message>
     <message>
         <source>The write itself succeeded, but it could not be verified: the transceiver&apos;s memory could not be read back.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture elle-même a réussi, mais n&apos;a pas pu être vérifiée : la mémoire de l&apos;émetteur-récepteur n&apos;a pas pu être relue.%1</translation>
     </message>
     <message>
         <source>The write itself succeeded; it was not verified (the read-back was cancelled).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture elle-même a réussi ; elle n&apos;a pas été vérifiée (la relecture a été annulée).</translation>
     </message>
     <message>
         <source>CH ATR</source>
-        <translation type="unfinished"></translation>
+        <translation>CH ATR</translation>
     </message>
     <message>
         <source>TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>TAG</translation>
     </message>
     <message>
         <source>TXINH</source>
-        <translation type="unfinished"></translation>
+        <translation>TXINH</translation>
     </message>
     <message>
         <source>POC</source>
-        <translation type="unfinished"></translation>
+        <translation>POC</translation>
     </message>
     <message>
         <source>DUP</source>
-        <translation type="unfinished"></translation>
+        <translation>DUP</translation>
     </message>
     <message>
         <source>COMMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMENTAIRE</translation>
     </message>
     <message>
         <source>RX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. RX</translation>
     </message>
     <message>
         <source>TX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. TX</translation>
     </message>
     <message>
         <source> WX </source>
-        <translation type="unfinished"></translation>
+        <translation> WX </translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source> ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> ... et %1 de plus</translation>
     </message>
     <message>
         <source> not Open </source>
-        <translation type="unfinished"></translation>
+        <translation> non ouvert </translation>
     </message>
     <message>
         <source> invarid setting </source>
-        <translation type="unfinished"></translation>
+        <translation> réglage non valide </translation>
     </message>
     <message>
         <source> write error </source>
-        <translation type="unfinished"></translation>
+        <translation> erreur d&apos;écriture </translation>
     </message>
     <message>
         <source> read error </source>
-        <translation type="unfinished"></translation>
+        <translation> erreur de lecture </translation>
     </message>
     <message>
         <source> COM Port Error    </source>
-        <translation type="unfinished"></translation>
+        <translation> Erreur du port COM    </translation>
     </message>
     <message>
         <source>OZ-K7T channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan des canaux OZ-K7T</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Variante : %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>%1 CH (%2 in use)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canaux (%2 utilisés)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>PR-K7T Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de PR-K7T</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDialog</name>
     <message>
         <source>Import from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis %1</translation>
     </message>
     <message>
         <source>What %1 changes in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que %1 change dans %2 :</translation>
     </message>
     <message>
         <source>Changes and refused cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications et cellules refusées</translation>
     </message>
     <message>
         <source>1 cell refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule refusée.</translation>
     </message>
     <message>
         <source>%1 cells refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules refusées.</translation>
     </message>
     <message>
         <source>Nothing can be imported until the file is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne peut être importé tant que le fichier n&apos;est pas corrigé.</translation>
     </message>
     <message>
         <source>The file changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne change rien.</translation>
     </message>
     <message>
         <source>1 cell changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule change.</translation>
     </message>
     <message>
         <source>%1 cells change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules changent.</translation>
     </message>
     <message>
         <source>Apply makes the import one step that Edit &gt; Undo takes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer fait de l&apos;importation une seule étape, qu&apos;Édition &gt; Annuler défait.</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf *.PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf *.PDF)</translation>
     </message>
     <message>
         <source>
 Cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Écriture impossible.</translation>
     </message>
     <message>
         <source>Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste en CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la liste depuis CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv *.CSV);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1.
 
 Show the %2 list and import the file into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+
+Afficher la liste %2 et y importer le fichier ?</translation>
     </message>
     <message>
         <source>
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du port</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>USB id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID USB</translation>
     </message>
     <message>
         <source>Stable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom stable</translation>
     </message>
     <message>
         <source>Ports of the COM Port menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports du menu Port COM</translation>
     </message>
     <message>
         <source>COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM&amp;%1</translation>
     </message>
     <message>
         <source>A stable name (/dev/serial/by-id/...) stays with the same USB cable whichever socket it is plugged into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom stable (/dev/serial/by-id/...) reste attaché au même câble USB, quelle que soit la prise où il est branché.</translation>
     </message>
     <message>
         <source>Serial ports found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports série trouvés :</translation>
     </message>
 </context>
 <context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> INT CH    </translation>
     </message>
     <message>
         <source> USA CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> USA CH    </translation>
     </message>
     <message>
         <source> CAN CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> CAN CH    </translation>
     </message>
     <message>
         <source> FREE CH   </source>
-        <translation type="unfinished"></translation>
+        <translation> CH LIBRES </translation>
     </message>
     <message>
         <source> WX CH     </source>
-        <translation type="unfinished"></translation>
+        <translation> WX CH     </translation>
     </message>
 </context>
 <context>
     <name>k7t::CommandRouter</name>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
     <name>k7t::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>The language changes when PR-K7T is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage de PR-K7T.</translation>
     </message>
     <message>
         <source>Follow the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du bureau</translation>
     </message>
 </context>
 </TS>

@@ -5,468 +5,483 @@
     <name>BackupListModel</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み</translation>
     </message>
     <message>
         <source>Read before write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み前の読み込み</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
     <message>
         <source>Read back, differs</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻し（相違あり）</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory as Clone &gt; Read received it</source>
-        <translation type="unfinished"></translation>
+        <translation>クローン &gt; 読み込み で受信した無線機のメモリー</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory, read before a write changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みで変更される前に読み込んだ無線機のメモリー</translation>
     </message>
     <message>
         <source>The data a write sent to the transceiver, kept before sending</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みで無線機へ送信したデータ（送信前に保存）</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory read back after a write, where it differs from what was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み後に読み戻した無線機のメモリー（送信内容と異なる場合）</translation>
     </message>
     <message>
         <source>%1 (transceiver: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（無線機: %2）</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>仕向け</translation>
     </message>
     <message>
         <source>Clone comment</source>
-        <translation type="unfinished"></translation>
+        <translation>クローンコメント</translation>
     </message>
     <message>
         <source>Transceiver comment</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機コメント</translation>
     </message>
 </context>
 <context>
     <name>BackupsDialog</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Compare with Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>開いている文書と比較(&amp;C)</translation>
     </message>
     <message>
         <source>Open &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Read the transceiver&apos;s memory and keep it before every write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みの前に毎回無線機のメモリーを読み込んで保存する(&amp;R)</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー:</translation>
     </message>
     <message>
         <source>A maker-reserve write always does this.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">メーカーリザーブでの書き込みでは常に行われます。</translation>
     </message>
     <message>
         <source>Backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のバックアップ</translation>
     </message>
     <message>
         <source>The backup folder cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダーを読み込めません:
+%1</translation>
     </message>
     <message>
         <source>No backups yet.
 
 A backup is kept here each time data is read from the transceiver and before each write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップはまだありません。
+
+無線機からデータを読み込むたびと、無線機へ書き込む前に毎回、ここにバックアップが保存されます。</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を表示できません。</translation>
     </message>
 </context>
 <context>
     <name>CAboutDialog</name>
     <message>
         <source>About PR-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T について</translation>
     </message>
     <message>
         <source>PR-K7T Revision 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T リビジョン 1.1</translation>
     </message>
     <message>
         <source>Cloning software for the OZ-K7T marine VHF transceiver
 Qt %1 on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>OZ-K7T 国際VHF無線機用クローンソフトウェア
+Qt %1 on Linux</translation>
     </message>
 </context>
 <context>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>CColorStatusBar</name>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
 </context>
 <context>
     <name>CEditChDialog</name>
     <message>
         <source>Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル編集</translation>
     </message>
 </context>
 <context>
     <name>CEditFreeChDialog</name>
     <message>
         <source>Edit FreeCH</source>
-        <translation type="unfinished"></translation>
+        <translation>フリーチャンネル編集</translation>
     </message>
 </context>
 <context>
     <name>CEditWxChDialog</name>
     <message>
         <source>Edit WXCH</source>
-        <translation type="unfinished"></translation>
+        <translation>気象チャンネル編集</translation>
     </message>
 </context>
 <context>
     <name>CInformationDialog</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>機種(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">****** メーカーリザーブ ******</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
+    </message>
+</context>
+<context>
+    <name>CK7TTreeView</name>
+    <message>
+        <source>Channel lists</source>
+        <translation>チャンネルリスト</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバー</translation>
     </message>
     <message>
         <source>Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルトレースを保存</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt)</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル</translation>
     </message>
 </context>
 <context>
     <name>CSplashDialog</name>
     <message>
         <source>Cloning Software For OZ-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>OZ-K7T 用クローンソフトウェア</translation>
     </message>
     <message>
         <source>PR-K7T Rev.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T Rev.1.1</translation>
     </message>
     <message>
         <source>Programming software for the OZ-K7T marine VHF transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation>OZ-K7T 国際VHF無線機用プログラミングソフトウェア</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と比較</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>この文書</translation>
     </message>
     <message>
         <source>The two are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>両者は同一です。</translation>
     </message>
     <message numerus="yes">
         <source>%n difference(s). Double-click a line to go there.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件の相違があります。行をダブルクリックするとその場所へ移動します。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>相違点</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷(&amp;P)...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷プレビュー(&amp;V)...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFとしてエクスポート(&amp;D)...</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルと比較(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ(&amp;B)...</translation>
     </message>
     <message>
         <source>&amp;Export List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧をCSVにエクスポート(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Import List from CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVから一覧をインポート(&amp;I)...</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Edit Memory...</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー編集(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Common Setting...</source>
-        <translation type="unfinished"></translation>
+        <translation>共通設定(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバー(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスバー(&amp;S)</translation>
     </message>
     <message>
         <source>Port &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート設定(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Read &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み(&amp;R) &lt;- TR</translation>
     </message>
     <message>
         <source>&amp;Write -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み(&amp;W) -&gt; TR</translation>
     </message>
     <message>
         <source>&amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>情報(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み後に照合(&amp;V)</translation>
     </message>
     <message>
         <source>US&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>US&amp;A</translation>
     </message>
     <message>
         <source>U&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;K</translation>
     </message>
     <message>
         <source>&amp;FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FRANCE</translation>
     </message>
     <message>
         <source>&amp;HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HOLLAND</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目次(&amp;C)</translation>
     </message>
     <message>
         <source>Save Protocol &amp;Trace…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルトレースを保存(&amp;T)…</translation>
     </message>
     <message>
         <source>&amp;About PR-K7T...</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T について(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Inhibit ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止 ON/OFF(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Prio CH</source>
-        <translation type="unfinished"></translation>
+        <translation>優先CH(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>コールCH(&amp;C)</translation>
     </message>
     <message>
         <source>Scan &amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンTAG(&amp;T)</translation>
     </message>
     <message>
         <source>T&amp;X Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>送信禁止(&amp;X)</translation>
     </message>
     <message>
         <source>P&amp;OC</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;OC</translation>
     </message>
     <message>
         <source>&amp;Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>デュプレックス(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Appear ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>表示 ON/OFF(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>COM &amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COMポート(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>クローン(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>機種(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source> Common </source>
-        <translation type="unfinished"></translation>
+        <translation> 共通 </translation>
     </message>
     <message>
         <source> ATIS Code </source>
-        <translation type="unfinished"></translation>
+        <translation> ATISコード </translation>
     </message>
     <message>
         <source> Expert </source>
-        <translation type="unfinished"></translation>
+        <translation> エキスパート </translation>
     </message>
     <message>
         <source> Maker Reserved </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> メーカーリザーブ </translation>
     </message>
     <message>
         <source>
@@ -478,23 +493,31 @@ Qt %1 on Linux</source>
         otherwise the transceiver will not work properly        
 
         and all items must be readjusted.        </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+        注意！「メーカーリザーブ」が有効になっています。        
+
+
+        読み出した元のクローンデータを使用してください。        
+
+        そうしないと無線機は正しく動作せず、        
+
+        すべての項目の再調整が必要になります。        </translation>
     </message>
     <message>
         <source> Cloning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> クローンが完了しました。</translation>
     </message>
     <message>
         <source> Err: Cannot read cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> エラー: クローンデータを読み込めません。</translation>
     </message>
     <message>
         <source> Err: Cannot write cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> エラー: クローンデータを書き込めません。</translation>
     </message>
     <message>
         <source> Err: Illegal information.</source>
-        <translation type="unfinished"></translation>
+        <translation> エラー: 不正な情報です。</translation>
     </message>
     <message>
         <source> The transceiver cannot be programmed. The cause may be:
@@ -509,15 +532,26 @@ Qt %1 on Linux</source>
  programmed using this program.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation> 無線機をプログラムできません。考えられる原因:
+
+ 1) 無線機がクローンされていません。
+ 2) 無線機の EEPROM が破損しています。
+ 3) 無線機のリビジョン番号が
+    このプログラミングソフトウェアに対応していません。
+
+ 1 または 2 の場合は、無線機の工場での
+ メンテナンスが必要です。3 の場合は、
+ このプログラムで無線機をプログラムすることはできません。
+
+</translation>
     </message>
     <message>
         <source> Terminated cloning.  </source>
-        <translation type="unfinished"></translation>
+        <translation> クローンを中止しました。  </translation>
     </message>
     <message>
         <source> Err: Cannot access RS-232C port.</source>
-        <translation type="unfinished"></translation>
+        <translation> エラー: RS-232C ポートにアクセスできません。</translation>
     </message>
     <message>
         <source> Clone writing succeeded. 
@@ -525,7 +559,11 @@ Qt %1 on Linux</source>
  Turn the transceiver power off and on to use 
  the transceiver under its new conditions.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> クローンの書き込みに成功しました。 
+
+ 新しい設定で使用するには、無線機の電源を 
+ いったん切ってから入れ直してください。
+</translation>
     </message>
     <message>
         <source> Check the following:
@@ -533,27 +571,31 @@ Qt %1 on Linux</source>
  - The RS-232C port settings.
  - Cloning cable connections.
  - Transceiver power is ON.</source>
-        <translation type="unfinished"></translation>
+        <translation> 次の点を確認してください:
+
+ - RS-232C ポートの設定
+ - クローンケーブルの接続
+ - 無線機の電源が ON になっていること</translation>
     </message>
     <message>
         <source> Now reading &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation> 読み込み中 &lt;- TR</translation>
     </message>
     <message>
         <source> Now writing -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation> 書き込み中 -&gt; TR</translation>
     </message>
     <message>
         <source> Read from transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation> 無線機から読み込み</translation>
     </message>
     <message>
         <source> Data has been edited.</source>
-        <translation type="unfinished"></translation>
+        <translation> データは編集されています。</translation>
     </message>
     <message>
         <source>   Write to transceiver     </source>
-        <translation type="unfinished"></translation>
+        <translation>   無線機へ書き込み     </translation>
     </message>
     <message>
         <source> Check the following:<byte value="xd"/>
@@ -563,503 +605,553 @@ Qt %1 on Linux</source>
  - Appropriate cloning software for the transceiver is being used.<byte value="xd"/>
  - The revision number of the transceiver.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> 次の点を確認してください:<byte value="xd"/>
+<byte value="xd"/>
+ - RS-232C ポートの設定<byte value="xd"/>
+ - クローンケーブルの接続<byte value="xd"/>
+ - 無線機に適したクローンソフトウェアを使用していること<byte value="xd"/>
+ - 無線機のリビジョン番号
+</translation>
     </message>
     <message>
         <source>Cloning</source>
-        <translation type="unfinished"></translation>
+        <translation>クローン</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Illegal ATIS ID Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>不正な ATIS ID コード   </translation>
     </message>
     <message>
         <source>Operation Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>操作音</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>オートバックライト</translation>
     </message>
     <message>
         <source>WX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>WXアラート</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>パワーセーブ</translation>
     </message>
     <message>
         <source>LCD Symbol USA</source>
-        <translation type="unfinished"></translation>
+        <translation>LCDシンボル USA</translation>
     </message>
     <message>
         <source>LCD Symbol INT</source>
-        <translation type="unfinished"></translation>
+        <translation>LCDシンボル INT</translation>
     </message>
     <message>
         <source>LCD Symbol CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LCDシンボル CAN</translation>
     </message>
     <message>
         <source>Scan Function</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン機能</translation>
     </message>
     <message>
         <source>Scan Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンタイマー</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>オートスキャン</translation>
     </message>
     <message>
         <source>Scramble Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>スクランブルユニット</translation>
     </message>
     <message>
         <source>Scramble Code</source>
-        <translation type="unfinished"></translation>
+        <translation>スクランブルコード</translation>
     </message>
     <message>
         <source>Clone Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>クローンコメント</translation>
     </message>
     <message>
         <source>Self Check</source>
-        <translation type="unfinished"></translation>
+        <translation>セルフチェック</translation>
     </message>
     <message>
         <source>ATIS ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIS IDコード</translation>
     </message>
     <message>
         <source>( 10 Digit Codes )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 10 桁 )</translation>
     </message>
     <message>
         <source>TX Without ATIS</source>
-        <translation type="unfinished"></translation>
+        <translation>ATISなしで送信</translation>
     </message>
     <message>
         <source>Use INT CH</source>
-        <translation type="unfinished"></translation>
+        <translation>INT CH を使用</translation>
     </message>
     <message>
         <source>Use USA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>USA CH を使用</translation>
     </message>
     <message>
         <source>Use CANADA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CANADA CH を使用</translation>
     </message>
     <message>
         <source>Appear Items in Set-Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>セットモードの表示項目</translation>
     </message>
     <message>
         <source>Auto BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>オートバックライト</translation>
     </message>
     <message>
         <source>TOT Function</source>
-        <translation type="unfinished"></translation>
+        <translation>TOT機能</translation>
     </message>
     <message>
         <source>PTT during Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中のPTT</translation>
     </message>
     <message>
         <source>Dual/Tri Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>デュアル/トライワッチ</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>送信出力</translation>
     </message>
     <message>
         <source>Band Extension</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">バンド拡張</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <source>Start Timer 1st (2.0-25.5 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">開始タイマー 1 (2.0-25.5 sec)</translation>
     </message>
     <message>
         <source>Start Timer 2nd (OFF(0)-255 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">開始タイマー 2 (OFF(0)-255 sec)</translation>
     </message>
     <message>
         <source>USA</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>WX</source>
-        <translation type="unfinished"></translation>
+        <translation>WX</translation>
     </message>
     <message>
         <source>CANADA</source>
-        <translation type="unfinished"></translation>
+        <translation>CANADA</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>Useable CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>使用可能なCHグループ</translation>
     </message>
     <message>
         <source>PowerSave OFF Timer (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>パワーセーブ OFF タイマー (0.00 - 2.55 sec)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer1 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>パワーセーブ ON タイマー1 (0.00 - 2.55 sec)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer2 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>パワーセーブ ON タイマー2 (0.00 - 2.55 sec)</translation>
     </message>
     <message>
         <source>Scan Speed (30 - 200 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン速度 (30 - 200 msec)</translation>
     </message>
     <message>
         <source>Auto Scan/Watch Scan Timer (1 - 125 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>オートスキャン/ワッチスキャン タイマー (1 - 125 sec)</translation>
     </message>
     <message>
         <source>TOT Timer (0 - 600 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTタイマー (0 - 600 sec)</translation>
     </message>
     <message>
         <source>R-Mute Delay (0 - 255 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Mute 遅延 (0 - 255 msec)</translation>
     </message>
     <message>
         <source>USA Initial</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">USA Initial</translation>
     </message>
     <message>
         <source>T/A mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">T/A mode</translation>
     </message>
     <message>
         <source>PLL</source>
-        <translation type="unfinished"></translation>
+        <translation>PLL</translation>
     </message>
     <message>
         <source>TX1 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 ch1</translation>
     </message>
     <message>
         <source>TX1 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Lock Sense</translation>
     </message>
     <message>
         <source>TX1 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Auto CP control</translation>
     </message>
     <message>
         <source>TX2 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 ch1</translation>
     </message>
     <message>
         <source>TX2 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Lock Sense</translation>
     </message>
     <message>
         <source>TX2 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Auto CP control</translation>
     </message>
     <message>
         <source>RX ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>RX ch1</translation>
     </message>
     <message>
         <source>RX Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Lock Sense</translation>
     </message>
     <message>
         <source>RX Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Auto CP control</translation>
     </message>
     <message>
         <source>CH &amp;Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>CH禁止(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TAG</translation>
     </message>
     <message>
         <source>&amp;Prio</source>
-        <translation type="unfinished"></translation>
+        <translation>優先(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>コール(&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;H Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>CHコメント(&amp;H)</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>&amp;RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>受信周波数(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Tx Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>送信周波数(&amp;T)</translation>
     </message>
     <message>
         <source>Channel &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル名(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント(&amp;C)</translation>
     </message>
     <message>
         <source>Edit Memory
 Edit Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー編集
+メモリー編集</translation>
     </message>
     <message>
         <source>Read From Transceiver
 Clone read</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機から読み込み
+クローン読み込み</translation>
     </message>
     <message>
         <source>Write to Transceiver
 Clone write</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機へ書き込み
+クローン書き込み</translation>
     </message>
     <message>
         <source>Read Information
 Clone info.</source>
-        <translation type="unfinished"></translation>
+        <translation>情報の読み込み
+クローン情報</translation>
     </message>
     <message>
         <source>Common Setting
 Common</source>
-        <translation type="unfinished"></translation>
+        <translation>共通設定
+共通</translation>
     </message>
     <message>
         <source>Use COM1
 COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1 を使用
+COM1</translation>
     </message>
     <message>
         <source>Use COM2
 COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2 を使用
+COM2</translation>
     </message>
     <message>
         <source>Use COM3
 COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3 を使用
+COM3</translation>
     </message>
     <message>
         <source>Use COM4
 COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4 を使用
+COM4</translation>
     </message>
     <message>
         <source>Choose the serial device of each COM port
 Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>各 COM ポートのシリアルデバイスを選択
+ポート設定</translation>
     </message>
     <message>
         <source>Change the model to USA
 USA</source>
-        <translation type="unfinished"></translation>
+        <translation>機種を USA に変更
+USA</translation>
     </message>
     <message>
         <source>Change the model to UK
 UK</source>
-        <translation type="unfinished"></translation>
+        <translation>機種を UK に変更
+UK</translation>
     </message>
     <message>
         <source>Change the model to FRANCE
 FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>機種を FRANCE に変更
+FRANCE</translation>
     </message>
     <message>
         <source>Change the model to HOLLAND
 HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>機種を HOLLAND に変更
+HOLLAND</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい文書を作成
+新規</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の文書を開く
+開く</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブな文書を保存
+保存</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブな文書を別名で保存
+名前を付けて保存</translation>
     </message>
     <message>
         <source>Print the channel plan
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルプランを印刷
+印刷</translation>
     </message>
     <message>
         <source>Show the channel plan as it will be printed
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルプランを印刷イメージで表示
+印刷プレビュー</translation>
     </message>
     <message>
         <source>Show how the data differs from a file
 Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>データとファイルの相違を表示
+比較</translation>
     </message>
     <message>
         <source>List the backups kept around reads and writes; open or compare one
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み・書き込みの前後に保存したバックアップを一覧表示し、開くか比較
+バックアップ</translation>
     </message>
     <message>
         <source>Read the memory back after every write and compare it with what was sent
 Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みのたびにメモリーを読み戻し、送信内容と照合
+書き込み後に照合</translation>
     </message>
     <message>
         <source>Save the record of every frame of the last clone command, for a support request
 Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>直前のクローンコマンドの全フレームの記録をサポート依頼用に保存
+プロトコルトレースを保存</translation>
     </message>
     <message>
         <source>Save the channel plan as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルプランを PDF ファイルとして保存
+PDFとしてエクスポート</translation>
     </message>
     <message>
         <source>Save the list shown as a CSV file
 Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中の一覧を CSV ファイルとして保存
+一覧をCSVにエクスポート</translation>
     </message>
     <message>
         <source>Show what a CSV file changes in the list shown, then apply it
 Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイルによる表示中の一覧の変更内容を表示してから適用
+CSVから一覧をインポート</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>この文書を開く</translation>
     </message>
     <message>
         <source>Undo the last edit
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>直前の編集を元に戻す
+元に戻す</translation>
     </message>
     <message>
         <source>Redo the edit that was undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻した編集をやり直す
+やり直し</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム情報、バージョン番号、著作権を表示
+バージョン情報</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを終了（文書の保存を確認）
+終了</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプトピックを一覧表示
+ヘルプトピック</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>次のペインに切り替え
+次のペイン</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>前のペインに戻る
+前のペイン</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバーの表示/非表示を切り替え
+ツールバー切り替え</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスバーの表示/非表示を切り替え
+ステータスバー切り替え</translation>
     </message>
     <message>
         <source>Inhibit or release the channel
 Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルを禁止/解除
+禁止</translation>
     </message>
     <message>
         <source>Make the channel the priority channel
 Priority channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルを優先チャンネルにする
+優先チャンネル</translation>
     </message>
     <message>
         <source>Make the channel the call channel
 Call channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルをコールチャンネルにする
+コールチャンネル</translation>
     </message>
     <message>
         <source>Tag or untag the channel for scanning
 Scan tag</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン用のTAGをチャンネルに付ける/外す
+スキャンTAG</translation>
     </message>
     <message>
         <source>Inhibit or allow transmitting on the channel
 TX inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルでの送信を禁止/許可
+送信禁止</translation>
     </message>
     <message>
         <source>Switch POC on or off
 POC</source>
-        <translation type="unfinished"></translation>
+        <translation>POC の ON/OFF を切り替え
+POC</translation>
     </message>
     <message>
         <source>Switch duplex on or off
 Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>デュプレックスの ON/OFF を切り替え
+デュプレックス</translation>
     </message>
     <message>
         <source>Show or hide the weather channel
 Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>気象チャンネルの表示/非表示を切り替え
+表示</translation>
     </message>
     <message>
         <source>Change model 
@@ -1068,47 +1160,56 @@ All data will be lost.
 
       OK? 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>機種の変更 
+
+すべてのデータが失われます。
+
+      よろしいですか？ 
+</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないファイル形式です。</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への変更を保存しますか？</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>無題</translation>
     </message>
     <message>
         <source>Data Files (*.ZCF *.zcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>データファイル (*.ZCF *.zcf)</translation>
     </message>
     <message>
         <source>The data read from the transceiver could not be kept as a backup:
 %1
 
 The data is loaded; save it to a file before anything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機から読み込んだデータをバックアップとして保存できませんでした:
+%1
+
+データは読み込まれています。ほかの操作の前に、まずファイルに保存してください。</translation>
     </message>
     <message>
         <source>No backup could be kept, so nothing was sent:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを保存できなかったため、何も送信していません:
+%1</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory could not be read and kept before the write, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み前に無線機のメモリーを読み込んで保存できなかったため、何も送信していません。</translation>
     </message>
     <message>
         <source>Verified: the transceiver holds what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>照合済み: 無線機には書き込んだ内容が保持されています。</translation>
     </message>
     <message>
         <source> Err: The transceiver holds other data than was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> エラー: 無線機のデータが書き込んだ内容と異なります。</translation>
     </message>
     <message>
         <source> The write did not take: the transceiver holds other data than was written.
@@ -1118,348 +1219,359 @@ The data is loaded; save it to a file before anything else.</source>
 
  What the transceiver holds was kept as a backup:
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation> 書き込みが反映されていません: 無線機のデータが書き込んだ内容と異なります。
+
+ 相違点（書き込み -&gt; 読み戻し）:
+%1
+
+ 無線機の現在の内容はバックアップとして保存しました:
+ %2</translation>
     </message>
     <message>
         <source> Cloning completed. Not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation> クローンが完了しました。照合は行われていません。</translation>
     </message>
     <message>
         <source>The write itself succeeded, but it could not be verified: the transceiver&apos;s memory could not be read back.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み自体は成功しましたが、照合できませんでした: 無線機のメモリーを読み戻せませんでした。%1</translation>
     </message>
     <message>
         <source>The write itself succeeded; it was not verified (the read-back was cancelled).</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み自体は成功しました。照合は行われていません（読み戻しがキャンセルされました）。</translation>
     </message>
     <message>
         <source>CH ATR</source>
-        <translation type="unfinished"></translation>
+        <translation>CH属性</translation>
     </message>
     <message>
         <source>TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>TAG</translation>
     </message>
     <message>
         <source>TXINH</source>
-        <translation type="unfinished"></translation>
+        <translation>TXINH</translation>
     </message>
     <message>
         <source>POC</source>
-        <translation type="unfinished"></translation>
+        <translation>POC</translation>
     </message>
     <message>
         <source>DUP</source>
-        <translation type="unfinished"></translation>
+        <translation>DUP</translation>
     </message>
     <message>
         <source>COMMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント</translation>
     </message>
     <message>
         <source>RX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>受信周波数</translation>
     </message>
     <message>
         <source>TX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>送信周波数</translation>
     </message>
     <message>
         <source> WX </source>
-        <translation type="unfinished"></translation>
+        <translation> WX </translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント</translation>
     </message>
     <message>
         <source> ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> ... ほか %1 件</translation>
     </message>
     <message>
         <source> not Open </source>
-        <translation type="unfinished"></translation>
+        <translation> オープンできません </translation>
     </message>
     <message>
         <source> invarid setting </source>
-        <translation type="unfinished"></translation>
+        <translation> 不正な設定 </translation>
     </message>
     <message>
         <source> write error </source>
-        <translation type="unfinished"></translation>
+        <translation> 書き込みエラー </translation>
     </message>
     <message>
         <source> read error </source>
-        <translation type="unfinished"></translation>
+        <translation> 読み込みエラー </translation>
     </message>
     <message>
         <source> COM Port Error    </source>
-        <translation type="unfinished"></translation>
+        <translation> COMポートエラー    </translation>
     </message>
     <message>
         <source>OZ-K7T channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>OZ-K7T チャンネルプラン</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル: %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>仕向け: %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>日付: %1</translation>
     </message>
     <message>
         <source>%1 CH (%2 in use)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 CH（使用中 %2）</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>PR-K7T Help</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T ヘルプ</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDialog</name>
     <message>
         <source>Import from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からインポート</translation>
     </message>
     <message>
         <source>What %1 changes in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 による %2 の変更:</translation>
     </message>
     <message>
         <source>Changes and refused cells</source>
-        <translation type="unfinished"></translation>
+        <translation>変更と拒否されたセル</translation>
     </message>
     <message>
         <source>1 cell refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のセルが拒否されました。</translation>
     </message>
     <message>
         <source>%1 cells refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のセルが拒否されました。</translation>
     </message>
     <message>
         <source>Nothing can be imported until the file is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを修正するまでインポートできません。</translation>
     </message>
     <message>
         <source>The file changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルによる変更はありません。</translation>
     </message>
     <message>
         <source>1 cell changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のセルが変更されます。</translation>
     </message>
     <message>
         <source>%1 cells change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のセルが変更されます。</translation>
     </message>
     <message>
         <source>Apply makes the import one step that Edit &gt; Undo takes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用すると、インポートは 編集 &gt; 元に戻す で一度に取り消せる 1 つの操作になります。</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>（なし）</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>変更前</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>変更後</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
 </context>
 <context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFとしてエクスポート</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf *.PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf *.PDF)</translation>
     </message>
     <message>
         <source>
 Cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+書き込めません。</translation>
     </message>
     <message>
         <source>Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧をCSVにエクスポート</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVから一覧をインポート</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv *.CSV);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>%1.
 
 Show the %2 list and import the file into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+
+%2 の一覧を表示して、ファイルをインポートしますか？</translation>
     </message>
     <message>
         <source>
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+インポートは行われませんでした。</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート設定</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>USB id</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ID</translation>
     </message>
     <message>
         <source>Stable name</source>
-        <translation type="unfinished"></translation>
+        <translation>固定名</translation>
     </message>
     <message>
         <source>Ports of the COM Port menu</source>
-        <translation type="unfinished"></translation>
+        <translation>COMポート メニューのポート</translation>
     </message>
     <message>
         <source>COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM&amp;%1</translation>
     </message>
     <message>
         <source>A stable name (/dev/serial/by-id/...) stays with the same USB cable whichever socket it is plugged into.</source>
-        <translation type="unfinished"></translation>
+        <translation>固定名 (/dev/serial/by-id/...) は、どの差し込み口に挿しても同じ USB ケーブルに対応します。</translation>
     </message>
     <message>
         <source>Serial ports found:</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかったシリアルポート:</translation>
     </message>
 </context>
 <context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> INT CH    </translation>
     </message>
     <message>
         <source> USA CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> USA CH    </translation>
     </message>
     <message>
         <source> CAN CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> CAN CH    </translation>
     </message>
     <message>
         <source> FREE CH   </source>
-        <translation type="unfinished"></translation>
+        <translation> FREE CH   </translation>
     </message>
     <message>
         <source> WX CH     </source>
-        <translation type="unfinished"></translation>
+        <translation> WX CH     </translation>
     </message>
 </context>
 <context>
     <name>k7t::CommandRouter</name>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>機種 %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をやり直す(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>k7t::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>The language changes when PR-K7T is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>言語は PR-K7T の次回起動時に切り替わります。</translation>
     </message>
     <message>
         <source>Follow the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップに従う</translation>
     </message>
 </context>
 </TS>

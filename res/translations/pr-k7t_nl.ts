@@ -5,469 +5,484 @@
     <name>BackupListModel</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Read before write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen vóór schrijven</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven</translation>
     </message>
     <message>
         <source>Read back, differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggelezen, wijkt af</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory as Clone &gt; Read received it</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugen van de marifoon zoals Klonen &gt; Lezen het ontving</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory, read before a write changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugen van de marifoon, gelezen voordat een schrijfactie het wijzigde</translation>
     </message>
     <message>
         <source>The data a write sent to the transceiver, kept before sending</source>
-        <translation type="unfinished"></translation>
+        <translation>De naar de marifoon geschreven gegevens, bewaard vóór het verzenden</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory read back after a write, where it differs from what was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugen van de marifoon, teruggelezen na het schrijven, waar het afwijkt van wat verzonden is</translation>
     </message>
     <message>
         <source>%1 (transceiver: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (marifoon: %2)</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Landversie</translation>
     </message>
     <message>
         <source>Clone comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Klooncommentaar</translation>
     </message>
     <message>
         <source>Transceiver comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaar marifoon</translation>
     </message>
 </context>
 <context>
     <name>BackupsDialog</name>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>&amp;Compare with Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergelijken met open document</translation>
     </message>
     <message>
         <source>Open &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Map openen</translation>
     </message>
     <message>
         <source>&amp;Read the transceiver&apos;s memory and keep it before every write</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen van de marifoon vóór elke schrijfactie &amp;lezen en bewaren</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Map:</translation>
     </message>
     <message>
         <source>A maker-reserve write always does this.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schrijven in fabrikantreserve doet dit altijd.</translation>
     </message>
     <message>
         <source>Backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van %1</translation>
     </message>
     <message>
         <source>The backup folder cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-upmap kan niet worden gelezen:
+%1</translation>
     </message>
     <message>
         <source>No backups yet.
 
 A backup is kept here each time data is read from the transceiver and before each write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen back-ups.
+
+Hier wordt een back-up bewaard telkens wanneer gegevens van de marifoon worden gelezen, en vóór elke schrijfactie naar de marifoon.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map &quot;%1&quot; kan niet worden getoond.</translation>
     </message>
 </context>
 <context>
     <name>CAboutDialog</name>
     <message>
         <source>About PR-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>Over PR-K7T</translation>
     </message>
     <message>
         <source>PR-K7T Revision 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T revisie 1.1</translation>
     </message>
     <message>
         <source>Cloning software for the OZ-K7T marine VHF transceiver
 Qt %1 on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Kloonsoftware voor de OZ-K7T-marifoon
+Qt %1 op Linux</translation>
     </message>
 </context>
 <context>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>CColorStatusBar</name>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
 </context>
 <context>
     <name>CEditChDialog</name>
     <message>
         <source>Edit CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal bewerken</translation>
     </message>
 </context>
 <context>
     <name>CEditFreeChDialog</name>
     <message>
         <source>Edit FreeCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij kanaal bewerken</translation>
     </message>
 </context>
 <context>
     <name>CEditWxChDialog</name>
     <message>
         <source>Edit WXCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Weerkanaal bewerken</translation>
     </message>
 </context>
 <context>
     <name>CInformationDialog</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Model</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commentaar</translation>
     </message>
 </context>
 <context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">****** Fabrikantreserve ******</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
+    </message>
+</context>
+<context>
+    <name>CK7TTreeView</name>
+    <message>
+        <source>Channel lists</source>
+        <translation>Kanaallijsten</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocoltrace opslaan</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent bestand</translation>
     </message>
 </context>
 <context>
     <name>CSplashDialog</name>
     <message>
         <source>Cloning Software For OZ-K7T</source>
-        <translation type="unfinished"></translation>
+        <translation>Kloonsoftware voor OZ-K7T</translation>
     </message>
     <message>
         <source>PR-K7T Rev.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T Rev.1.1</translation>
     </message>
     <message>
         <source>Programming software for the OZ-K7T marine VHF transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeersoftware voor de OZ-K7T-marifoon</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken met %1</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit document</translation>
     </message>
     <message>
         <source>The two are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide zijn gelijk.</translation>
     </message>
     <message numerus="yes">
         <source>%n difference(s). Double-click a line to go there.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verschil. Dubbelklik op een regel om erheen te gaan.</numerusform>
+            <numerusform>%n verschillen. Dubbelklik op een regel om erheen te gaan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Verschillen</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdruk&amp;voorbeeld...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren als &amp;PDF...</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelij&amp;ken met bestand...</translation>
     </message>
     <message>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back-ups...</translation>
     </message>
     <message>
         <source>&amp;Export List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst &amp;exporteren als CSV...</translation>
     </message>
     <message>
         <source>&amp;Import List from CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst &amp;importeren uit CSV...</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent bestand</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Edit Memory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen &amp;bewerken...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw</translation>
     </message>
     <message>
         <source>&amp;Common Setting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Algemene instellingen...</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkbalk</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusbalk</translation>
     </message>
     <message>
         <source>Port &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort&amp;instellingen...</translation>
     </message>
     <message>
         <source>&amp;Read &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lezen &lt;- TR</translation>
     </message>
     <message>
         <source>&amp;Write -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrijven -&gt; TR</translation>
     </message>
     <message>
         <source>&amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informatie...</translation>
     </message>
     <message>
         <source>&amp;Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifiëren na schrijven</translation>
     </message>
     <message>
         <source>US&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>US&amp;A</translation>
     </message>
     <message>
         <source>U&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;K</translation>
     </message>
     <message>
         <source>&amp;FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FRANCE</translation>
     </message>
     <message>
         <source>&amp;HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HOLLAND</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>Save Protocol &amp;Trace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol&amp;trace opslaan…</translation>
     </message>
     <message>
         <source>&amp;About PR-K7T...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over PR-K7T...</translation>
     </message>
     <message>
         <source>&amp;Inhibit ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;lokkeren aan/uit</translation>
     </message>
     <message>
         <source>&amp;Prio CH</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prioriteitskanaal</translation>
     </message>
     <message>
         <source>&amp;Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Oproep&amp;kanaal</translation>
     </message>
     <message>
         <source>Scan &amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-&amp;TAG</translation>
     </message>
     <message>
         <source>T&amp;X Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zenden blokkeren</translation>
     </message>
     <message>
         <source>P&amp;OC</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;OC</translation>
     </message>
     <message>
         <source>&amp;Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplex</translation>
     </message>
     <message>
         <source>&amp;Appear ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zichtbaar aan/uit</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>COM &amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-&amp;poort</translation>
     </message>
     <message>
         <source>&amp;Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klonen</translation>
     </message>
     <message>
         <source>&amp;Model</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Model</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source> Common </source>
-        <translation type="unfinished"></translation>
+        <translation> Algemeen </translation>
     </message>
     <message>
         <source> ATIS Code </source>
-        <translation type="unfinished"></translation>
+        <translation> ATIS-code </translation>
     </message>
     <message>
         <source> Expert </source>
-        <translation type="unfinished"></translation>
+        <translation> Expert </translation>
     </message>
     <message>
         <source> Maker Reserved </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> Fabrikantreserve </translation>
     </message>
     <message>
         <source>
@@ -479,23 +494,31 @@ Qt %1 on Linux</source>
         otherwise the transceiver will not work properly        
 
         and all items must be readjusted.        </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+        LET OP! &apos;Fabrikantreserve&apos; is nu ingeschakeld.        
+
+
+        Gebruik de originele kloongegevens die u hebt uitgelezen,        
+
+        anders werkt de marifoon niet goed        
+
+        en moeten alle items opnieuw worden afgeregeld.        </translation>
     </message>
     <message>
         <source> Cloning completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Klonen voltooid.</translation>
     </message>
     <message>
         <source> Err: Cannot read cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fout: kan kloongegevens niet lezen.</translation>
     </message>
     <message>
         <source> Err: Cannot write cloning data.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fout: kan kloongegevens niet schrijven.</translation>
     </message>
     <message>
         <source> Err: Illegal information.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fout: ongeldige informatie.</translation>
     </message>
     <message>
         <source> The transceiver cannot be programmed. The cause may be:
@@ -510,15 +533,26 @@ Qt %1 on Linux</source>
  programmed using this program.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation> De marifoon kan niet worden geprogrammeerd. Mogelijke oorzaken:
+
+ 1) De marifoon is niet gekloond.
+ 2) De EEPROM van de marifoon is beschadigd.
+ 3) Het revisienummer van de marifoon is niet compatibel
+    met de programmeersoftware.
+
+ In geval 1 of 2 moet de marifoon door de fabriek worden
+ onderhouden. In geval 3 kan de marifoon niet met dit
+ programma worden geprogrammeerd.
+
+</translation>
     </message>
     <message>
         <source> Terminated cloning.  </source>
-        <translation type="unfinished"></translation>
+        <translation> Klonen afgebroken.  </translation>
     </message>
     <message>
         <source> Err: Cannot access RS-232C port.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fout: geen toegang tot de RS-232C-poort.</translation>
     </message>
     <message>
         <source> Clone writing succeeded. 
@@ -526,7 +560,11 @@ Qt %1 on Linux</source>
  Turn the transceiver power off and on to use 
  the transceiver under its new conditions.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Schrijven geslaagd. 
+
+ Schakel de marifoon uit en weer in om hem 
+ met de nieuwe instellingen te gebruiken.
+</translation>
     </message>
     <message>
         <source> Check the following:
@@ -534,27 +572,31 @@ Qt %1 on Linux</source>
  - The RS-232C port settings.
  - Cloning cable connections.
  - Transceiver power is ON.</source>
-        <translation type="unfinished"></translation>
+        <translation> Controleer het volgende:
+
+ - De instellingen van de RS-232C-poort.
+ - De aansluitingen van de kloonkabel.
+ - De marifoon is ingeschakeld.</translation>
     </message>
     <message>
         <source> Now reading &lt;- TR</source>
-        <translation type="unfinished"></translation>
+        <translation> Bezig met lezen &lt;- TR</translation>
     </message>
     <message>
         <source> Now writing -&gt; TR</source>
-        <translation type="unfinished"></translation>
+        <translation> Bezig met schrijven -&gt; TR</translation>
     </message>
     <message>
         <source> Read from transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation> Lezen van marifoon</translation>
     </message>
     <message>
         <source> Data has been edited.</source>
-        <translation type="unfinished"></translation>
+        <translation> De gegevens zijn gewijzigd.</translation>
     </message>
     <message>
         <source>   Write to transceiver     </source>
-        <translation type="unfinished"></translation>
+        <translation>   Schrijven naar marifoon     </translation>
     </message>
     <message>
         <source> Check the following:<byte value="xd"/>
@@ -564,503 +606,553 @@ Qt %1 on Linux</source>
  - Appropriate cloning software for the transceiver is being used.<byte value="xd"/>
  - The revision number of the transceiver.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Controleer het volgende:<byte value="xd"/>
+<byte value="xd"/>
+ - De instellingen van de RS-232C-poort.<byte value="xd"/>
+ - De aansluitingen van de kloonkabel.<byte value="xd"/>
+ - Er wordt geschikte kloonsoftware voor de marifoon gebruikt.<byte value="xd"/>
+ - Het revisienummer van de marifoon.
+</translation>
     </message>
     <message>
         <source>Cloning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Illegal ATIS ID Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige ATIS-ID-code   </translation>
     </message>
     <message>
         <source>Operation Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetstoon</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-verlichting</translation>
     </message>
     <message>
         <source>WX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>WX-alarm</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparing</translation>
     </message>
     <message>
         <source>LCD Symbol USA</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-symbool USA</translation>
     </message>
     <message>
         <source>LCD Symbol INT</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-symbool INT</translation>
     </message>
     <message>
         <source>LCD Symbol CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-symbool CAN</translation>
     </message>
     <message>
         <source>Scan Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanfunctie</translation>
     </message>
     <message>
         <source>Scan Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scantimer</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoscan</translation>
     </message>
     <message>
         <source>Scramble Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Scramblerunit</translation>
     </message>
     <message>
         <source>Scramble Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Scramblercode</translation>
     </message>
     <message>
         <source>Clone Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Klooncommentaar</translation>
     </message>
     <message>
         <source>Self Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelftest</translation>
     </message>
     <message>
         <source>ATIS ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIS-ID-code</translation>
     </message>
     <message>
         <source>( 10 Digit Codes )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 10 cijfers )</translation>
     </message>
     <message>
         <source>TX Without ATIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenden zonder ATIS</translation>
     </message>
     <message>
         <source>Use INT CH</source>
-        <translation type="unfinished"></translation>
+        <translation>INT CH gebruiken</translation>
     </message>
     <message>
         <source>Use USA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>USA CH gebruiken</translation>
     </message>
     <message>
         <source>Use CANADA CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CANADA CH gebruiken</translation>
     </message>
     <message>
         <source>Appear Items in Set-Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbare items in set-modus</translation>
     </message>
     <message>
         <source>Auto BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-verlichting</translation>
     </message>
     <message>
         <source>TOT Function</source>
-        <translation type="unfinished"></translation>
+        <translation>TOT-functie</translation>
     </message>
     <message>
         <source>PTT during Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT tijdens scannen</translation>
     </message>
     <message>
         <source>Dual/Tri Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual/Tri Watch</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Zendvermogen</translation>
     </message>
     <message>
         <source>Band Extension</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Banduitbreiding</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Start Timer 1st (2.0-25.5 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Starttimer 1 (2.0-25.5 sec)</translation>
     </message>
     <message>
         <source>Start Timer 2nd (OFF(0)-255 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Starttimer 2 (OFF(0)-255 sec)</translation>
     </message>
     <message>
         <source>USA</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>WX</source>
-        <translation type="unfinished"></translation>
+        <translation>WX</translation>
     </message>
     <message>
         <source>CANADA</source>
-        <translation type="unfinished"></translation>
+        <translation>CANADA</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>Useable CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruikbare kanaalgroepen</translation>
     </message>
     <message>
         <source>PowerSave OFF Timer (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer energiebesparing UIT (0.00 - 2.55 sec)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer1 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer energiebesparing AAN 1 (0.00 - 2.55 sec)</translation>
     </message>
     <message>
         <source>PowerSave ON Timer2 (0.00 - 2.55 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer energiebesparing AAN 2 (0.00 - 2.55 sec)</translation>
     </message>
     <message>
         <source>Scan Speed (30 - 200 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansnelheid (30 - 200 msec)</translation>
     </message>
     <message>
         <source>Auto Scan/Watch Scan Timer (1 - 125 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer autoscan/watchscan (1 - 125 sec)</translation>
     </message>
     <message>
         <source>TOT Timer (0 - 600 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>TOT-timer (0 - 600 sec)</translation>
     </message>
     <message>
         <source>R-Mute Delay (0 - 255 msec)</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Mute-vertraging (0 - 255 msec)</translation>
     </message>
     <message>
         <source>USA Initial</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">USA Initial</translation>
     </message>
     <message>
         <source>T/A mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">T/A mode</translation>
     </message>
     <message>
         <source>PLL</source>
-        <translation type="unfinished"></translation>
+        <translation>PLL</translation>
     </message>
     <message>
         <source>TX1 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 ch1</translation>
     </message>
     <message>
         <source>TX1 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Lock Sense</translation>
     </message>
     <message>
         <source>TX1 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX1 Auto CP control</translation>
     </message>
     <message>
         <source>TX2 ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 ch1</translation>
     </message>
     <message>
         <source>TX2 Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Lock Sense</translation>
     </message>
     <message>
         <source>TX2 Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>TX2 Auto CP control</translation>
     </message>
     <message>
         <source>RX ch1</source>
-        <translation type="unfinished"></translation>
+        <translation>RX ch1</translation>
     </message>
     <message>
         <source>RX Lock Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Lock Sense</translation>
     </message>
     <message>
         <source>RX Auto CP control</source>
-        <translation type="unfinished"></translation>
+        <translation>RX Auto CP control</translation>
     </message>
     <message>
         <source>CH &amp;Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal &amp;blokkeren</translation>
     </message>
     <message>
         <source>&amp;TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TAG</translation>
     </message>
     <message>
         <source>&amp;Prio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prio</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;roep</translation>
     </message>
     <message>
         <source>C&amp;H Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanaalcommentaar</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributen</translation>
     </message>
     <message>
         <source>&amp;RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RX-frequentie</translation>
     </message>
     <message>
         <source>&amp;Tx Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TX-frequentie</translation>
     </message>
     <message>
         <source>Channel &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal&amp;naam</translation>
     </message>
     <message>
         <source>&amp;Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zichtbaar</translation>
     </message>
     <message>
         <source>&amp;Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commentaar</translation>
     </message>
     <message>
         <source>Edit Memory
 Edit Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen bewerken
+Geheugen bewerken</translation>
     </message>
     <message>
         <source>Read From Transceiver
 Clone read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van marifoon
+Kloon lezen</translation>
     </message>
     <message>
         <source>Write to Transceiver
 Clone write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven naar marifoon
+Kloon schrijven</translation>
     </message>
     <message>
         <source>Read Information
 Clone info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie lezen
+Klooninfo</translation>
     </message>
     <message>
         <source>Common Setting
 Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene instellingen
+Algemeen</translation>
     </message>
     <message>
         <source>Use COM1
 COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1 gebruiken
+COM1</translation>
     </message>
     <message>
         <source>Use COM2
 COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2 gebruiken
+COM2</translation>
     </message>
     <message>
         <source>Use COM3
 COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3 gebruiken
+COM3</translation>
     </message>
     <message>
         <source>Use COM4
 COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4 gebruiken
+COM4</translation>
     </message>
     <message>
         <source>Choose the serial device of each COM port
 Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Het seriële apparaat van elke COM-poort kiezen
+Poortinstellingen</translation>
     </message>
     <message>
         <source>Change the model to USA
 USA</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wijzigen in USA
+USA</translation>
     </message>
     <message>
         <source>Change the model to UK
 UK</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wijzigen in UK
+UK</translation>
     </message>
     <message>
         <source>Change the model to FRANCE
 FRANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wijzigen in FRANCE
+FRANCE</translation>
     </message>
     <message>
         <source>Change the model to HOLLAND
 HOLLAND</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wijzigen in HOLLAND
+HOLLAND</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuw document maken
+Nieuw</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestaand document openen
+Openen</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Het actieve document opslaan
+Opslaan</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Het actieve document onder een nieuwe naam opslaan
+Opslaan als</translation>
     </message>
     <message>
         <source>Print the channel plan
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaalplan afdrukken
+Afdrukken</translation>
     </message>
     <message>
         <source>Show the channel plan as it will be printed
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaalplan tonen zoals het wordt afgedrukt
+Afdrukvoorbeeld</translation>
     </message>
     <message>
         <source>Show how the data differs from a file
 Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen waarin de gegevens van een bestand verschillen
+Vergelijken</translation>
     </message>
     <message>
         <source>List the backups kept around reads and writes; open or compare one
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-ups van lees- en schrijfacties tonen; een ervan openen of vergelijken
+Back-ups</translation>
     </message>
     <message>
         <source>Read the memory back after every write and compare it with what was sent
 Verify after Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugen na elke schrijfactie teruglezen en vergelijken met wat verzonden is
+Verifiëren na schrijven</translation>
     </message>
     <message>
         <source>Save the record of every frame of the last clone command, for a support request
 Save Protocol Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek van elk frame van de laatste kloonopdracht opslaan, voor een supportverzoek
+Protocoltrace opslaan</translation>
     </message>
     <message>
         <source>Save the channel plan as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaalplan opslaan als PDF-bestand
+Exporteren als PDF</translation>
     </message>
     <message>
         <source>Save the list shown as a CSV file
 Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>De getoonde lijst opslaan als CSV-bestand
+Lijst exporteren als CSV</translation>
     </message>
     <message>
         <source>Show what a CSV file changes in the list shown, then apply it
 Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen wat een CSV-bestand in de getoonde lijst wijzigt en het daarna toepassen
+Lijst importeren uit CSV</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit document openen</translation>
     </message>
     <message>
         <source>Undo the last edit
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste bewerking ongedaan maken
+Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo the edit that was undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>De ongedaan gemaakte bewerking opnieuw uitvoeren
+Opnieuw</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma-informatie, versienummer en copyright tonen
+Over</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma afsluiten; vraagt om documenten op te slaan
+Afsluiten</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Helponderwerpen tonen
+Helponderwerpen</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het volgende deelvenster gaan
+Volgend deelvenster</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar het vorige deelvenster gaan
+Vorig deelvenster</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>De werkbalk tonen of verbergen
+Werkbalk aan/uit</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>De statusbalk tonen of verbergen
+Statusbalk aan/uit</translation>
     </message>
     <message>
         <source>Inhibit or release the channel
 Inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal blokkeren of vrijgeven
+Blokkeren</translation>
     </message>
     <message>
         <source>Make the channel the priority channel
 Priority channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal tot prioriteitskanaal maken
+Prioriteitskanaal</translation>
     </message>
     <message>
         <source>Make the channel the call channel
 Call channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal tot oproepkanaal maken
+Oproepkanaal</translation>
     </message>
     <message>
         <source>Tag or untag the channel for scanning
 Scan tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal voor scannen markeren of de markering opheffen
+Scan-TAG</translation>
     </message>
     <message>
         <source>Inhibit or allow transmitting on the channel
 TX inhibit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenden op het kanaal blokkeren of toestaan
+Zenden blokkeren</translation>
     </message>
     <message>
         <source>Switch POC on or off
 POC</source>
-        <translation type="unfinished"></translation>
+        <translation>POC in- of uitschakelen
+POC</translation>
     </message>
     <message>
         <source>Switch duplex on or off
 Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex in- of uitschakelen
+Duplex</translation>
     </message>
     <message>
         <source>Show or hide the weather channel
 Appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weerkanaal tonen of verbergen
+Zichtbaar</translation>
     </message>
     <message>
         <source>Change model 
@@ -1069,47 +1161,56 @@ All data will be lost.
 
       OK? 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Model wijzigen 
+
+Alle gegevens gaan verloren.
+
+      Doorgaan? 
+</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwachte bestandsindeling.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in %1 opslaan?</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>Data Files (*.ZCF *.zcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbestanden (*.ZCF *.zcf)</translation>
     </message>
     <message>
         <source>The data read from the transceiver could not be kept as a backup:
 %1
 
 The data is loaded; save it to a file before anything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>De van de marifoon gelezen gegevens konden niet als back-up worden bewaard:
+%1
+
+De gegevens zijn geladen; sla ze eerst op in een bestand, vóór al het andere.</translation>
     </message>
     <message>
         <source>No backup could be kept, so nothing was sent:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen back-up worden bewaard, dus er is niets verzonden:
+%1</translation>
     </message>
     <message>
         <source>The transceiver&apos;s memory could not be read and kept before the write, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugen van de marifoon kon vóór het schrijven niet worden gelezen en bewaard, dus er is niets verzonden.</translation>
     </message>
     <message>
         <source>Verified: the transceiver holds what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geverifieerd: de marifoon bevat wat er is geschreven.</translation>
     </message>
     <message>
         <source> Err: The transceiver holds other data than was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fout: de marifoon bevat andere gegevens dan er zijn geschreven.</translation>
     </message>
     <message>
         <source> The write did not take: the transceiver holds other data than was written.
@@ -1119,348 +1220,359 @@ The data is loaded; save it to a file before anything else.</source>
 
  What the transceiver holds was kept as a backup:
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation> Het schrijven is niet gelukt: de marifoon bevat andere gegevens dan er zijn geschreven.
+
+ Verschillen (geschreven -&gt; teruggelezen):
+%1
+
+ Wat de marifoon bevat, is als back-up bewaard:
+ %2</translation>
     </message>
     <message>
         <source> Cloning completed. Not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation> Klonen voltooid. Niet geverifieerd.</translation>
     </message>
     <message>
         <source>The write itself succeeded, but it could not be verified: the transceiver&apos;s memory could not be read back.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schrijven zelf is gelukt, maar kon niet worden geverifieerd: het geheugen van de marifoon kon niet worden teruggelezen.%1</translation>
     </message>
     <message>
         <source>The write itself succeeded; it was not verified (the read-back was cancelled).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schrijven zelf is gelukt; het is niet geverifieerd (het teruglezen is geannuleerd).</translation>
     </message>
     <message>
         <source>CH ATR</source>
-        <translation type="unfinished"></translation>
+        <translation>CH ATR</translation>
     </message>
     <message>
         <source>TAG</source>
-        <translation type="unfinished"></translation>
+        <translation>TAG</translation>
     </message>
     <message>
         <source>TXINH</source>
-        <translation type="unfinished"></translation>
+        <translation>TXINH</translation>
     </message>
     <message>
         <source>POC</source>
-        <translation type="unfinished"></translation>
+        <translation>POC</translation>
     </message>
     <message>
         <source>DUP</source>
-        <translation type="unfinished"></translation>
+        <translation>DUP</translation>
     </message>
     <message>
         <source>COMMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMENTAAR</translation>
     </message>
     <message>
         <source>RX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>RX-freq.</translation>
     </message>
     <message>
         <source>TX Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>TX-freq.</translation>
     </message>
     <message>
         <source> WX </source>
-        <translation type="unfinished"></translation>
+        <translation> WX </translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaar</translation>
     </message>
     <message>
         <source> ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> ... en nog %1</translation>
     </message>
     <message>
         <source> not Open </source>
-        <translation type="unfinished"></translation>
+        <translation> niet geopend </translation>
     </message>
     <message>
         <source> invarid setting </source>
-        <translation type="unfinished"></translation>
+        <translation> ongeldige instelling </translation>
     </message>
     <message>
         <source> write error </source>
-        <translation type="unfinished"></translation>
+        <translation> schrijffout </translation>
     </message>
     <message>
         <source> read error </source>
-        <translation type="unfinished"></translation>
+        <translation> leesfout </translation>
     </message>
     <message>
         <source> COM Port Error    </source>
-        <translation type="unfinished"></translation>
+        <translation> COM-poortfout    </translation>
     </message>
     <message>
         <source>OZ-K7T channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>OZ-K7T-kanaalplan</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand: %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Landversie: %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>%1 CH (%2 in use)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 CH (%2 in gebruik)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>PR-K7T Help</source>
-        <translation type="unfinished"></translation>
+        <translation>PR-K7T Help</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDialog</name>
     <message>
         <source>Import from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren uit %1</translation>
     </message>
     <message>
         <source>What %1 changes in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat %1 wijzigt in %2:</translation>
     </message>
     <message>
         <source>Changes and refused cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen en geweigerde cellen</translation>
     </message>
     <message>
         <source>1 cell refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cel geweigerd.</translation>
     </message>
     <message>
         <source>%1 cells refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellen geweigerd.</translation>
     </message>
     <message>
         <source>Nothing can be imported until the file is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niets worden geïmporteerd totdat het bestand is gecorrigeerd.</translation>
     </message>
     <message>
         <source>The file changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand wijzigt niets.</translation>
     </message>
     <message>
         <source>1 cell changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cel wijzigt.</translation>
     </message>
     <message>
         <source>%1 cells change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellen wijzigen.</translation>
     </message>
     <message>
         <source>Apply makes the import one step that Edit &gt; Undo takes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken &gt; Ongedaan maken draait de toegepaste import in één stap terug.</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toepassen</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
 </context>
 <context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren als PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf *.PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf *.PDF)</translation>
     </message>
     <message>
         <source>
 Cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>Export List as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst exporteren als CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import List from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst importeren uit CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv *.CSV);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>%1.
 
 Show the %2 list and import the file into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+
+De lijst %2 tonen en het bestand erin importeren?</translation>
     </message>
     <message>
         <source>
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Er is niets geïmporteerd.</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Port Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortinstellingen</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>USB id</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-id</translation>
     </message>
     <message>
         <source>Stable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste naam</translation>
     </message>
     <message>
         <source>Ports of the COM Port menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Poorten van het menu COM-poort</translation>
     </message>
     <message>
         <source>COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM&amp;%1</translation>
     </message>
     <message>
         <source>A stable name (/dev/serial/by-id/...) stays with the same USB cable whichever socket it is plugged into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vaste naam (/dev/serial/by-id/...) hoort bij dezelfde USB-kabel, in welke aansluiting die ook zit.</translation>
     </message>
     <message>
         <source>Serial ports found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden seriële poorten:</translation>
     </message>
 </context>
 <context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> INT CH    </translation>
     </message>
     <message>
         <source> USA CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> USA CH    </translation>
     </message>
     <message>
         <source> CAN CH    </source>
-        <translation type="unfinished"></translation>
+        <translation> CAN CH    </translation>
     </message>
     <message>
         <source> FREE CH   </source>
-        <translation type="unfinished"></translation>
+        <translation> FREE CH   </translation>
     </message>
     <message>
         <source> WX CH     </source>
-        <translation type="unfinished"></translation>
+        <translation> WX CH     </translation>
     </message>
 </context>
 <context>
     <name>k7t::CommandRouter</name>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw</translation>
     </message>
 </context>
 <context>
     <name>k7t::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal</translation>
     </message>
     <message>
         <source>The language changes when PR-K7T is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal verandert wanneer PR-K7T opnieuw wordt gestart.</translation>
     </message>
     <message>
         <source>Follow the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad volgen</translation>
     </message>
 </context>
 </TS>
