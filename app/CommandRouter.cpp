@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QWidget>
 
@@ -200,6 +201,9 @@ QString CommandRouter::StepText(int id) const
 {
     const CommandInfo* info = FindCommand(id);
     QString text = info ? TrCore(info->menuText) : QString();
+    // Japanese menus carry their mnemonic as a "(&X)" suffix, which goes whole.
+    static const QRegularExpression suffixMnemonic(QStringLiteral("\\s*\\(&[^)]\\)"));
+    text.remove(suffixMnemonic);
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1String("...")))
         text.chop(3);

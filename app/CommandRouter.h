@@ -43,6 +43,8 @@ public:
     CommandState StateOf(int id) const;
     // The link that answers `id`, for tests: "list", "document", "frame", "app", "".
     QString RouteOf(int id) const;
+    // What Edit > Undo names for command `id`: its menu text without mnemonic or "...".
+    QString StepText(int id) const;
     // Re-reads every action's state from the chain, then tells the frame.
     void UpdateStates();
 
@@ -52,7 +54,6 @@ signals:
 
 private:
     CommandTarget* LinkOf(int id) const;
-    QString StepText(int id) const;
     void LoadDeferredIcons();
 
     QWidget* m_window;

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "DesktopTestSupport.h"
+#include "app/CommandRouter.h"
 #include "app/Translations.h"
 #include "platform/Translatable.h"
 #include "res/Strings.h"
@@ -144,6 +145,25 @@ private slots:
     }
 
     // Installs the pseudo-language for the rest of the process: keep it last.
+    // Japanese menus put their mnemonic in a "(&X)" suffix; Edit > Undo names the command
+    // without it, as the other languages name theirs without the "&".
+    void undoTextsLeaveOutTheMnemonicSuffix()
+    {
+        QTranslator japanese;
+        QVERIFY(japanese.load(QStringLiteral("pr-k7t_ja"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&japanese);
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        auto* router = app.Frame()->findChild<k7t::CommandRouter*>();
+        QVERIFY(router);
+        const QString menu = k7t::TrCore("&Inhibit ON/OFF");
+        QVERIFY2(menu.endsWith(QStringLiteral("(&I)")), qPrintable(menu));
+        QCOMPARE(router->StepText(cmd::ChInhibit), menu.chopped(4));
+        QCoreApplication::removeTranslator(&japanese);
+    }
+
     void zPseudoLanguageReachesMenusSettingsAndFilledMessages()
     {
         k7t::InstallLanguage(QStringLiteral("pseudo"));
