@@ -221,16 +221,33 @@ void CCloneRsIoManager::EndWait()
 
 void CCloneRsIoManager::PlaySignal(Signal signal) const
 {
-    auto play = [this](const auto& tones) {
+    PlayOutcomeSignal(Ui(), signal == Signal::Success);
+}
+
+void CCloneRsIoManager::PlayOutcomeSignal(k7t::UiServices& ui, bool success)
+{
+    auto play = [&ui](const auto& tones) {
         for (const Tone& tone : tones) {
-            Ui().Beep(tone.hz, tone.ms);
-            Ui().Sleep(tone.pauseMs);
+            ui.Beep(tone.hz, tone.ms);
+            ui.Sleep(tone.pauseMs);
         }
     };
-    if (signal == Signal::Success)
+    if (success)
         play(kSuccessTones);
     else
         play(kFailureTones);
+}
+
+std::string CCloneRsIoManager::WriteStatusText(CloneResult result)
+{
+    // A read-back that differs reports its own text in place of the table's.
+    if (result == CloneResult::VerifyDiffers)
+        return k7t::kVerifyDiffersStatus;
+    for (const Report& report : kWriteReports) {
+        if (!report.result || *report.result == result)
+            return k7t::LoadString(report.statusId);
+    }
+    return {};
 }
 
 void CCloneRsIoManager::PreparePort()

@@ -63,6 +63,8 @@ constexpr std::array kCommands = {
     // Clone
     CommandInfo{cmd::CloneRead, "&Read <- TR", M::Clone, false, Tool, "", K::None, "k7t-clone-read", O::Document, false, H::Record},
     CommandInfo{cmd::CloneWrite, "&Write -> TR", M::Clone, false, Tool, "", K::None, "k7t-clone-write", O::Document, false, H::Record},
+    // One file to the radios on several cables at once; its window runs the writes.
+    CommandInfo{cmd::CloneWriteSeveral, "Write to &Several Radios\u2026", M::Clone, false, false, "", K::None, "", O::Frame, false, H::None},
     CommandInfo{cmd::CloneInformation, "&Information...", M::Clone, Sep, Tool, "", K::None, "k7t-clone-info", O::Document, false, H::Record},
     CommandInfo{cmd::CloneVerifyAfterWrite, "&Verify after Writing", M::Clone, Sep, false, "", K::None, "", O::Document, Check, H::None},
     // Model; JAPAN has a command but no menu item

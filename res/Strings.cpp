@@ -158,6 +158,7 @@ const std::map<int, std::string>& Table()
         {33004, "Show how the data differs from a file\nCompare"},
         {33005, "List the backups kept around reads and writes; open or compare one\nBackups"},
         {33006, "Read the memory back after every write and compare it with what was sent\nVerify after Writing"},
+        {33020, "Write the data to the radios on several serial ports at once\nWrite to Several Radios"},
         {33007, "Save the record of every frame of the last clone command, for a support request\nSave Protocol Trace"},
         {33002, "Save the channel plan as a PDF file\nExport as PDF"},
         {33010, "Save the list shown as a CSV file\nExport List as CSV"},
