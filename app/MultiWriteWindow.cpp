@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTreeWidget>
@@ -96,6 +97,9 @@ MultiWriteWindow::MultiWriteWindow(CMainFrame& frame, PortList ports)
     m_ports->setSelectionMode(QAbstractItemView::NoSelection);
     m_ports->setAllColumnsShowFocus(true);
     m_ports->header()->setStretchLastSection(true);
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    m_ports->setColumnWidth(RadioColumn, 8 * em);
+    m_ports->setColumnWidth(ProgressColumn, 10 * em);
     connect(m_ports, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
         if (column == PortColumn)
             UpdateButtons();
@@ -123,8 +127,19 @@ MultiWriteWindow::MultiWriteWindow(CMainFrame& frame, PortList ports)
     layout->addLayout(buttons);
 
     Refresh();
-    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    resize(std::max(sizeHint().width(), 56 * em), std::max(sizeHint().height(), 22 * fontMetrics().height()));
+    // Every column in sight, with room for the longest result ("Err: Cannot access
+    // RS-232C port."), as far as the screen allows.
+    int columns = 2 * m_ports->frameWidth() +
+                  m_ports->fontMetrics().horizontalAdvance(
+                      FromUtf8(CCloneRsIoManager::WriteStatusText(k7t::CloneResult::PortUnavailable))) +
+                  2 * em;
+    for (int c = 0; c < ResultColumn; ++c)
+        columns += m_ports->columnWidth(c);
+    const QMargins margins = layout->contentsMargins();
+    int width = std::max({sizeHint().width(), 56 * em, columns + margins.left() + margins.right()});
+    if (const QScreen* shown = screen())
+        width = std::min(width, shown->availableGeometry().width() * 9 / 10);
+    resize(width, std::max(sizeHint().height(), 22 * fontMetrics().height()));
 }
 
 MultiWriteWindow::~MultiWriteWindow()
@@ -191,11 +206,6 @@ void MultiWriteWindow::AddRow(const PortSettingsDialog::Port& port, bool checked
         row->item->setToolTip(PortColumn, port.byId);
     row->item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     row->item->setCheckState(PortColumn, checked ? Qt::Checked : Qt::Unchecked);
-    row->bar = new QProgressBar(m_ports);
-    row->bar->setRange(0, 100);
-    row->bar->setValue(0);
-    row->bar->setVisible(false);
-    m_ports->setItemWidget(row->item, ProgressColumn, row->bar);
     m_rows.push_back(std::move(row));
 }
 
@@ -228,7 +238,8 @@ int MultiWriteWindow::ProgressOf(int row) const
 {
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return -1;
-    return m_rows[static_cast<std::size_t>(row)]->bar->value();
+    const QProgressBar* bar = m_rows[static_cast<std::size_t>(row)]->bar;
+    return bar ? bar->value() : -1;
 }
 
 void MultiWriteWindow::UpdateButtons()
@@ -307,8 +318,17 @@ void MultiWriteWindow::Start()
         row->inRun = std::find(ticked.begin(), ticked.end(), row.get()) != ticked.end();
         row->done = false;
         row->result = 0;
-        row->bar->setValue(0);
-        row->bar->setVisible(row->inRun);
+        // A bar only on the rows of this run.
+        if (row->inRun && !row->bar) {
+            row->bar = new QProgressBar(m_ports);
+            row->bar->setRange(0, 100);
+            m_ports->setItemWidget(row->item, ProgressColumn, row->bar);
+        } else if (!row->inRun && row->bar) {
+            m_ports->removeItemWidget(row->item, ProgressColumn);
+            row->bar = nullptr;
+        }
+        if (row->bar)
+            row->bar->setValue(0);
         row->item->setText(RadioColumn, {});
         row->item->setText(ResultColumn, row->inRun ? PhaseText(k7t::ClonePhase::Waiting) : QString());
         row->item->setToolTip(ResultColumn, {});
