@@ -21,6 +21,15 @@ std::optional<std::string> ParsedArgs::Value(const std::string& option) const
     return it->second;
 }
 
+std::vector<std::string> ParsedArgs::Values(const std::string& option) const
+{
+    if (const auto it = repeated.find(option); it != repeated.end())
+        return it->second;
+    if (const auto value = Value(option))
+        return {*value};
+    return {};
+}
+
 const std::vector<CommandSpec>& Commands()
 {
     static const std::vector<CommandSpec> commands = {
@@ -34,10 +43,10 @@ const std::vector<CommandSpec>& Commands()
         {"diff", {}, {"--bytes"}},
         {"print", {"-o", "--output", "--page"}, {}},
         {"ports", {}, {}},
-        {"info", {"--port", "--trace"}, {"--quiet"}},
-        {"read", {"--port", "-o", "--output", "--trace"}, {"--yes", "--quiet"}},
+        {"info", {"--port", "--ports", "--trace"}, {"--quiet"}},
+        {"read", {"--port", "--ports", "-o", "--output", "--trace"}, {"--yes", "--quiet"}},
         {"write",
-         {"--port", "--maker-reserve", "--trace"},
+         {"--port", "--ports", "--maker-reserve", "--trace"},
          {"--yes", "--quiet", "--allow-partial", "--backup-radio", "--verify", "--no-verify"}},
         {"backups", {}, {}},
         // The simulated transceiver parses its own options.
@@ -158,6 +167,12 @@ std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::s
                 inlineValue = args[++i];
             }
             const std::string key = Canonical(name);
+            // Several ports: the clone commands run on all of them at once.
+            if (key == "--port") {
+                parsed.repeated[key].push_back(*inlineValue);
+                parsed.values.emplace(key, *inlineValue);
+                continue;
+            }
             if (parsed.values.count(key)) {
                 error = "option '" + name + "' given twice";
                 return std::nullopt;

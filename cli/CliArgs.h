@@ -29,13 +29,16 @@ struct CommandSpec {
 struct ParsedArgs {
     std::string command;
     std::vector<std::string> positional;
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string> values;                 // the first value of each option
+    std::map<std::string, std::vector<std::string>> repeated;  // every value of a repeatable one
     std::vector<std::string> switches;
     bool help = false;
     bool version = false;
 
     bool Has(const std::string& option) const;
     std::optional<std::string> Value(const std::string& option) const;
+    // Every value of an option, in order.
+    std::vector<std::string> Values(const std::string& option) const;
 };
 
 // The commands and their options.

@@ -17,12 +17,15 @@
 #include "cli/CliHelp.h"
 #include "cli/CliTables.h"
 #include "cli/Emulate.h"
+#include "cli/MultiRun.h"
 #include "cli/PortList.h"
 #include "cli/PrintModule.h"
 #include "cli/TerminalUi.h"
 #include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
+#include "clone/MultiClone.h"
 #include "clone/ProtocolTrace.h"
+#include "model/CCloneManager.h"
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
 #include "model/CNode.h"
@@ -39,6 +42,8 @@
 #include "platform/TempFile.h"
 #include "platform/qt/QtProfile.h"
 #include "res/FactoryImages.h"
+#include "res/Strings.h"
+#include "platform/SerialPorts.h"
 
 namespace k7t::cli {
 
@@ -796,6 +801,101 @@ int WithTrace(int exitStatus, TraceOutput& trace)
     return written || exitStatus != status::Ok ? exitStatus : status::CannotWrite;
 }
 
+// The devices of --port (repeatable, each a comma list) and --ports (all, or a comma
+// list), when they name several ports or --ports is given; empty for the single-port
+// commands. False after a usage error.
+bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<std::string>& devices, int& exitStatus)
+{
+    devices.clear();
+    std::vector<std::string> names;
+    const auto split = [&names](const std::string& list) {
+        for (std::size_t start = 0;;) {
+            const auto comma = list.find(',', start);
+            const std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (!name.empty())
+                names.push_back(name);
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    };
+    for (const std::string& value : args.Values("--port"))
+        split(value);
+    const auto ports = args.Value("--ports");
+    if (!ports && names.size() <= 1)
+        return true;
+    if (ports && *ports == "all") {
+        for (const PortEntry& entry : ListPorts(profile))
+            devices.push_back(entry.device);
+        if (devices.empty()) {
+            Error("no serial ports found");
+            exitStatus = status::Unavailable;
+            return false;
+        }
+    } else if (ports) {
+        split(*ports);
+    }
+    for (const std::string& name : names) {
+        std::string device;
+        if (name[0] == '/')
+            device = name;
+        else if (name.size() == 4 && ::strncasecmp(name.c_str(), "COM", 3) == 0 && name[3] >= '1' && name[3] <= '4')
+            device = DevicePathForPort(profile, name[3] - '0');
+        else {
+            exitStatus = UsageError("'" + name + "' is neither a device path nor COM1 ... COM4");
+            return false;
+        }
+        devices.push_back(device);
+    }
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        if (std::find(devices.begin(), devices.begin() + static_cast<std::ptrdiff_t>(i), devices[i]) !=
+            devices.begin() + static_cast<std::ptrdiff_t>(i)) {
+            exitStatus = UsageError("port " + devices[i] + " is given twice");
+            return false;
+        }
+    }
+    if (args.Has("--trace")) {
+        exitStatus = UsageError("--trace records one port's exchange; give one --port with it");
+        return false;
+    }
+    return true;
+}
+
+// Runs the command on every port at once, then tells how each went: the backups kept on
+// standard error, a summary line a port on standard output. The worst result is the
+// exit status.
+int RunOnPorts(const ParsedArgs& args, Session& session, MultiClone::Options options)
+{
+    if (CCloneRsIoManager* commands = session.Document().CloneCommands())
+        options.backupDirectory = commands->GetBackupDirectory();
+    MultiClone run(std::move(options));
+    MultiView view;
+    view.live = ::isatty(STDERR_FILENO) != 0;
+    view.quiet = args.Has("--quiet");
+    RunWithView(run, view);
+    std::vector<MultiClonePort> ports;
+    for (std::size_t i = 0; i < run.PortCount(); ++i)
+        ports.push_back(run.Port(i));
+    std::string out;
+    for (const MultiClonePort& port : ports) {
+        // What the single command's box says, for the radios that need a look.
+        if (port.result != CloneResult::Ok && port.message != port.status) {
+            std::string text = port.device + ": ";
+            for (const char c : port.message)
+                text += c == '\n' ? std::string("\n  ") : std::string(1, c);
+            Error(text);
+        }
+        for (const std::string& path : port.backups)
+            std::fprintf(stderr, "Backup kept: %s (%s)\n", path.c_str(), port.device.c_str());
+        if (port.result == CloneResult::Ok && !port.informationModel.empty())
+            out += port.device + "\nModel: " + port.informationModel +
+                   "\nComment: " + TerminalUi::Tidy(port.informationComment) + "\n\n";
+    }
+    out += MultiSummary(ports);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return ResultCode(run.WorstResult());
+}
+
 int CmdInfo(const ParsedArgs& args)
 {
     int exitStatus = 0;
@@ -803,6 +903,15 @@ int CmdInfo(const ParsedArgs& args)
         return exitStatus;
     TerminalUi::CancelOnInterrupt();
     Session session(args);
+    std::vector<std::string> devices;
+    if (!SeveralPorts(args, session.Settings(), devices, exitStatus))
+        return exitStatus;
+    if (!devices.empty()) {
+        MultiClone::Options options;
+        options.mode = CloneMode::Information;
+        options.devices = devices;
+        return RunOnPorts(args, session, std::move(options));
+    }
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
     TraceOutput trace;
@@ -819,10 +928,27 @@ int CmdRead(const ParsedArgs& args)
     const auto out = args.Value("-o");
     if (!out)
         return UsageError("'read' needs -o FILE");
+    Session session(args);
+    std::vector<std::string> devices;
+    if (!SeveralPorts(args, session.Settings(), devices, exitStatus))
+        return exitStatus;
+    if (!devices.empty()) {
+        // One file a radio, into the directory -o names.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*out, ec)) {
+            Error("Cannot write into \"" + *out + "\": " + std::strerror(ENOTDIR));
+            return status::CannotWrite;
+        }
+        TerminalUi::CancelOnInterrupt();
+        MultiClone::Options options;
+        options.mode = CloneMode::Read;
+        options.devices = devices;
+        options.readDirectory = *out;
+        return RunOnPorts(args, session, std::move(options));
+    }
     if (!CanBeSavedTo(*out))
         return status::CannotWrite;
     TerminalUi::CancelOnInterrupt();
-    Session session(args);
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
     TraceOutput trace;
@@ -859,6 +985,37 @@ std::string WriteDetail(const ParsedArgs& args, Session& session)
     return detail;
 }
 
+// The write on several ports: the questions of a single write, asked once for all of
+// them before any port is opened; then every radio at once.
+int WriteToPorts(const ParsedArgs& args, Session& session, const std::vector<std::string>& devices)
+{
+    CliDocument& document = session.Document();
+    CCloneRsIoManager* commands = document.CloneCommands();
+    if (!commands)
+        return ResultCode(CloneResult::Failed);
+    const bool makerReserve = document.Manager().GetModelManager()->IsMakerReserve();
+    if (makerReserve &&
+        session.Ui().MessageBox(LoadString(IDS_MAKER_RESERVE_CAUTION), mb::YesNo | mb::IconExclamation) != answer::Yes)
+        return ResultCode(CloneResult::Failed);
+    commands->PrepareWriteImage();
+    std::string detail = "  file: " + args.positional[0] + " (OZ-K7T " + document.VariantName() + ")\n  " +
+                         std::to_string(devices.size()) + " ports:";
+    for (const std::string& device : devices)
+        detail += "\n    " + device;
+    detail += "\n  a transceiver of another destination than the file is not written";
+    session.Ui().DetailNextQuestion(mb::OkCancel, detail);
+    if (session.Ui().MessageBox(LoadString(IDS_WRITE_TO_TRANSCEIVER), mb::OkCancel) != answer::Ok)
+        return ResultCode(CloneResult::Cancelled);
+    MultiClone::Options options;
+    options.mode = CloneMode::Write;
+    options.devices = devices;
+    options.image = document.Manager().GetImage();
+    options.makerReserve = makerReserve;
+    options.backupBeforeWrite = commands->GetBackupBeforeWrite();
+    options.verifyAfterWrite = commands->GetVerifyAfterWrite();
+    return RunOnPorts(args, session, std::move(options));
+}
+
 int CmdWrite(const ParsedArgs& args)
 {
     int exitStatus = 0;
@@ -873,7 +1030,10 @@ int CmdWrite(const ParsedArgs& args)
         Error("wrong maker-reserve access code");
         return status::Usage;
     }
-    if (!ApplyPort(args, session.Document(), exitStatus))
+    std::vector<std::string> devices;
+    if (!SeveralPorts(args, session.Settings(), devices, exitStatus))
+        return exitStatus;
+    if (devices.empty() && !ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
     CliDocument& document = session.Document();
     const std::string& file = args.positional[0];
@@ -896,6 +1056,8 @@ int CmdWrite(const ParsedArgs& args)
         if (args.Has("--verify") || args.Has("--no-verify"))
             commands->SetVerifyAfterWrite(args.Has("--verify"));
     }
+    if (!devices.empty())
+        return WriteToPorts(args, session, devices);
     TraceOutput trace;
     if (!trace.Begin(args, document))
         return status::CannotWrite;

@@ -59,6 +59,8 @@ COMMANDS
           [--backup-radio] [--verify|--no-verify] [--trace T]
                                        write FILE to the transceiver (and read
                                        it back to verify)
+    info, read -o DIR, write FILE with --port P1 --port P2 ..., --port P1,P2
+    or --ports all                     the same on several radios at once
     backups                            list the backups of read and written data
     emulate [OPTIONS]                  run a simulated transceiver on a pty
 
@@ -109,6 +111,23 @@ PORTS
     set in the settings ("CommPort"/"Device1" ... "Device4"; by default
     /dev/ttyUSB0, /dev/ttyUSB1, /dev/ttyS0, /dev/ttyS1). Without --port the
     persisted port number ("CommPort"/"PortNumber") is used.
+
+SEVERAL RADIOS
+    info, read and write run on several radios at once, one cloning cable each,
+    when --port is given more than once, as a comma list (--port P1,P2) or as
+    --ports all (every serial port the system lists, as 'ports' shows them).
+    Each radio has its own exchange, backups, read-back and result; a fault on
+    one port leaves the others going. A write asks one question that names
+    every port, and refuses a radio that reports another model, revision or
+    destination than the file on its own port (status 85). read -o DIR saves
+    one file a radio in the directory DIR, named from the port and the radio's
+    comment (or destination), such as ttyUSB0_BOAT-1.zcf; an existing file is
+    never replaced (ttyUSB0_BOAT-1-2.zcf). On a terminal standard error shows
+    a table with a row a port (port, destination reported, phase, progress,
+    result), else a line for each step; standard output gets a summary line a
+    port (port, destination, result, outcome, separated by tabs). The exit
+    status is 0 only when every radio succeeded, else the highest result code
+    among them. Ctrl-C cancels every port. --trace takes one port only.
 
 MESSAGES AND QUESTIONS
     Status and message texts go to standard error. Questions are asked on the
@@ -501,6 +520,7 @@ EXIT STATUS
 
 SYNOPSIS
     pr-k7t-cli info [--port P] [--trace FILE]
+    pr-k7t-cli info --port P1 --port P2 ... | --port P1,P2,... | --ports all
 
 DESCRIPTION
     As Clone > Information: asks the connected transceiver for its destination,
@@ -509,8 +529,15 @@ DESCRIPTION
         Comment: TEXT
     followed by a line for each warning (wet, over-voltage, option unit).
 
+    With several ports, asks every radio at once and prints the port and these
+    lines for each that answered, then a summary line a port (see SEVERAL
+    RADIOS in 'pr-k7t-cli --help').
+
 OPTIONS
-    --port P        a device path or COM1 ... COM4
+    --port P        a device path or COM1 ... COM4; more than once, or a comma
+                    list, for several radios
+    --ports all|LIST
+                    every serial port the system lists, or a comma list
     --quiet         no progress bar
     --trace FILE    record every frame on the cable in FILE (- standard error)
 
@@ -528,14 +555,25 @@ EXIT STATUS
 
 SYNOPSIS
     pr-k7t-cli read [--port P] -o FILE [--yes] [--quiet] [--trace FILE]
+    pr-k7t-cli read --port P1 --port P2 ... -o DIR [--quiet]
 
 DESCRIPTION
     As Clone > Read: reads the connected transceiver's memory and saves it to
     FILE as a clone data file. The model variant follows the transceiver.
 
+    With several ports, reads every radio at once into the directory DIR, one
+    file a radio named from the port and the radio's comment (or destination
+    when it has none), such as ttyUSB0_BOAT-1.zcf; an existing file is never
+    replaced: the new one gets -2, -3, ... Each radio's memory is kept as a
+    backup too. A summary line a port follows (see SEVERAL RADIOS in
+    'pr-k7t-cli --help').
+
 OPTIONS
-    --port P            a device path or COM1 ... COM4
-    -o, --output FILE   the file to write (replaced atomically)
+    --port P            a device path or COM1 ... COM4; more than once, or a
+                        comma list, for several radios
+    --ports all|LIST    every serial port the system lists, or a comma list
+    -o, --output FILE   the file to write (replaced atomically); with several
+                        ports the directory the files go to
     --yes               answer every question OK or Yes
     --quiet             no progress bar
     --trace FILE        record every frame on the cable in FILE (- standard
@@ -553,6 +591,7 @@ SYNOPSIS
     pr-k7t-cli write [--port P] FILE [--yes] [--maker-reserve CODE] [--quiet]
                      [--allow-partial] [--backup-radio] [--verify|--no-verify]
                      [--trace FILE]
+    pr-k7t-cli write --port P1 --port P2 ... FILE [OPTIONS]
 
 DESCRIPTION
     Opens FILE, then as Clone > Write: prepares the data (bytes that no setting
@@ -584,8 +623,21 @@ DESCRIPTION
     backup and the status is 79. A read-back that fails or is cancelled leaves
     the write standing, unverified (status 0, with a message saying so).
 
+    With several ports (--port more than once, a comma list, or --ports all)
+    FILE goes to every radio at once. The questions come first, once: the
+    caution of maker-reserve mode, then the write question naming the file
+    and every port. Each radio then gets what a single write does (backups,
+    the write, the read-back) on its own port; a radio that reports another
+    model, revision or destination than the file is refused there (85) and
+    the others go on. On a terminal a table shows a row a port; standard
+    output gets a summary line a port; the exit status is 0 only when every
+    radio succeeded, else the highest result code among them. Ctrl-C cancels
+    every port; their staging files go, and no backup is left half written.
+
 OPTIONS
-    --port P                a device path or COM1 ... COM4
+    --port P                a device path or COM1 ... COM4; more than once, or
+                            a comma list, for several radios
+    --ports all|LIST        every serial port the system lists, or a comma list
     --yes                   answer every question OK or Yes
     --maker-reserve CODE    write in maker-reserve mode
     --backup-radio          read and keep the transceiver's memory before any

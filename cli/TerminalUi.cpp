@@ -39,12 +39,17 @@ void TerminalUi::CancelOnInterrupt()
         sigaction(signal, &action, nullptr);
 }
 
-bool TerminalUi::ProgressTakeCancel()
+bool TerminalUi::InterruptPending()
 {
     if (!g_interrupted)
         return false;
     g_interrupted = 0;
     return true;
+}
+
+bool TerminalUi::ProgressTakeCancel()
+{
+    return InterruptPending();
 }
 
 TerminalUi::TerminalUi(Options options) : m_options(options)

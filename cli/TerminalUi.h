@@ -44,6 +44,9 @@ public:
     // the progress window's Cancel does, so that the tool ends it and cleans up (staging
     // file, port); a second one ends the tool at once, removing our temporary files.
     static void CancelOnInterrupt();
+    // Whether an interrupt came since the last call (and clears it), for a caller that
+    // cancels something other than the progress window.
+    static bool InterruptPending();
 
     // A message text as the terminal shows it: blanks at both ends and CRs removed.
     static std::string Tidy(std::string_view text);

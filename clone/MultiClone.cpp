@@ -130,13 +130,16 @@ public:
     void RebuildTree() override {}
     void ShowInformation(std::string_view model, std::string_view comment) override
     {
-        const std::string text = Tidy(model) + "\n" + Tidy(comment);
-        m_owner.Update(m_index, [&](MultiClonePort& port) { port.information = Tidy(text); });
+        m_owner.Update(m_index, [&](MultiClonePort& port) {
+            port.informationModel = model;
+            port.informationComment = comment;
+        });
     }
 
     void ResetProgress() { m_progress = 0; }
     // The box texts, else the last status text.
     std::string Message() const { return m_messages.empty() ? m_status : m_messages; }
+    const std::string& Status() const { return m_status; }
 
 private:
     void AddMessage(std::string_view text)
@@ -289,6 +292,7 @@ void MultiClone::Impl::RunPort(std::size_t index)
     event.kind = MultiCloneEvent::Kind::Finished;
     event.phase = ClonePhase::Done;
     event.result = result;
+    event.status = port.ui->Status();
     event.message = message;
     bool wake = false;
     {
@@ -298,6 +302,7 @@ void MultiClone::Impl::RunPort(std::size_t index)
         state.phase = ClonePhase::Done;
         state.finished = true;
         state.result = result;
+        state.status = event.status;
         state.message = message;
         state.backups = port.commands->GetLastBackups();
         wake = queue.empty();
@@ -320,6 +325,12 @@ MultiClone::MultiClone(Options options) : m_impl(std::make_unique<Impl>(std::mov
         port->ui = std::make_unique<Impl::PortUi>(impl, i);
         port->clone = CreateK7TCloneManager(port->ui.get(), nullptr, nullptr);
         auto commands = port->clone->CreateManager<Impl::PortCommands>(impl, i);
+        if (impl.options.clock) {
+            // The clock takes effect when the protocol object is made.
+            commands->SetClock(impl.options.clock);
+            commands->Initialize();
+        }
+        // After Initialize(), which reads these from the (empty) settings.
         commands->SetDevicePath(impl.options.devices[i]);
         commands->SetBackupDirectory(impl.options.backupDirectory);
         commands->SetBackupBeforeWrite(impl.options.backupBeforeWrite);
@@ -435,8 +446,10 @@ CloneResult MultiClone::WorstResult() const
 std::string MultiClone::ReadFileName(const std::string& device, const std::string& comment,
                                      const std::string& destination)
 {
-    const auto slash = device.find_last_of('/');
-    std::string name = NamePart(slash == std::string::npos ? device : device.substr(slash + 1));
+    std::string_view below(device);
+    if (below.rfind("/dev/", 0) == 0)
+        below.remove_prefix(5);
+    std::string name = NamePart(below);
     std::string radio = NamePart(Tidy(comment));
     if (radio.empty())
         radio = NamePart(destination);

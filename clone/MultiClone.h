@@ -12,6 +12,8 @@ class CEepromImage;
 
 namespace k7t {
 
+class Clock;
+
 // Something that happened on one port of a MultiClone run.
 struct MultiCloneEvent {
     enum class Kind {
@@ -26,8 +28,9 @@ struct MultiCloneEvent {
     int progress = 0;  // 0..100, of the exchange of the moment
     std::string destination;
     CloneResult result = CloneResult::Ok;
-    // What the single command shows for this result (its box, else its status text),
-    // one or more lines.
+    // What the single command shows for this result: its status-bar text, and its box
+    // (else the status text again), one or more lines.
+    std::string status;
     std::string message;
 };
 
@@ -40,10 +43,14 @@ struct MultiClonePort {
     std::string comment;      // the transceiver's own comment
     bool finished = false;
     CloneResult result = CloneResult::Ok;
+    std::string status;  // as the Finished event's
     std::string message;
     std::vector<std::string> backups;  // kept for this radio, in order
     std::string savedFile;             // read: the file the radio's memory went to
-    std::string information;           // information: the model line and the comment lines
+    // Information: what the single command's window shows, its model and comment
+    // (with the detection lines).
+    std::string informationModel;
+    std::string informationComment;
 };
 
 // One clone command (write, read or information) run on several ports at once. Each
@@ -69,6 +76,8 @@ public:
         // Read: each radio's memory becomes a clone data file here, named from the port
         // and the radio's comment (or destination), never replacing a file.
         std::string readDirectory;
+        // The exchanges' clock; null for the steady clock. Shared by the port threads.
+        Clock* clock = nullptr;
     };
 
     explicit MultiClone(Options options);
@@ -101,8 +110,8 @@ public:
     // The worst result over all ports: the highest code, so 0 only when all succeeded.
     CloneResult WorstResult() const;
 
-    // The clone data file name for a radio read on `device`: the device's name and the
-    // radio's comment, or its destination when the comment is empty.
+    // The clone data file name for a radio read on `device`: the device's name below
+    // /dev and the radio's comment, or its destination when the comment is empty.
     static std::string ReadFileName(const std::string& device, const std::string& comment,
                                     const std::string& destination);
 

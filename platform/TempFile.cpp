@@ -17,12 +17,13 @@ namespace {
 // A fixed table, so that a signal handler can walk it without taking a lock or
 // touching the heap. A slot is free (0), being filled (1) or holds a path (2).
 // Constant-initialized, so that it stays untouched zero pages until a file registers:
-// a start-up loop that cleared each slot would fault in all 128 KiB.
+// a start-up loop that cleared each slot would fault in all 512 KiB.
 struct Slot {
     std::atomic<int> state{0};
     char path[PATH_MAX]{};
 };
-constinit Slot g_slots[32];
+// Room for the staging files of every port of a clone on many radios at once.
+constinit Slot g_slots[128];
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
 
 void RemoveOnSignal(int signal)

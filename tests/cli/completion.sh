@@ -71,6 +71,10 @@ done <<'CASES'
 "read" "--port" ""                   |+COM1 COM2 COM3 COM4
 "read" "--port" "=" ""               |+COM1 COM2 COM3 COM4
 "read" "--port" "=" "COM"            |=COM1 COM2 COM3 COM4
+# Several ports: the next one of a comma list, and all of them.
+"write" "--port" "COM1,COM"          |=COM1,COM1 COM1,COM2 COM1,COM3 COM1,COM4
+"write" "--ports" "a"                |=all
+"info" "--"                          |+--port --ports
 "emulate" "--memory" ""              |=folder boat.zcf OTHER.ZCF
 # Clone data files where a file is read; any file where one is written or a table read.
 "check" ""                  |=folder boat.zcf OTHER.ZCF
