@@ -127,12 +127,11 @@ MultiWriteWindow::MultiWriteWindow(CMainFrame& frame, PortList ports)
     layout->addLayout(buttons);
 
     Refresh();
-    // Every column in sight, with room for the longest result ("Err: Cannot access
-    // RS-232C port."), as far as the screen allows.
-    int columns = 2 * m_ports->frameWidth() +
-                  m_ports->fontMetrics().horizontalAdvance(
-                      FromUtf8(CCloneRsIoManager::WriteStatusText(k7t::CloneResult::PortUnavailable))) +
-                  2 * em;
+    // Every column in sight, with room for the longest usual result (a write and its
+    // read-back), as far as the screen allows.
+    const QString longest =
+        FromUtf8(k7t::LoadString(k7t::IDS_CLONING_COMPLETED)).trimmed() + QLatin1Char(' ') + FromUtf8(k7t::kVerified);
+    int columns = 2 * m_ports->frameWidth() + m_ports->fontMetrics().horizontalAdvance(longest) + 2 * em;
     for (int c = 0; c < ResultColumn; ++c)
         columns += m_ports->columnWidth(c);
     const QMargins margins = layout->contentsMargins();
@@ -375,8 +374,7 @@ void MultiWriteWindow::Drain()
             row.item->setText(RadioColumn, FromUtf8(event.destination));
             break;
         case k7t::MultiCloneEvent::Kind::Finished:
-            Finish(row, static_cast<int>(event.result),
-                   FromUtf8(CCloneRsIoManager::WriteStatusText(event.result)).trimmed(), FromUtf8(event.message));
+            Finish(row, static_cast<int>(event.result), FromUtf8(event.status), FromUtf8(event.message));
             ++m_run->finished;
             break;
         }

@@ -238,18 +238,6 @@ void CCloneRsIoManager::PlayOutcomeSignal(k7t::UiServices& ui, bool success)
         play(kFailureTones);
 }
 
-std::string CCloneRsIoManager::WriteStatusText(CloneResult result)
-{
-    // A read-back that differs reports its own text in place of the table's.
-    if (result == CloneResult::VerifyDiffers)
-        return k7t::kVerifyDiffersStatus;
-    for (const Report& report : kWriteReports) {
-        if (!report.result || *report.result == result)
-            return k7t::LoadString(report.statusId);
-    }
-    return {};
-}
-
 void CCloneRsIoManager::PreparePort()
 {
     m_pProtocol->SetPortNumber(m_nPortNumber);

@@ -43,9 +43,6 @@ public:
     // A write once the image is prepared and the question answered: identity, backups,
     // the exchange, the read-back, the signal and the report.
     k7t::CloneResult WriteConfirmed();
-    // The status-bar text that a write ends with for `result`, for a front end that
-    // shows several writes' outcomes side by side.
-    static std::string WriteStatusText(k7t::CloneResult result);
     // The audible signal of a command's outcome, as the commands play it.
     static void PlayOutcomeSignal(k7t::UiServices& ui, bool success);
     virtual k7t::CloneResult ShowTransceiverInformation();

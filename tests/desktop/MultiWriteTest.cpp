@@ -11,6 +11,8 @@
 namespace {
 
 #ifdef K7T_HAVE_EMULATOR
+constexpr const char* kWrittenAndVerified = "Cloning completed. Verified: the transceiver holds what was written.";
+
 struct Radio {
     QString name;
     k7t::emu::TransceiverConfig config;
@@ -183,9 +185,9 @@ private slots:
             int progress;
         };
         const Expected expected[] = {
-            {"USA", "Cloning completed.", 100}, {"", "Err: Illegal information.", -1},
-            {"USA", "Cloning completed.", 100}, {"", "Err: Cannot write cloning data.", -1},
-            {"USA", "Cloning completed.", 100}, {"UK", "Err: Illegal information.", -1},
+            {"USA", kWrittenAndVerified, 100}, {"", "Err: Illegal information.", -1},
+            {"USA", kWrittenAndVerified, 100}, {"", "Err: Cannot write cloning data.", -1},
+            {"USA", kWrittenAndVerified, 100}, {"UK", "Err: Illegal information.", -1},
         };
         for (std::size_t i = 0; i < bench.ports.size(); ++i) {
             const int row = window->RowOf(bench.Device(i));

@@ -271,7 +271,8 @@ int main(int argc, char* argv[])
             app.Ui().SetAnswerHook({});
             const QDeadlineTimer deadline(60000);
             const auto written = [several](int row) {
-                return several->CellText(row, MultiWriteWindow::ResultColumn) == QStringLiteral("Cloning completed.");
+                return several->CellText(row, MultiWriteWindow::ResultColumn)
+                    .startsWith(QStringLiteral("Cloning completed."));
             };
             while (!deadline.hasExpired() && (several->ProgressOf(3) < 30 || !written(0) || !written(1))) {
                 QApplication::processEvents(QEventLoop::AllEvents, 50);
