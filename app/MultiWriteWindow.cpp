@@ -392,7 +392,7 @@ void MultiWriteWindow::Finish(Row& row, int result, const QString& text, const Q
     row.item->setText(ResultColumn, text);
     // The whole message that a single write shows in its box.
     row.item->setToolTip(ResultColumn, message);
-    CCloneRsIoManager::PlayOutcomeSignal(m_frame.Ui(), result == 0);
+    CCloneRsIoManager::PlayResultSignal(m_frame.Ui(), result == 0);
 }
 
 void MultiWriteWindow::EndRun()

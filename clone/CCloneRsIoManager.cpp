@@ -221,10 +221,10 @@ void CCloneRsIoManager::EndWait()
 
 void CCloneRsIoManager::PlaySignal(Signal signal) const
 {
-    PlayOutcomeSignal(Ui(), signal == Signal::Success);
+    PlayResultSignal(Ui(), signal == Signal::Success);
 }
 
-void CCloneRsIoManager::PlayOutcomeSignal(k7t::UiServices& ui, bool success)
+void CCloneRsIoManager::PlayResultSignal(k7t::UiServices& ui, bool success)
 {
     auto play = [&ui](const auto& tones) {
         for (const Tone& tone : tones) {

@@ -43,8 +43,6 @@ public:
     // A write once the image is prepared and the question answered: identity, backups,
     // the exchange, the read-back, the signal and the report.
     k7t::CloneResult WriteConfirmed();
-    // The audible signal of a command's outcome, as the commands play it.
-    static void PlayOutcomeSignal(k7t::UiServices& ui, bool success);
     virtual k7t::CloneResult ShowTransceiverInformation();
     virtual void SetPortNumber(int n) { m_nPortNumber = n; }
     virtual int GetPortNumber() const { return m_nPortNumber; }
@@ -154,6 +152,13 @@ protected:
 
     enum class Signal { Success, Failure };
     void PlaySignal(Signal signal) const;
+
+public:
+    // The audible signal of a clone command's result on `ui`: a front end that runs
+    // several commands at once plays each one's when it ends.
+    static void PlayResultSignal(k7t::UiServices& ui, bool success);
+
+protected:
     k7t::UiServices& Ui() const;
     CEepromImage* Image() const;
     // Takes the protocol's last information reply into the transceiver record.

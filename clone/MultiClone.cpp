@@ -271,7 +271,8 @@ void MultiClone::Impl::RunPort(std::size_t index)
     CloneResult result = CloneResult::Failed;
     switch (options.mode) {
     case CloneMode::Write:
-        result = port.commands->WriteConfirmed();
+        // Without data the port manager's factory image would go out in its place.
+        result = options.image ? port.commands->WriteConfirmed() : CloneResult::Failed;
         break;
     case CloneMode::Read:
         result = port.commands->ReadFromTransceiver();

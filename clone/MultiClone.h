@@ -60,7 +60,10 @@ struct MultiClonePort {
 // write) destination than the data is refused on its own port; the others go on.
 //
 // Events go into a queue that the caller drains: Run() does it for a blocking caller, a
-// window drains TakeEvents() when WakeFd() becomes readable.
+// window drains TakeEvents() when WakeFd() becomes readable. A write's image is prepared
+// by the caller (CCloneRsIoManager::PrepareWriteImage) and its questions asked before
+// Start(); a front end that signals each radio's end plays
+// CCloneRsIoManager::PlayResultSignal on its Finished event.
 class MultiClone {
 public:
     struct Options {
