@@ -1,31 +1,41 @@
 #include "app/AppIcons.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 #include <QToolBar>
 #include <QWidget>
 
+#include "app/ThemeIconIndex.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace k7t {
 
 namespace {
 
-// The picture as it is, and in the On state with a check badge in its upper right
+// One of our own SVG pictures, read and parsed once: Qt's SVG icon engine parses the file
+// anew for every size and mode it is asked for, some fifty times before the window's
+// first paint. Modes other than Normal are made from the Normal picture by the style, as
+// Qt's engine does. With `badge`, the On state carries a check badge in the upper right
 // corner (the port's number below stays readable): the faint frame that styles draw
 // round a checked icon alone does not read.
-class CheckBadgeEngine final : public QIconEngine {
+class SvgIconEngine final : public QIconEngine {
 public:
-    explicit CheckBadgeEngine(QIcon base) : m_base(std::move(base)) {}
+    SvgIconEngine(QString file, bool badge) : m_file(std::move(file)), m_badge(badge) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        m_base.paint(painter, rect, Qt::AlignCenter, mode, QIcon::Off);
-        if (state == QIcon::On)
-            PaintBadge(painter, QRectF(rect), mode == QIcon::Disabled);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -35,19 +45,53 @@ public:
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        QPixmap pixmap(size * scale);
+        if (!m_badge)
+            state = QIcon::Off;
+        const QString key = QStringLiteral("k7t-svg:%1:%2x%3:%4:%5:%6")
+                                .arg(m_file)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(static_cast<int>(mode))
+                                .arg(static_cast<int>(state))
+                                .arg(scale);
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        pixmap = QPixmap(size * scale);
         pixmap.fill(Qt::transparent);
+        if (Renderer().isValid()) {
+            QPainter painter(&pixmap);
+            const QSizeF drawn = QSizeF(m_renderer->defaultSize()).scaled(QSizeF(pixmap.size()), Qt::KeepAspectRatio);
+            m_renderer->render(
+                &painter,
+                QRectF(QPointF((pixmap.width() - drawn.width()) / 2, (pixmap.height() - drawn.height()) / 2), drawn));
+        }
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
         pixmap.setDevicePixelRatio(scale);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        if (state == QIcon::On) {
+            QPainter painter(&pixmap);
+            PaintBadge(&painter, QRectF(QPointF(0, 0), QSizeF(size)), mode == QIcon::Disabled);
+        }
+        QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new CheckBadgeEngine(m_base); }
-    QString key() const override { return QStringLiteral("k7t-check-badge"); }
+    QIconEngine* clone() const override { return new SvgIconEngine(m_file, m_badge); }
+    QString key() const override { return QStringLiteral("k7t-svg"); }
 
 private:
+    const QSvgRenderer& Renderer()
+    {
+        if (!m_renderer)
+            m_renderer = std::make_unique<QSvgRenderer>(m_file);
+        return *m_renderer;
+    }
+
     static void PaintBadge(QPainter* painter, const QRectF& rect, bool disabled)
     {
         // Most of the icon's width, with a light ring so that it stands on any picture.
@@ -71,7 +115,9 @@ private:
         painter->restore();
     }
 
-    QIcon m_base;
+    QString m_file;
+    bool m_badge;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };
 
 }  // namespace
@@ -83,13 +129,17 @@ QIcon AppIcon(const QString& name)
     const QString own = QStringLiteral(":/icons/%1.svg").arg(name);
     // Our own pictures (ports, clone commands) are never looked up in the theme.
     if (name.startsWith(QLatin1String("k7t-")))
-        return QIcon(new CheckBadgeEngine(QIcon(own)));
-    return QIcon::fromTheme(name, QFile::exists(own) ? QIcon(own) : QIcon());
+        return QIcon(new SvgIconEngine(own, true));
+    QIcon fallback = QFile::exists(own) ? QIcon(new SvgIconEngine(own, false)) : QIcon();
+    // The theme's own lookup is not asked where its caches say it has nothing.
+    if (!ThemeIconIndex::Current().MayHave(name))
+        return fallback;
+    return QIcon::fromTheme(name, fallback);
 }
 
 QIcon ProgramIcon()
 {
-    return QIcon(QStringLiteral(":/icons/pr-k7t.svg"));
+    return QIcon(new SvgIconEngine(QStringLiteral(":/icons/pr-k7t.svg"), false));
 }
 
 QString CheckedToolButtonStyleSheet(const QPalette& palette)

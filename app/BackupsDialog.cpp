@@ -54,6 +54,7 @@ BackupsDialog::BackupsDialog(std::string directory, k7t::Profile& profile, k7t::
     m_sorted->setSortRole(BackupListModel::SortRole);
     m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_view->setModel(m_sorted);
+    m_view->setAccessibleName(tr("Backups"));
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setAllColumnsShowFocus(true);

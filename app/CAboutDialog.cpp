@@ -13,12 +13,12 @@
 CAboutDialog::CAboutDialog(std::string accessCode, std::function<void()> activate, QWidget* parent)
     : QDialog(parent), m_code(std::move(accessCode)), m_activate(std::move(activate))
 {
-    setWindowTitle(QStringLiteral("About PR-K7T"));
+    setWindowTitle(tr("About PR-K7T"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(k7t::ProgramIcon().pixmap(48, 48));
-    auto* title = new QLabel(QStringLiteral("PR-K7T Revision 1.1"), this);
+    auto* title = new QLabel(tr("PR-K7T Revision 1.1"), this);
     auto* second = new QLabel(tr("Cloning software for the OZ-K7T marine VHF transceiver\n"
                                  "Qt %1 on Linux")
                                   .arg(QString::fromLatin1(qVersion())),

@@ -7,13 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Translations.h"
 #include "res/Strings.h"
 
 CCloneProgressDialog::CCloneProgressDialog(QWidget* frame)
     : QDialog(frame), m_frame(frame), m_bar(new QProgressBar(this)), m_cancel(new QPushButton(tr("Cancel"), this)),
       m_percent(new QLabel(QStringLiteral(" 0 %"), this))
 {
-    setWindowTitle(QString::fromStdString(k7t::LoadString(k7t::IDS_CLONING_CAPTION)));
+    setWindowTitle(k7t::TrCore(k7t::LoadString(k7t::IDS_CLONING_CAPTION)));
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_bar->setRange(0, 100);

@@ -22,9 +22,9 @@ CColorStatusBar::CColorStatusBar(QWidget* owner) : QStatusBar(owner)
 {
     m_panes.resize(5);
     m_states.resize(5);
-    m_states[CapsPane].text = QStringLiteral("CAP");
-    m_states[NumPane].text = QStringLiteral("NUM");
-    m_states[ScrollPane].text = QStringLiteral("SCRL");
+    m_states[CapsPane].text = tr("CAP");
+    m_states[NumPane].text = tr("NUM");
+    m_states[ScrollPane].text = tr("SCRL");
     // The mode pane starts as wide as six blanks.
     m_states[ModePane].text = QStringLiteral("      ");
     ResetDefaults();
@@ -32,7 +32,7 @@ CColorStatusBar::CColorStatusBar(QWidget* owner) : QStatusBar(owner)
         m_states[static_cast<std::size_t>(i)].width =
             fontMetrics().horizontalAdvance(m_states[static_cast<std::size_t>(i)].text);
     ResetMessageText();
-    connect(this, &QStatusBar::messageChanged, this, [this] { update(); });
+    connect(this, &QStatusBar::messageChanged, this, [this] { Changed(); });
 }
 
 QColor CColorStatusBar::FromColorRef(quint32 ref)
@@ -72,7 +72,7 @@ void CColorStatusBar::ResetDefaults()
 void CColorStatusBar::SetPaneText(int index, const QString& text)
 {
     m_states.at(static_cast<std::size_t>(index)).text = text;
-    update();
+    Changed();
 }
 
 QString CColorStatusBar::PaneText(int index) const
@@ -86,7 +86,7 @@ void CColorStatusBar::SetPaneEnabled(int index, bool enabled)
     if (state.enabled == enabled)
         return;
     state.enabled = enabled;
-    update();
+    Changed();
 }
 
 bool CColorStatusBar::IsPaneEnabled(int index) const
@@ -109,7 +109,7 @@ int CColorStatusBar::PaneWidth(int index) const
 void CColorStatusBar::SetMessageText(const QString& text)
 {
     m_message = text;
-    update();
+    Changed();
 }
 
 void CColorStatusBar::ResetMessageText()
@@ -121,6 +121,32 @@ QString CColorStatusBar::MessageText() const
 {
     const QString prompt = currentMessage();
     return prompt.isEmpty() ? m_message : prompt;
+}
+
+QString CColorStatusBar::ShownText(int index) const
+{
+    const ColorPane& pane = m_panes.at(static_cast<std::size_t>(index));
+    const PaneState& state = m_states.at(static_cast<std::size_t>(index));
+    if ((pane.flags & 0xF00000) != kModeText)
+        return {};
+    if ((state.enabled ? pane.normalText : pane.disabledText) == (state.enabled ? pane.normalBack : pane.disabledBack))
+        return {};
+    const QString text = state.enabled ? pane.normalString : pane.disabledString;
+    if (!text.isEmpty())
+        return text;
+    return index == MessagePane ? MessageText() : state.text;
+}
+
+void CColorStatusBar::Changed()
+{
+    QStringList shown;
+    for (int i = 0; i < PaneCount(); ++i) {
+        const QString text = ShownText(i).trimmed();
+        if (!text.isEmpty())
+            shown << text;
+    }
+    setAccessibleName(shown.join(QStringLiteral(", ")));
+    update();
 }
 
 int CColorStatusBar::GripWidth() const
@@ -167,8 +193,10 @@ QSize CColorStatusBar::minimumSizeHint() const
 void CColorStatusBar::changeEvent(QEvent* event)
 {
     QStatusBar::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
         ResetDefaults();
+        Changed();
+    }
 }
 
 void CColorStatusBar::paintEvent(QPaintEvent*)

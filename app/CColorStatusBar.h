@@ -58,6 +58,10 @@ public:
     void FollowLockKeys();
     // What the message pane shows now.
     QString MessageText() const;
+    // What pane `index` shows now: empty when it draws no text or draws it in its
+    // background colour. The bar's accessible name joins these, so that a screen reader
+    // reads what the eye sees (the maker-reserve mode, the lock keys).
+    QString ShownText(int index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -74,6 +78,8 @@ private:
     };
     void ResetDefaults();
     int GripWidth() const;
+    // Repaints and renews the accessible name.
+    void Changed();
 
     std::vector<ColorPane> m_panes;
     std::vector<PaneState> m_states;

@@ -18,6 +18,7 @@
 #include "document/DocumentCommands.h"
 #include "app/QtUiServices.h"
 #include "app/SingleInstance.h"
+#include "app/StartupTrace.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
 #include "platform/MakerReserveCode.h"
@@ -99,9 +100,11 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
         // A lock that cannot be made (no runtime directory) must not stop the program.
         m_lock.reset();
     }
+    k7t::TraceStartup("command line, lock");
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_document = std::make_unique<CK7TDoc>(m_ui.get(), m_profile.get());
+    k7t::TraceStartup("document");
     // The last clone command's frames, for Help > Save Protocol Trace.
     m_document->GetCloneManager()->GetCloneRsIoManager()->EnableTrace(
         "pr-k7t " + QCoreApplication::applicationVersion().toStdString());
@@ -115,6 +118,7 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
     m_frame = std::make_unique<CMainFrame>(*m_document, *m_profile, *m_ui, *this);
     m_ui->SetFrame(m_frame.get());
     k7t::StyleCheckedToolButtons(m_frame.get());
+    k7t::TraceStartup("toolbar style");
 
     if (!commandLine.fileName.isEmpty()) {
         QApplication::restoreOverrideCursor();
@@ -133,6 +137,7 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
     }
 
     m_frame->ShowAsSaved(splash);
+    k7t::TraceStartup("shown");
     QApplication::restoreOverrideCursor();
     if (m_lock) {
         m_instance = std::make_unique<k7t::SingleInstance>();
@@ -156,7 +161,7 @@ void CK7TApp::ActivateMakerReserve()
     pane.normalBack = CColorStatusBar::FromColorRef(0x000080);
     pane.disabledBack = CColorStatusBar::FromColorRef(0x000000);
     pane.ownColors = true;
-    m_frame->SetModePaneText(QStringLiteral("****** Maker reserve ******"));
+    m_frame->SetModePaneText(tr("****** Maker reserve ******"));
 }
 
 void CK7TApp::ShowAbout()

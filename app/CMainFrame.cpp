@@ -23,17 +23,20 @@
 #include "app/DocumentHistory.h"
 #include "app/FrameWindows.h"
 #include "app/HelpWindow.h"
+#include "app/LanguageMenu.h"
 #include "app/PortSettingsDialog.h"
 #include "app/ListFileCommands.h"
 #include "app/ProtocolTraceFile.h"
 #include "app/QtUiServices.h"
 #include "app/RecentFiles.h"
+#include "app/StartupTrace.h"
 #include "document/CK7TDoc.h"
 #include "document/Commands.h"
 #include "document/DocumentCommands.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
+#include "platform/qt/CoreText.h"
 #include "res/Strings.h"
 #include "settings/CTabSelchkPropSheet.h"
 #include "views/CK7TListFrame.h"
@@ -63,21 +66,28 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAcceptDrops(true);
     m_placement = k7t::RestorePlacement(*this, m_profile, QSize(kMinimumWidth, kMinimumHeight));
+    k7t::TraceStartup("frame: placement");
 
     m_history = new k7t::DocumentHistory(document, this);
     m_router = new k7t::CommandRouter(this, *m_history, m_documentLink.get(), this, &app, this);
+    k7t::TraceStartup("frame: actions");
     m_router->BuildMenus(menuBar());
+    k7t::TraceStartup("frame: menus");
+    k7t::AddLanguageMenu(*m_router, m_profile, m_ui);
     m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_router->BuildToolBar(m_toolBar);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+    k7t::TraceStartup("frame: toolbar");
     m_statusBar = new CColorStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     setStatusBar(m_statusBar);
+    k7t::TraceStartup("frame: status bar");
     m_windows = new FrameWindows(*this);
     m_recent = std::make_unique<k7t::RecentFiles>(m_profile, [this](int k) { return Action(cmd::FileMru1 + k); });
     CreatePanes();
     m_recent->Load();
+    k7t::TraceStartup("frame: recent files");
     const QByteArray state = QByteArray::fromBase64(QByteArray::fromStdString(settings::kToolBarState.Read(m_profile)));
     if (!state.isEmpty())
         restoreState(state);
@@ -86,7 +96,9 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     connect(m_history, &k7t::DocumentHistory::documentChanged, this, &CMainFrame::OnDocumentChanged);
     m_created = true;
     UpdateCommandStates();
+    k7t::TraceStartup("frame: command states");
     m_statusBar->FollowLockKeys();
+    k7t::TraceStartup("frame: lock keys");
 }
 
 CMainFrame::~CMainFrame()
@@ -125,7 +137,9 @@ void CMainFrame::CreatePanes()
     m_splitter->setObjectName(QStringLiteral("Splitter"));
     m_splitter->setChildrenCollapsible(false);
     m_treeView = new CK7TTreeView(*this, m_splitter);
+    k7t::TraceStartup("frame: tree");
     m_listFrame = new CK7TListFrame(*this, m_splitter);
+    k7t::TraceStartup("frame: lists");
     m_splitter->addWidget(m_treeView);
     m_splitter->addWidget(m_listFrame);
     m_splitter->setStretchFactor(0, 0);
@@ -238,7 +252,9 @@ void CMainFrame::UpdateFrameTexts()
         action->setIconText(QStringLiteral("COM%1").arg(n));
     }
     m_recent->Show();
-    const QString name = QString::fromStdString(m_document.GetTitle());
+    // A file's name as it is; the stand-in of a new document in the user's language.
+    const std::string title = m_document.GetTitle();
+    const QString name = title == k7t::kUntitled ? k7t::TrCore(title) : QString::fromStdString(title);
     setWindowTitle(
         QStringLiteral("%1[*] - %2").arg(name, QString::fromUtf8(k7t::LoadString(k7t::IDS_APP_NAME).data())));
     setWindowModified(m_document.IsModified());

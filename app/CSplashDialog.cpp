@@ -12,14 +12,14 @@ CSplashDialog* CSplashDialog::s_showing = nullptr;
 
 CSplashDialog::CSplashDialog(QWidget* frame) : QDialog(frame), m_frame(frame)
 {
-    setWindowTitle(QStringLiteral("Cloning Software For OZ-K7T"));
+    setWindowTitle(tr("Cloning Software For OZ-K7T"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(k7t::ProgramIcon().pixmap(48, 48));
-    auto* title = new QLabel(QStringLiteral("PR-K7T Rev.1.1"), this);
+    auto* title = new QLabel(tr("PR-K7T Rev.1.1"), this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);

@@ -9,8 +9,10 @@
 
 #include "app/AppIcons.h"
 #include "app/DocumentHistory.h"
+#include "app/Translations.h"
 #include "document/Commands.h"
 #include "document/DocumentCommands.h"
+#include "res/Strings.h"
 
 namespace k7t {
 
@@ -42,7 +44,7 @@ CommandRouter::CommandRouter(QWidget* window, DocumentHistory& history, CommandT
 {
     for (const CommandInfo& info : AllCommands()) {
         auto* action = new QAction(this);
-        QString text = ToQString(info.menuText);
+        QString text = TrCore(info.menuText);
         if (info.key == CommandKey::Shortcut)
             action->setShortcuts(Shortcuts(info.keys));
         else if (info.key == CommandKey::Shown && !text.isEmpty())
@@ -54,8 +56,10 @@ CommandRouter::CommandRouter(QWidget* window, DocumentHistory& history, CommandT
         // and the models; the ports' pictures stay on the toolbar.
         if (info.checkable)
             action->setIconVisibleInMenu(false);
-        action->setStatusTip(ToQString(CommandPrompt(info.id)));
-        const QString tip = ToQString(CommandTip(info.id));
+        // The prompt and the tip are translated together, as their string-table entry.
+        const QString entry = TrCore(LoadString(info.id));
+        action->setStatusTip(entry.section(QLatin1Char('\n'), 0, 0));
+        const QString tip = entry.section(QLatin1Char('\n'), 1);
         if (!tip.isEmpty())
             action->setToolTip(tip);
         // Looking an icon up in the desktop theme costs; only the toolbar's are needed
@@ -90,7 +94,7 @@ void CommandRouter::BuildMenus(QMenuBar* bar)
             continue;
         QMenu*& menu = menus[info.menu];
         if (!menu) {
-            menu = bar->addMenu(ToQString(MenuTitle(info.menu)));
+            menu = bar->addMenu(TrCore(MenuTitle(info.menu)));
             connect(menu, &QMenu::aboutToShow, this, &CommandRouter::LoadDeferredIcons);
             connect(menu, &QMenu::aboutToShow, this, &CommandRouter::UpdateStates);
         }
@@ -200,7 +204,7 @@ bool CommandRouter::Execute(int id)
 QString CommandRouter::StepText(int id) const
 {
     const CommandInfo* info = FindCommand(id);
-    QString text = info ? ToQString(info->menuText) : QString();
+    QString text = info ? TrCore(info->menuText) : QString();
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1String("...")))
         text.chop(3);

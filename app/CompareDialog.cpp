@@ -12,6 +12,7 @@ CompareDialog::CompareDialog(std::vector<k7t::Difference> differences, const QSt
 {
     setWindowTitle(tr("Compare with %1").arg(otherName));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_lines->setAccessibleName(tr("Differences"));
     m_lines->setColumnCount(4);
     m_lines->setHeaderLabels({tr("Place"), tr("Item"), tr("This document"), otherName});
     m_lines->setRootIsDecorated(false);

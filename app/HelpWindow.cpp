@@ -3,20 +3,18 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 #include "app/AppIcons.h"
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent), m_browser(new QTextBrowser(this))
 {
     setWindowTitle(tr("PR-K7T Help"));
     setWindowIcon(k7t::ProgramIcon());
+    m_browser->setAccessibleName(windowTitle());
     m_browser->setOpenExternalLinks(false);
     m_browser->setSearchPaths({QStringLiteral(":/help")});
     m_browser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_browser);
+    setCentralWidget(m_browser);
     auto* close = new QShortcut(QKeySequence::Close, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -21,9 +21,10 @@
 
 namespace {
 
+// lupdate files these texts under the class whose members call tr().
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("CMainFrame", text);
+    return QCoreApplication::translate("ListFileCommands", text);
 }
 
 // The table's name as the import plan knows it: a list's, or "Settings".
@@ -123,7 +124,7 @@ bool ListFileCommands::ImportCsv(const QString& path)
         const std::vector<std::string>& holds = plan->FileTables();
         const auto other = holds.size() == 1 ? k7t::FindList(holds.front()) : std::nullopt;
         if (!other) {
-            m_frame.Ui().MessageBox(plan->Error() + "\n\nNothing was imported.",
+            m_frame.Ui().MessageBox(plan->Error() + tr("\n\nNothing was imported.").toStdString(),
                                     k7t::mb::Ok | k7t::mb::IconExclamation);
             return false;
         }
@@ -138,7 +139,8 @@ bool ListFileCommands::ImportCsv(const QString& path)
         plan = std::make_unique<k7t::ImportPlan>(document, path.toStdString(), TableName(table), makerReserve);
     }
     if (plan->Verdict() == k7t::ImportVerdict::Unreadable || plan->Verdict() == k7t::ImportVerdict::OtherList) {
-        m_frame.Ui().MessageBox(plan->Error() + "\n\nNothing was imported.", k7t::mb::Ok | k7t::mb::IconExclamation);
+        m_frame.Ui().MessageBox(plan->Error() + tr("\n\nNothing was imported.").toStdString(),
+                                k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
     }
     const bool canApply =

@@ -71,6 +71,8 @@ PortSettingsDialog::PortSettingsDialog(k7t::Profile& profile, std::vector<Port> 
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
+    // Tab leaves the list for the next control; the arrows move between its cells.
+    m_table->setTabKeyNavigation(false);
     for (int row = 0; row < static_cast<int>(m_ports.size()); ++row) {
         const Port& port = m_ports[static_cast<std::size_t>(row)];
         const QString usb = port.vendorId >= 0 ? QStringLiteral("%1:%2")
@@ -109,7 +111,10 @@ PortSettingsDialog::PortSettingsDialog(k7t::Profile& profile, std::vector<Port> 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Serial ports found:"), this));
+    auto* found = new QLabel(tr("Serial ports found:"), this);
+    found->setBuddy(m_table);
+    m_table->setAccessibleName(found->text());
+    layout->addWidget(found);
     layout->addWidget(m_table, 1);
     layout->addWidget(assign);
     layout->addWidget(note);

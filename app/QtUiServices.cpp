@@ -14,6 +14,7 @@
 #include "app/CInformationDialog.h"
 #include "app/CMainFrame.h"
 #include "app/SignalTones.h"
+#include "app/Translations.h"
 #include "res/Strings.h"
 
 namespace k7t {
@@ -91,8 +92,8 @@ int QtUiServices::ShowBox(std::string_view text, unsigned style, std::string_vie
     if (waiting)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
 
-    QMessageBox box(IconOf(style), caption.empty() ? ToQString(LoadString(IDS_APP_NAME)) : ToQString(caption),
-                    ToQString(text), QMessageBox::NoButton, Parent());
+    QMessageBox box(IconOf(style), caption.empty() ? ToQString(LoadString(IDS_APP_NAME)) : TrCore(caption),
+                    TrCore(text), QMessageBox::NoButton, Parent());
     box.setTextFormat(Qt::PlainText);
     if (!details.isEmpty()) {
         box.setDetailedText(details);
@@ -155,7 +156,7 @@ QString QtUiServices::PromptFilePath(bool save, const QString& title, const QStr
 
 QString QtUiServices::PromptOpenPath()
 {
-    return PromptFilePath(false, QCoreApplication::translate("CK7TApp", "Open"), ToQString(kDataFileFilter));
+    return PromptFilePath(false, QCoreApplication::translate("CK7TApp", "Open"), TrCore(kDataFileFilter));
 }
 
 QString QtUiServices::PromptSavePath(const QString& title, const QString& currentPath)
@@ -164,7 +165,7 @@ QString QtUiServices::PromptSavePath(const QString& title, const QString& curren
                               : title != QLatin1String(kUntitled) ? title
                                                                   : QString();
     QString path =
-        PromptFilePath(true, QCoreApplication::translate("CK7TApp", "Save As"), ToQString(kDataFileFilter), suggested);
+        PromptFilePath(true, QCoreApplication::translate("CK7TApp", "Save As"), TrCore(kDataFileFilter), suggested);
     // A name without an extension gets ".zcf", whatever the dialog did.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".zcf");
@@ -174,7 +175,7 @@ QString QtUiServices::PromptSavePath(const QString& title, const QString& curren
 void QtUiServices::SetStatusText(std::string_view text)
 {
     if (m_frame)
-        m_frame->SetMessageText(ToQString(text));
+        m_frame->SetMessageText(TrCore(text));
 }
 
 void QtUiServices::BeginWaitCursor()
@@ -196,7 +197,7 @@ void QtUiServices::ProgressBegin(std::string_view caption)
     ProgressEnd();
     m_progress = new CCloneProgressDialog(m_frame);
     if (!caption.empty())
-        m_progress->setWindowTitle(ToQString(caption));
+        m_progress->setWindowTitle(TrCore(caption));
     m_progress->Begin();
     PumpMessages();
 }

@@ -1,20 +1,20 @@
 #include "app/SignalTones.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
 #include <QtEndian>
 
+#include <dlfcn.h>
+
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+
+#include "app/ToneOutput.h"
 
 namespace k7t {
 
 namespace {
-constexpr int kSampleRate = 48000;
+constexpr int kSampleRate = kToneSampleRate;
 constexpr double kAmplitude = 0.3 * 32767;
 constexpr int kFadeSamples = kSampleRate / 500;  // 2 ms: no click at either end
 
@@ -33,6 +33,28 @@ QByteArray SinePcm(int frequencyHz, int durationMs)
         out[i] = qToLittleEndian(static_cast<qint16>(kAmplitude * gain * std::sin(phase)));
     }
     return pcm;
+}
+
+// The sound module's entry: beside the program (the build tree), then in the module
+// folder of the installation it runs from. Loaded once and never unloaded (Qt's plugins
+// do not take well to that); null when it is missing or not this version's.
+MakeToneOutput SoundModuleEntry()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec)
+        return nullptr;
+    for (const fs::path& place :
+         {dir / K7T_SOUND_MODULE, (dir / K7T_MODULE_DIR / K7T_SOUND_MODULE).lexically_normal()}) {
+        if (!fs::is_regular_file(place, ec))
+            continue;
+        void* handle = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return nullptr;
+        return reinterpret_cast<MakeToneOutput>(::dlsym(handle, kMakeToneOutputSymbol));
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -74,23 +96,23 @@ void SignalTones::Stop()
 {
     m_queue.clear();
     m_segmentEnd.stop();
-    if (m_sink)
-        m_sink->stop();
+    if (m_output)
+        m_output->Stop();
 }
 
 void SignalTones::StartNext()
 {
     if (m_queue.empty()) {
-        if (m_sink)
-            m_sink->stop();
+        if (m_output)
+            m_output->Stop();
         return;
     }
     const Segment segment = m_queue.front();
     m_queue.pop_front();
     if (segment.frequencyHz > 0)
         Sound(segment);
-    else if (m_sink)
-        m_sink->stop();
+    else if (m_output)
+        m_output->Stop();
     m_segmentEnd.start(segment.durationMs);
 }
 
@@ -99,11 +121,7 @@ void SignalTones::Sound(const Segment& tone)
     if (!HaveSound()) {
         QApplication::beep();
     } else {
-        m_sink->stop();
-        m_buffer->close();
-        m_buffer->setData(SinePcm(tone.frequencyHz, tone.durationMs));
-        m_buffer->open(QIODevice::ReadOnly);
-        m_sink->start(m_buffer.get());
+        m_output->Play(SinePcm(tone.frequencyHz, tone.durationMs));
     }
     emit ToneStarted(tone.frequencyHz, tone.durationMs);
 }
@@ -116,28 +134,15 @@ bool SignalTones::HaveSound()
     // Without a display there is nobody to hear it; tests run there.
     if (QGuiApplication::platformName() == QLatin1String("offscreen") || qEnvironmentVariableIsSet("K7T_NO_SOUND"))
         return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return false;
-    m_sink = std::make_unique<QAudioSink>(device, format);
-    m_buffer = std::make_unique<QBuffer>();
-    m_haveSound = true;
-    return true;
+    const MakeToneOutput make = SoundModuleEntry();
+    m_output.reset(make ? make() : nullptr);
+    m_haveSound = m_output != nullptr;
+    return m_haveSound;
 }
 
 void SignalTones::ReleaseSound()
 {
-    if (m_sink) {
-        m_sink->stop();
-        m_sink.reset();
-    }
-    m_buffer.reset();
+    m_output.reset();
     m_haveSound = false;
 }
 

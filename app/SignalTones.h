@@ -6,10 +6,9 @@
 #include <deque>
 #include <memory>
 
-class QAudioSink;
-class QBuffer;
-
 namespace k7t {
+
+class ToneOutput;
 
 // The clone commands' signal tones, played as sine tones on the desktop's sound output;
 // the desktop bell where there is none. A pattern is queued and plays on its own, so the
@@ -47,8 +46,7 @@ private:
     QTimer m_segmentEnd;
     bool m_probed = false;
     bool m_haveSound = false;
-    std::unique_ptr<QAudioSink> m_sink;
-    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<ToneOutput> m_output;
 };
 
 }  // namespace k7t

@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace k7t {
@@ -21,6 +26,20 @@ namespace {
 constexpr quint32 kMagic = 0x4B375431;  // "K7T1"
 constexpr int kHandOverWaitMs = 2000;
 constexpr int kRetryMs = 250;
+// A path and its length field: far more than a message of ours needs.
+constexpr qsizetype kMaxMessage = 64 * 1024;
+
+// The socket's address; false when the path does not fit.
+bool AddressOf(const QString& name, sockaddr_un& address)
+{
+    const QByteArray path = QFile::encodeName(name);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
 
 QString DisplayName()
 {
@@ -46,8 +65,7 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close();
+    Close();
 }
 
 QString SingleInstance::ServerName()
@@ -62,58 +80,129 @@ bool SingleInstance::Serve(QWidget* window, OpenFile open)
 {
     m_window = window;
     m_open = std::move(open);
-    if (!m_server) {
-        m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::Accept);
-    }
+    Close();
     const QString name = ServerName();
+    sockaddr_un address{};
+    if (!AddressOf(name, address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
     // We hold the lock: a socket of that name is a crashed holder's, and nobody listens.
-    QLocalServer::removeServer(name);
-    return m_server->listen(name);
+    ::unlink(address.sun_path);
+    // Only this user may hand over; nobody can connect before listen().
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_listener = fd;
+    m_path = name;
+    m_accept = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(m_accept.get(), &QSocketNotifier::activated, this, &SingleInstance::Accept);
+    return true;
+}
+
+void SingleInstance::Close()
+{
+    while (!m_connections.empty())
+        Drop(m_connections.begin()->first);
+    m_accept.reset();
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        m_listener = -1;
+        QFile::remove(m_path);
+    }
 }
 
 bool SingleInstance::HandOver(const QString& file)
 {
-    QLocalSocket socket;
-    socket.connectToServer(ServerName());
-    if (!socket.waitForConnected(kHandOverWaitMs))
+    sockaddr_un address{};
+    if (!AddressOf(ServerName(), address))
         return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const timeval wait{kHandOverWaitMs / 1000, (kHandOverWaitMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << kMagic << (file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath());
-    socket.write(message);
-    if (!socket.waitForBytesWritten(kHandOverWaitMs))
-        return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kHandOverWaitMs);
-    return true;
+    // A socket file with nobody listening (a crashed holder's) refuses the connection.
+    bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    for (qsizetype done = 0; sent && done < message.size();) {
+        const ssize_t n =
+            ::send(fd, message.constData() + done, static_cast<std::size_t>(message.size() - done), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        sent = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    // What was sent is delivered after the close: the running program may be busy.
+    ::close(fd);
+    return sent;
 }
 
 void SingleInstance::Accept()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        Connection& connection = m_connections[fd];
+        connection.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(connection.notifier.get(), &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
         // The whole message may have come with the connection.
-        if (socket->bytesAvailable() > 0)
-            Read(socket);
+        Read(fd);
     }
 }
 
-void SingleInstance::Read(QLocalSocket* socket)
+void SingleInstance::Read(int fd)
 {
-    QDataStream in(socket);
-    in.startTransaction();
+    const auto it = m_connections.find(fd);
+    if (it == m_connections.end())
+        return;
+    QByteArray& received = it->second.received;
+    char buffer[4096];
+    bool ended = false;
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            received.append(buffer, n);
+            if (received.size() > kMaxMessage) {
+                ended = true;
+                break;
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+    }
+    QDataStream in(received);
     quint32 magic = 0;
     QString file;
     in >> magic >> file;
-    if (!in.commitTransaction())
-        return;  // the rest is still on its way
-    if (magic == kMagic)
-        Take(file);
-    socket->disconnectFromServer();
+    if (in.status() == QDataStream::Ok) {
+        Drop(fd);
+        if (magic == kMagic)
+            Take(file);
+        return;
+    }
+    // Otherwise the rest is still on its way, unless the sender has gone.
+    if (ended)
+        Drop(fd);
+}
+
+void SingleInstance::Drop(int fd)
+{
+    const auto it = m_connections.find(fd);
+    if (it == m_connections.end())
+        return;
+    it->second.notifier.reset();
+    ::close(fd);
+    m_connections.erase(it);
 }
 
 void SingleInstance::Take(const QString& file)

@@ -6,9 +6,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QWidget;
 
 namespace k7t {
@@ -17,6 +18,8 @@ namespace k7t {
 // nothing) through a local socket named per user and display, and goes; the running one
 // raises its window and opens the file as File > Open does. The socket lives in the
 // user's runtime directory, beside the single-instance lock that decides who serves.
+// Plain POSIX sockets: Qt's network library and what it loads (Kerberos, proxies) would
+// cost every start some milliseconds and a megabyte for this one small message.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -40,12 +43,22 @@ public:
     QString PendingFile() const { return m_pending; }
 
 private:
+    struct Connection {
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray received;
+    };
+
     void Accept();
-    void Read(QLocalSocket* socket);
+    void Read(int fd);
+    void Drop(int fd);
+    void Close();
     void Take(const QString& file);
     void OpenWhenFree();
 
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    QString m_path;
+    std::unique_ptr<QSocketNotifier> m_accept;
+    std::map<int, Connection> m_connections;
     QPointer<QWidget> m_window;
     OpenFile m_open;
     QString m_pending;

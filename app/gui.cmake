@@ -1,33 +1,76 @@
 # The desktop program pr-k7t: application, main frame, status bar and the Qt user
 # interface services from app/, the lists and tree from views/, the settings sheet from
 # settings/, all in the static library k7tgui.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport Network)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport)
+include(GNUInstallDirs)
 find_package(X11 REQUIRED)
 
 add_library(k7tgui STATIC)
 set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg Qt6::SerialPort
-  Qt6::Multimedia Qt6::PrintSupport Qt6::Network X11::X11)
+  Qt6::PrintSupport X11::X11 ${CMAKE_DL_LIBS})
 # Every source of app/ but the program's entry point.
 file(GLOB k7t_gui_app_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(REMOVE_ITEM k7t_gui_app_sources ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_sources(k7tgui PRIVATE ${k7t_gui_app_sources})
 set_target_properties(k7tgui PROPERTIES LINKER_LANGUAGE CXX)
+
+# The signal tones' sound output (Qt Multimedia) is a module that the program loads when
+# the first tone sounds, so that a start does not load the sound libraries. It sits
+# beside the program in the build tree and in the modules' folder once installed (the
+# same folder and rule as the command-line tool's modules).
+if(NOT DEFINED K7T_MODULE_INSTALL_DIR)
+  if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+    set(K7T_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/pr-k7t CACHE STRING
+      "Folder of the programs' modules, relative to the installation prefix")
+  else()
+    set(K7T_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/pr-k7t CACHE STRING
+      "Folder of the programs' modules, relative to the installation prefix")
+  endif()
+endif()
+file(RELATIVE_PATH k7t_gui_module_dir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+  ${CMAKE_INSTALL_PREFIX}/${K7T_MODULE_INSTALL_DIR})
+add_library(pr-k7t-sound MODULE ${CMAKE_CURRENT_LIST_DIR}/sound/ToneOutputModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToneOutput.h)
+set_target_properties(pr-k7t-sound PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+target_include_directories(pr-k7t-sound PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(pr-k7t-sound PRIVATE k7t_options Qt6::Multimedia)
+target_link_options(pr-k7t-sound PRIVATE -Wl,--no-undefined)
+install(TARGETS pr-k7t-sound LIBRARY DESTINATION ${K7T_MODULE_INSTALL_DIR})
+target_compile_definitions(k7tgui PRIVATE K7T_MODULE_DIR="${k7t_gui_module_dir}"
+  K7T_SOUND_MODULE="$<TARGET_FILE_NAME:pr-k7t-sound>")
 # The program's own icons and help page, compiled in. The target form links the
 # resources into every executable that links the static library.
 file(GLOB k7t_icon_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/icons/*.svg)
 qt_add_resources(k7tgui k7t_resources PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/res
   FILES ${k7t_icon_files} ${CMAKE_SOURCE_DIR}/res/help/index.html)
+# The desktop's catalogues, compiled and linked in under :/i18n. lupdate reads the Qt code
+# and the core's tables, whose texts are marked with K7T_TR_NOOP; the command-line tool
+# stays English. No line numbers in the catalogues: they would change with every edit.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+set(k7t_languages fr nl de ja)
+set(k7t_ts_files)
+foreach(language ${k7t_languages})
+  list(APPEND k7t_ts_files ${CMAKE_SOURCE_DIR}/res/translations/pr-k7t_${language}.ts)
+endforeach()
+set(k7t_tr_sources)
+foreach(dir app views settings document res model clone platform)
+  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  list(APPEND k7t_tr_sources ${dir_sources})
+endforeach()
+qt_add_translations(k7tgui TS_FILES ${k7t_ts_files} RESOURCE_PREFIX /i18n SOURCES ${k7t_tr_sources}
+  LUPDATE_OPTIONS -I ${CMAKE_SOURCE_DIR} -tr-function-alias QT_TRANSLATE_NOOP+=K7T_TR_NOOP -locations none)
 if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   return()
 endif()
 
 add_executable(pr-k7t ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(pr-k7t PRIVATE k7tgui)
+add_dependencies(pr-k7t pr-k7t-sound)
 target_compile_definitions(pr-k7t PRIVATE K7T_VERSION="${PROJECT_VERSION}")
 set_target_properties(pr-k7t PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
-include(GNUInstallDirs)
 install(TARGETS pr-k7t RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(k7t_desktop ${CMAKE_SOURCE_DIR}/res/desktop)
 install(FILES ${k7t_desktop}/org.ozra.PRK7T.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

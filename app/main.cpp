@@ -8,12 +8,16 @@
 #include "app/CK7TApp.h"
 #include "app/CK7TCommandLineInfo.h"
 #include "app/CMainFrame.h"
+#include "app/StartupTrace.h"
+#include "app/Translations.h"
+#include "platform/qt/QtProfile.h"
 
 namespace {
 
 // For bench/gui_start.sh: K7T_BENCH_LAUNCH_NS holds the wall-clock time at which the
 // script launched the program; at the main window's first paint the program prints the
-// time since then and its resident memory, and quits.
+// time since then and its resident memory, and quits. Without it (0) the probe only marks
+// the start-up trace.
 class FirstPaintProbe final : public QObject {
 public:
     explicit FirstPaintProbe(qint64 launchNs) : m_launchNs(launchNs) {}
@@ -23,7 +27,11 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            QTimer::singleShot(0, qApp, [this] { Report(); });
+            QTimer::singleShot(0, qApp, [this] {
+                k7t::TraceStartup("first paint");
+                if (m_launchNs != 0)
+                    Report();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -56,6 +64,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    k7t::TraceStartup("main");
     // --help and --version answer from a terminal or a build machine without a display,
     // so before QApplication, which cannot be made without one.
     QStringList early;
@@ -72,14 +81,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("PR-K7T"));
     QApplication::setApplicationVersion(QStringLiteral(K7T_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.ozra.PRK7T"));
+    k7t::TraceStartup("QApplication");
 
     CK7TApp app;
+    k7t::TraceStartup("app object");
+    k7t::InstallTranslations(app.Profile());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     std::unique_ptr<FirstPaintProbe> probe;
-    if (const QByteArray launch = qgetenv("K7T_BENCH_LAUNCH_NS"); !launch.isEmpty())
+    const QByteArray launch = qgetenv("K7T_BENCH_LAUNCH_NS");
+    if (!launch.isEmpty() || k7t::StartupTraceEnabled())
         probe = std::make_unique<FirstPaintProbe>(launch.toLongLong());
-    const CK7TApp::StartResult started = app.Start(arguments, !probe);
+    const CK7TApp::StartResult started = app.Start(arguments, launch.isEmpty());
     if (started != CK7TApp::StartResult::Running)
         return CK7TApp::ExitStatus(started);
     if (probe) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times `pr-k7t-cli get FILE PATH` end to end (process start, settings, document, file,
 # lookup, output) side by side with a program that only starts QtCore, run in turns so
-# that both see the same machine. Goal: get within 1.3 times the QtCore start.
+# that both see the same machine. Goal: get within 1.2 times the QtCore start.
 #   bench/cli_get.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,4 +41,4 @@ median() { sort -n "$1" | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) 
 get_us=$(median "$work/get")
 qt_us=$(median "$work/qt")
 awk -v g="$get_us" -v q="$qt_us" -v n="$runs" 'BEGIN {
-  printf "runs %d each, medians: get %.2f ms, QtCore start %.2f ms, ratio %.2f (goal 1.30)\n", n, g / 1000, q / 1000, g / q }'
+  printf "runs %d each, medians: get %.2f ms, QtCore start %.2f ms, ratio %.2f (goal 1.20)\n", n, g / 1000, q / 1000, g / q }'

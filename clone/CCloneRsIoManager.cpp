@@ -86,8 +86,8 @@ void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneRe
         ui.SetStatusText(k7t::LoadString(report.statusId));
         if (report.boxId == 0)
             return;
-        const std::string text =
-            detail.empty() ? k7t::LoadString(report.boxId) : k7t::LoadString(report.boxId) + "\n\n" + detail;
+        const std::string box = k7t::Translated(k7t::LoadString(report.boxId));
+        const std::string text = detail.empty() ? box : box + "\n\n" + detail;
         if (result == CloneResult::PortUnavailable)
             ui.MessageBoxWithDetails(text, report.style, portDetails);
         else
@@ -412,8 +412,8 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
     m_pProtocol->SetReadTotal((imageSize + 15) / 16);
 
     if (k7t::DocumentLink* document = m_pCloneManager->GetDocument(); document && document->IsModified()) {
-        const std::string question =
-            k7t::LoadString(k7t::IDS_READ_FROM_TRANSCEIVER) + "," + k7t::LoadString(k7t::IDS_DATA_HAS_BEEN_EDITED);
+        const std::string question = k7t::Translated(k7t::LoadString(k7t::IDS_READ_FROM_TRANSCEIVER)) + "," +
+                                     k7t::Translated(k7t::LoadString(k7t::IDS_DATA_HAS_BEEN_EDITED));
         if (ui.MessageBox(question, k7t::mb::OkCancel) != k7t::answer::Ok)
             return CloneResult::Cancelled;
     }
@@ -446,7 +446,8 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
     ShowReport(ui, kReadReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
     if (backupFailed)
-        ui.MessageBox(WithReason(k7t::kReadBackupFailed, backupError), k7t::mb::Ok | k7t::mb::IconExclamation);
+        ui.MessageBox(WithReason(k7t::Translated(k7t::kReadBackupFailed), backupError),
+                      k7t::mb::Ok | k7t::mb::IconExclamation);
 
     if (result == CloneResult::Ok) {
         if (CModelManager* model = m_pCloneManager->GetModelManager())
@@ -540,25 +541,27 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
 void CCloneRsIoManager::ReportWrite(CloneResult result)
 {
     k7t::UiServices& ui = Ui();
-    const std::string succeeded = k7t::LoadString(k7t::IDS_CLONE_WRITE_SUCCEEDED);
+    const std::string succeeded = k7t::Translated(k7t::LoadString(k7t::IDS_CLONE_WRITE_SUCCEEDED));
+    const std::string verified = k7t::Translated(k7t::kVerified);
     constexpr unsigned kNote = k7t::mb::Ok | k7t::mb::IconExclamation;
     switch (m_lastVerify.outcome) {
     case Verify::NotRun:
         ShowReport(ui, kWriteReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
         return;
     case Verify::Verified:
-        ui.SetStatusText(k7t::LoadString(k7t::IDS_CLONING_COMPLETED) + " " + k7t::kVerified);
-        ui.MessageBox(succeeded + "\n " + k7t::kVerified + "\n", k7t::mb::Ok);
+        ui.SetStatusText(k7t::Translated(k7t::LoadString(k7t::IDS_CLONING_COMPLETED)) + " " + verified);
+        ui.MessageBox(succeeded + "\n " + verified + "\n", k7t::mb::Ok);
         return;
     case Verify::Failed:
         ui.SetStatusText(k7t::kNotVerifiedStatus);
         ui.MessageBox(
-            succeeded + "\n" + WithReason(k7t::kNotVerified, m_strLocalError.empty() ? "" : "\n" + m_strLocalError),
+            succeeded + "\n" +
+                WithReason(k7t::Translated(k7t::kNotVerified), m_strLocalError.empty() ? "" : "\n" + m_strLocalError),
             kNote);
         return;
     case Verify::Cancelled:
         ui.SetStatusText(k7t::kNotVerifiedStatus);
-        ui.MessageBox(succeeded + "\n" + k7t::kVerifyCancelled, kNote);
+        ui.MessageBox(succeeded + "\n" + k7t::Translated(k7t::kVerifyCancelled), kNote);
         return;
     case Verify::Differs:
         break;
@@ -569,10 +572,12 @@ void CCloneRsIoManager::ReportWrite(CloneResult result)
     for (std::size_t i = 0; i < m_lastVerify.differences.size() && i < kShown; ++i)
         places += " " + k7t::FormatDifference(m_lastVerify.differences[i]) + "\n";
     if (m_lastVerify.differences.size() > kShown)
-        places += " ... and " + std::to_string(m_lastVerify.differences.size() - kShown) + " more\n";
+        places += WithReason(k7t::Translated(K7T_TR_NOOP("Core", " ... and %1 more")),
+                             std::to_string(m_lastVerify.differences.size() - kShown)) +
+                  "\n";
     if (!places.empty())
         places.pop_back();
-    std::string text = k7t::kVerifyDiffers;
+    std::string text = k7t::Translated(k7t::kVerifyDiffers);
     if (const auto at = text.find("%2"); at != std::string::npos)
         text.replace(at, 2, m_lastVerify.backup.empty() ? m_strLocalError : m_lastVerify.backup);
     text = WithReason(text, places);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Translatable.h"
+
 namespace k7t {
 class UiServices;
 }
@@ -18,11 +20,11 @@ public:
     static constexpr std::size_t kMaxReadChunk = 256;
 
     // Texts of the failures, blanks included, as the radio's software has always shown them.
-    static constexpr const char* kNotOpen = " not Open ";
-    static constexpr const char* kInvalidSetting = " invarid setting ";
-    static constexpr const char* kWriteError = " write error ";
-    static constexpr const char* kReadError = " read error ";
-    static constexpr const char* kErrorCaption = " COM Port Error    ";
+    static constexpr const char* kNotOpen = K7T_TR_NOOP("Core", " not Open ");
+    static constexpr const char* kInvalidSetting = K7T_TR_NOOP("Core", " invarid setting ");
+    static constexpr const char* kWriteError = K7T_TR_NOOP("Core", " write error ");
+    static constexpr const char* kReadError = K7T_TR_NOOP("Core", " read error ");
+    static constexpr const char* kErrorCaption = K7T_TR_NOOP("Core", " COM Port Error    ");
 
     // `ui` receives the failure boxes of the base ReportError; none are shown without one.
     explicit CSerialPort(k7t::UiServices* ui = nullptr);

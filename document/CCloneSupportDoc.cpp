@@ -203,7 +203,8 @@ bool CCloneSupportDoc::SaveModified()
 {
     if (!IsModified())
         return true;
-    const std::string question = Replace(k7t::kSaveChangesQuestion, "%1", GetTitle());
+    const std::string question = Replace(k7t::Translated(k7t::kSaveChangesQuestion), "%1",
+                                         m_strPathName.empty() ? k7t::Translated(k7t::kUntitled) : GetTitle());
     switch (m_pCloneManager->Ui().MessageBox(question, k7t::mb::YesNoCancel | k7t::mb::IconQuestion)) {
     case k7t::answer::Yes:
         return FileSave();

@@ -43,6 +43,18 @@ std::string Escape(std::string_view text)
     return out;
 }
 
+// A template in the reader's language with its "%1" and "%2" filled in; the values are
+// escaped, the template too.
+std::string Filled(std::string_view text, std::string_view first, std::string_view second = {})
+{
+    std::string out = Escape(Translated(text));
+    for (const auto& [mark, value] : {std::pair{"%1", first}, std::pair{"%2", second}}) {
+        if (const auto at = out.find(mark); at != std::string::npos)
+            out.replace(at, 2, Escape(value));
+    }
+    return out;
+}
+
 std::string Trim(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -57,7 +69,7 @@ void Head(std::ostringstream& out, std::span<const ListColumn> columns)
     out << "<thead><tr>";
     for (const ListColumn& column : columns) {
         if (!column.title.empty())
-            out << "<th align=\"left\">" << Escape(Trim(column.title)) << "&nbsp;&nbsp;&nbsp;</th>";
+            out << "<th align=\"left\">" << Escape(Trim(Translated(column.title))) << "&nbsp;&nbsp;&nbsp;</th>";
     }
     out << "</tr></thead>\n";
 }
@@ -119,7 +131,7 @@ void AddGroup(SettingColumn& column, int title)
 {
     if (!column.empty())
         column.push_back({});
-    if (const std::string& text = LoadString(title); !text.empty())
+    if (const std::string text = Translated(LoadString(title)); !text.empty())
         column.push_back({text, {}, true});
 }
 
@@ -127,7 +139,7 @@ void AddGroup(SettingColumn& column, int title)
 // them, with the page's labels and value texts.
 void SettingsPageTable(std::ostringstream& out, const CNode* root, SettingsPage page)
 {
-    out << "<h3>" << Escape(Trim(SettingsPageCaption(page))) << "</h3>\n";
+    out << "<h3>" << Escape(Trim(Translated(SettingsPageCaption(page)))) << "</h3>\n";
     SettingColumn columns[2];
     SettingColumn below;
     int group = -1;
@@ -149,7 +161,7 @@ void SettingsPageTable(std::ostringstream& out, const CNode* root, SettingsPage 
                 AddGroup(column, frame.title);
             }
         }
-        std::string label = Escape(LoadString(row.label));
+        std::string label = Escape(Translated(LoadString(row.label)));
         if (row.indented)
             label.insert(0, "&nbsp;&nbsp;&nbsp;&nbsp;");
         column.push_back({label, SettingValueText(row, root)});
@@ -173,14 +185,17 @@ std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header)
            "10pt; margin-top: 10pt; margin-bottom: 3pt; }"
            "th { border-bottom: 1px solid black; }"
            "</style></head><body>\n";
-    out << "<h1>OZ-K7T channel plan</h1>\n<p>File: " << Escape(header.fileName)
-        << " &nbsp;&nbsp; Destination: " << Escape(header.destination) << " &nbsp;&nbsp; Date: " << Escape(header.date)
-        << "</p>\n";
+    out << "<h1>" << Filled(K7T_TR_NOOP("Core", "OZ-K7T channel plan"), {}) << "</h1>\n<p>"
+        << Filled(K7T_TR_NOOP("Core", "File: %1"), header.fileName) << " &nbsp;&nbsp; "
+        << Filled(K7T_TR_NOOP("Core", "Destination: %1"), header.destination) << " &nbsp;&nbsp; "
+        << Filled(K7T_TR_NOOP("Core", "Date: %1"), header.date) << "</p>\n";
 
     const std::size_t memoryCells = kMemoryChannelColumns.size() - 1;  // the filler column stays out
     for (int group = 0; group < static_cast<int>(kChannelGroupNames.size()); ++group) {
-        out << "<h2>" << kChannelGroupNames[static_cast<std::size_t>(group)] << " CH (" << ChannelsInUse(root, group)
-            << " in use)</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
+        out << "<h2>"
+            << Filled(K7T_TR_NOOP("Core", "%1 CH (%2 in use)"), kChannelGroupNames[static_cast<std::size_t>(group)],
+                      std::to_string(ChannelsInUse(root, group)))
+            << "</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
         Head(out, std::span(kMemoryChannelColumns).first(memoryCells));
         for (int row = 0; row < kMemoryChannelRows; ++row) {
             if (IsChannelInUse(root, group, row))
@@ -201,7 +216,7 @@ std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header)
         Row(out, WeatherChannelRow(root, w), 3);
     out << "</table>\n";
 
-    out << "<h2>Settings</h2>\n";
+    out << "<h2>" << Filled(K7T_TR_NOOP("Core", "Settings"), {}) << "</h2>\n";
     for (int page = 0; page < kSettingsPageCount; ++page) {
         if (page != static_cast<int>(SettingsPage::MakerReserved) || header.makerReserve)
             SettingsPageTable(out, root, static_cast<SettingsPage>(page));

@@ -5,6 +5,7 @@
 
 #include "document/SettingNumbers.h"
 #include "model/CNode.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -15,8 +16,9 @@ using enum GroupShape;
 using enum SettingKind;
 using enum NumberFormat;
 
-constexpr std::array<std::string_view, kSettingsPageCount> kCaptions = {" Common ", " ATIS Code ", " Expert ",
-                                                                        " Maker Reserved "};
+constexpr std::array<std::string_view, kSettingsPageCount> kCaptions = {
+    K7T_TR_NOOP("Core", " Common "), K7T_TR_NOOP("Core", " ATIS Code "), K7T_TR_NOOP("Core", " Expert "),
+    K7T_TR_NOOP("Core", " Maker Reserved ")};
 
 // The group frames; rows name them by index, in the order of kGroups.
 enum Group : int {

@@ -1,5 +1,6 @@
 #include "model/CK7TRadioDataManager.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -365,25 +366,6 @@ CNode* NextChild(const CNode* parent, std::string_view name, std::size_t& next)
 constexpr std::size_t kPriorityAt = kChannelsPerGroup;
 constexpr std::size_t kCallAt = kChannelsPerGroup + 1;
 
-// `hint`: where the tree was built to hold the child (see CNode::GetChild).
-void SetChildValue(CNode* parent, std::string_view name, int value, std::size_t hint = 0)
-{
-    if (CNode* child = parent ? parent->GetChild(name, hint) : nullptr)
-        child->SetValue(value);
-}
-
-int ChildValue(const CNode* parent, std::string_view name, std::size_t hint = 0)
-{
-    const CNode* child = parent ? parent->GetChild(name, hint) : nullptr;
-    return child ? child->GetValue() : 0;
-}
-
-std::string ChildText(const CNode* parent, std::string_view name)
-{
-    const CNode* child = parent ? parent->GetChild(name) : nullptr;
-    return child ? child->GetText() : std::string();
-}
-
 // `length` bytes, ended early by a zero byte.
 std::string ReadText(const CEepromImage& image, std::uint32_t address, int length)
 {
@@ -521,6 +503,121 @@ CModelManager* ModelManager(const CCloneManagerObject& manager)
 
 // ---------------------------------------------------------------------------------
 
+// The nodes of one tree that Decode and Encode move, each as a look-up by name would find
+// it (null where that finds none).
+struct CK7TRadioDataManager::Layout {
+    struct Channel {
+        CNode* node = nullptr;
+        std::array<CNode*, CK7TMchNode::kAttributeCount> attributes{};
+    };
+    struct Group {
+        CNode* node = nullptr;
+        std::array<Channel, kChannelsPerGroup> channels;
+        CNode* priority = nullptr;
+        CNode* call = nullptr;
+    };
+    struct Comment {
+        CNode* node = nullptr;
+        const CK7TMchNameNode* name = nullptr;  // the node when it is a channel comment
+    };
+    struct Free {
+        CNode* node = nullptr;
+        CNode* name = nullptr;
+        CNode* rx = nullptr;
+        CNode* tx = nullptr;
+    };
+    struct Weather {
+        CNode* node = nullptr;
+        CNode* atr = nullptr;
+        CNode* comment = nullptr;
+    };
+
+    CNodeBase::ShapeStamp shape;
+    CNode* channels = nullptr;
+    std::array<Group, 3> groups;  // image order: USA, INT, CAN
+    CNode* memory = nullptr;
+    CNode* comments = nullptr;
+    std::array<Comment, kChannelsPerGroup> comment;
+    CNode* free = nullptr;
+    std::array<Free, kFreeChannels> freeChannels;
+    CNode* weather = nullptr;
+    std::array<Weather, kWeatherChannels> weatherChannels;
+    std::vector<CNode*> settings;  // one per row of kSettingsMap, in order
+
+    void Find(CNode* root)
+    {
+        FindChannels(root);
+        FindOthers(root);
+    }
+    // The memory channels and their comments.
+    void FindChannels(CNode* root);
+    // The rest; then the layout holds for the tree's present shape.
+    void FindOthers(CNode* root);
+};
+
+void CK7TRadioDataManager::Layout::FindChannels(CNode* root)
+{
+    channels = root->GetChild("CH");
+    for (int g = 0; g < 3; ++g) {
+        Group& group = groups[static_cast<std::size_t>(g)];
+        group = Group{};
+        group.node = channels ? channels->GetChild(kImageGroups[g].name) : nullptr;
+        if (!group.node)
+            continue;
+        for (int n = 0; n < kChannelsPerGroup; ++n) {
+            Channel& channel = group.channels[static_cast<std::size_t>(n)];
+            channel.node = NumberedChild(group.node, n);
+            for (std::size_t a = 0; channel.node && a < CK7TMchNode::kAttributeCount; ++a)
+                channel.attributes[a] = channel.node->GetChild(CK7TMchNode::kAttributeNames[a], a);
+        }
+        group.priority = group.node->GetChild("PRIOCH", kPriorityAt);
+        group.call = group.node->GetChild("CALLCH", kCallAt);
+    }
+
+    comments = root->GetChild("CHCOMMENT");
+    for (int n = 0; n < kChannelsPerGroup; ++n) {
+        CNode* node = NumberedChild(comments, n);
+        comment[static_cast<std::size_t>(n)] = {node, dynamic_cast<const CK7TMchNameNode*>(node)};
+    }
+}
+
+void CK7TRadioDataManager::Layout::FindOthers(CNode* root)
+{
+    memory = channels ? channels->GetChild("MEMOCH") : nullptr;
+
+    free = root->GetChild("FREECH");
+    for (int n = 0; n < kFreeChannels; ++n) {
+        Free& channel = freeChannels[static_cast<std::size_t>(n)];
+        channel = Free{};
+        channel.node = NumberedChild(free, n);
+        if (channel.node) {
+            channel.name = channel.node->GetChild("NAME");
+            channel.rx = channel.node->GetChild("RXFREQ");
+            channel.tx = channel.node->GetChild("TXFREQ");
+        }
+    }
+
+    weather = root->GetChild("WXCH");
+    for (int n = 0; n < kWeatherChannels; ++n) {
+        Weather& channel = weatherChannels[static_cast<std::size_t>(n)];
+        channel = Weather{};
+        channel.node = NumberedChild(weather, n);
+        if (channel.node) {
+            channel.atr = channel.node->GetChild("ATR");
+            channel.comment = channel.node->GetChild("COMMENT");
+        }
+    }
+
+    settings.clear();
+    for (const MapSection& section : kSettingsMap) {
+        CNode* parent = SectionNode(root, section);
+        std::size_t next = 0;
+        for (const MapRow& row : section.rows)
+            settings.push_back(parent ? NextChild(parent, row.name, next) : nullptr);
+    }
+    shape = CNodeBase::CurrentShape();
+}
+
 // About the size of the whole tree, so that it takes one block.
 constexpr std::size_t kArenaSize = 1 << 20;
 
@@ -548,25 +645,41 @@ T* CK7TRadioDataManager::Create(CNode* parent, std::string_view name)
 
 void CK7TRadioDataManager::BuildTree()
 {
+    const CNodeBase::CountBatch batch;
     CNode* root = GetRoot();
     m_register.reserve(1200);
+    // The memory channels go into the layout as they are made; the rest is looked up.
+    m_layout = std::make_unique<Layout>();
+    Layout& layout = *m_layout;
 
     // First, so that each memory channel can link to its comment when it is created.
     CNode* comments = Create<CNode>(root, "CHCOMMENT");
+    layout.comments = comments;
     comments->ReserveChildren(kChannelsPerGroup);
-    for (int n = 0; n < kChannelsPerGroup; ++n)
-        Create<CK7TMchNameNode>(comments, k7t::ChannelNameText(n).View());
+    for (int n = 0; n < kChannelsPerGroup; ++n) {
+        auto* comment = Create<CK7TMchNameNode>(comments, k7t::ChannelNameText(n).View());
+        layout.comment[static_cast<std::size_t>(n)] = {comment, comment};
+    }
 
     CNode* channels = Create<CNode>(root, "CH");
+    layout.channels = channels;
     for (std::string_view groupName : kChildGroups) {
         CNode* group = Create<CNode>(channels, groupName);
+        const auto image = std::find_if(std::begin(kImageGroups), std::end(kImageGroups),
+                                        [&](const ImageGroup& g) { return g.name == groupName; });
+        Layout::Group& laid = layout.groups[static_cast<std::size_t>(image - std::begin(kImageGroups))];
+        laid.node = group;
         group->ReserveChildren(kChannelsPerGroup + 2);
         for (int n = 0; n < kChannelsPerGroup; ++n) {
             auto* channel = Create<CK7TMchNode>(group, k7t::ChannelNameText(n).View());
-            channel->SetNameNode(static_cast<CK7TMchNameNode*>(comments->Children()[static_cast<std::size_t>(n)]));
+            channel->SetNameNode(static_cast<CK7TMchNameNode*>(layout.comment[static_cast<std::size_t>(n)].node));
+            Layout::Channel& entry = laid.channels[static_cast<std::size_t>(n)];
+            entry.node = channel;
+            for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a)
+                entry.attributes[a] = channel->GetAttribute(static_cast<CK7TMchNode::Attribute>(a));
         }
-        Create<CNumNode>(group, "PRIOCH");
-        Create<CNumNode>(group, "CALLCH");
+        laid.priority = Create<CNumNode>(group, "PRIOCH");
+        laid.call = Create<CNumNode>(group, "CALLCH");
     }
     Create<CNumNode>(channels, "MEMOCH");
 
@@ -603,6 +716,7 @@ void CK7TRadioDataManager::BuildTree()
     addSettings(Create<CNode>(common, "SETMODE"), kSetModeSettings);
     addSettings(Create<CNode>(root, "ATIS"), kAtisSettings);
     addSettings(Create<CNode>(root, "MakerReserved"), kMakerSettings);
+    layout.FindOthers(root);
 }
 
 bool CK7TRadioDataManager::IsStored(const std::vector<std::string>& names)
@@ -621,73 +735,77 @@ bool CK7TRadioDataManager::IsStored(const std::vector<std::string>& names)
     return true;
 }
 
+const CK7TRadioDataManager::Layout& CK7TRadioDataManager::LayoutOf(CNode* root, std::unique_ptr<Layout>& scratch)
+{
+    if (root == GetRoot()) {
+        if (!m_layout)
+            m_layout = std::make_unique<Layout>();
+        if (m_layout->shape != CNodeBase::CurrentShape())
+            m_layout->Find(root);
+        return *m_layout;
+    }
+    scratch = std::make_unique<Layout>();
+    scratch->Find(root);
+    return *scratch;
+}
+
 int CK7TRadioDataManager::Decode(CNode* root, const CEepromImage& image)
 {
     if (!root)
         return 1;
-    CNode* channels = root->GetChild("CH");
+    std::unique_ptr<Layout> scratch;
+    const Layout& layout = LayoutOf(root, scratch);
 
     for (int g = 0; g < 3; ++g) {
-        const ImageGroup& ig = kImageGroups[g];
-        CNode* group = channels ? channels->GetChild(ig.name) : nullptr;
-        if (!group)
+        const Layout::Group& group = layout.groups[static_cast<std::size_t>(g)];
+        if (!group.node)
             continue;
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            CNode* channel = NumberedChild(group, n);
-            if (!channel)
-                continue;
-            const std::uint32_t flags = ig.base + static_cast<std::uint32_t>(n);
+            const Layout::Channel& channel = group.channels[static_cast<std::size_t>(n)];
+            const std::uint32_t flags = kImageGroups[g].base + static_cast<std::uint32_t>(n);
             for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a)
-                if (CNode* attribute = channel->GetChild(CK7TMchNode::kAttributeNames[a], a))
+                if (CNode* attribute = channel.attributes[a])
                     attribute->SetValue(image.GetBit(flags, kAttributeBits[a]));
         }
-        SetChildValue(group, "PRIOCH", image.GetByte(kPriorityChannel + static_cast<std::uint32_t>(g)), kPriorityAt);
-        SetChildValue(group, "CALLCH", image.GetByte(kCallChannel + static_cast<std::uint32_t>(g)), kCallAt);
+        if (group.priority)
+            group.priority->SetValue(image.GetByte(kPriorityChannel + static_cast<std::uint32_t>(g)));
+        if (group.call)
+            group.call->SetValue(image.GetByte(kCallChannel + static_cast<std::uint32_t>(g)));
     }
-    SetChildValue(channels, "MEMOCH", image.GetByte(kMemoryChannel));
+    if (layout.memory)
+        layout.memory->SetValue(image.GetByte(kMemoryChannel));
 
-    if (CNode* comments = root->GetChild("CHCOMMENT")) {
-        for (int n = 0; n < kChannelsPerGroup; ++n) {
-            if (CNode* comment = NumberedChild(comments, n)) {
-                comment->SetText(ReadText(image, kChannelCommentBase + 10u * static_cast<std::uint32_t>(n), 10));
-                comment->SetModified(true);
-            }
+    for (int n = 0; n < kChannelsPerGroup; ++n) {
+        if (CNode* comment = layout.comment[static_cast<std::size_t>(n)].node) {
+            comment->SetText(ReadText(image, kChannelCommentBase + 10u * static_cast<std::uint32_t>(n), 10));
+            comment->SetModified(true);
         }
     }
 
-    if (CNode* free = root->GetChild("FREECH")) {
-        for (int n = 0; n < kFreeChannels; ++n) {
-            CNode* channel = NumberedChild(free, n);
-            if (!channel)
-                continue;
-            const std::uint32_t record = kFreeChannelBase + kFreeChannelSize * static_cast<std::uint32_t>(n);
-            if (CNode* name = channel->GetChild("NAME"))
-                name->SetText(ReadText(image, record, 3));
-            SetChildValue(channel, "RXFREQ", (image.GetWord(record + kFreeRxOffset, true) + kRxCodeOffset) * kFreqStep);
-            SetChildValue(channel, "TXFREQ", image.GetWord(record + kFreeTxOffset, true) * kFreqStep);
-        }
+    for (int n = 0; n < kFreeChannels; ++n) {
+        const Layout::Free& channel = layout.freeChannels[static_cast<std::size_t>(n)];
+        const std::uint32_t record = kFreeChannelBase + kFreeChannelSize * static_cast<std::uint32_t>(n);
+        if (channel.name)
+            channel.name->SetText(ReadText(image, record, 3));
+        if (channel.rx)
+            channel.rx->SetValue((image.GetWord(record + kFreeRxOffset, true) + kRxCodeOffset) * kFreqStep);
+        if (channel.tx)
+            channel.tx->SetValue(image.GetWord(record + kFreeTxOffset, true) * kFreqStep);
     }
 
-    if (CNode* weather = root->GetChild("WXCH")) {
-        for (int n = 0; n < kWeatherChannels; ++n) {
-            CNode* channel = NumberedChild(weather, n);
-            if (!channel)
-                continue;
-            SetChildValue(channel, "ATR", image.GetBit(WeatherAtrByte(n), n % 8));
-            if (CNode* comment = channel->GetChild("COMMENT"))
-                comment->SetText(ReadText(image, kWeatherCommentBase + 10u * static_cast<std::uint32_t>(n), 10));
-        }
+    for (int n = 0; n < kWeatherChannels; ++n) {
+        const Layout::Weather& channel = layout.weatherChannels[static_cast<std::size_t>(n)];
+        if (channel.atr)
+            channel.atr->SetValue(image.GetBit(WeatherAtrByte(n), n % 8));
+        if (channel.comment)
+            channel.comment->SetText(ReadText(image, kWeatherCommentBase + 10u * static_cast<std::uint32_t>(n), 10));
     }
 
-    for (const MapSection& section : kSettingsMap) {
-        CNode* parent = SectionNode(root, section);
-        if (!parent)
-            continue;
-        std::size_t next = 0;
+    std::size_t at = 0;
+    for (const MapSection& section : kSettingsMap)
         for (const MapRow& row : section.rows)
-            if (CNode* node = NextChild(parent, row.name, next))
+            if (CNode* node = layout.settings[at++])
                 DecodeField(node, row, image);
-    }
 
     if (CModelManager* model = ModelManager(*this))
         if (const CCloneInfo* info = model->GetInfo())
@@ -699,86 +817,75 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
 {
     if (!root)
         return 1;
-    CNode* channels = root->GetChild("CH");
+    std::unique_ptr<Layout> scratch;
+    const Layout& layout = LayoutOf(root, scratch);
+    const auto valueOf = [](const CNode* node) { return node ? node->GetValue() : 0; };
+    const auto textOf = [](const CNode* node) { return node ? node->GetText() : std::string(); };
 
     for (int g = 0; g < 3; ++g) {
-        const ImageGroup& ig = kImageGroups[g];
-        CNode* group = channels ? channels->GetChild(ig.name) : nullptr;
-        if (!group)
+        const Layout::Group& group = layout.groups[static_cast<std::size_t>(g)];
+        if (!group.node)
             continue;
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            const CNode* channel = NumberedChild(group, n);
-            if (!channel)
+            const Layout::Channel& channel = group.channels[static_cast<std::size_t>(n)];
+            if (!channel.node)
                 continue;
             // The unused bits 4, 3 and 0 go out as 0.
             unsigned flags = 0;
-            for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a) {
-                const CNode* attribute = channel->GetChild(CK7TMchNode::kAttributeNames[a], a);
-                if (attribute && attribute->GetValue() != 0)
+            for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a)
+                if (channel.attributes[a] && channel.attributes[a]->GetValue() != 0)
                     flags |= 1u << kAttributeBits[a];
-            }
-            image.SetByte(ig.base + static_cast<std::uint32_t>(n), flags);
+            image.SetByte(kImageGroups[g].base + static_cast<std::uint32_t>(n), flags);
         }
         image.SetByte(kPriorityChannel + static_cast<std::uint32_t>(g),
-                      static_cast<unsigned>(ChildValue(group, "PRIOCH", kPriorityAt)) & 0xFFu);
-        image.SetByte(kCallChannel + static_cast<std::uint32_t>(g),
-                      static_cast<unsigned>(ChildValue(group, "CALLCH", kCallAt)) & 0xFFu);
+                      static_cast<unsigned>(valueOf(group.priority)) & 0xFFu);
+        image.SetByte(kCallChannel + static_cast<std::uint32_t>(g), static_cast<unsigned>(valueOf(group.call)) & 0xFFu);
     }
 
-    if (const CNode* comments = root->GetChild("CHCOMMENT")) {
+    if (layout.comments) {
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            const CNode* comment = NumberedChild(comments, n);
+            const Layout::Comment& comment = layout.comment[static_cast<std::size_t>(n)];
             const std::uint32_t address = kChannelCommentBase + 10u * static_cast<std::uint32_t>(n);
             // A short name keeps its trailing zero bytes, as the radio stores it.
-            if (const auto* name = dynamic_cast<const CK7TMchNameNode*>(comment))
-                image.WriteBytes(address, reinterpret_cast<const std::uint8_t*>(name->GetBytes()),
+            if (comment.name)
+                image.WriteBytes(address, reinterpret_cast<const std::uint8_t*>(comment.name->GetBytes()),
                                  CK7TMchNameNode::kLength);
-            else if (comment)
-                WriteText(image, address, comment->GetText(), 10);
+            else if (comment.node)
+                WriteText(image, address, comment.node->GetText(), 10);
         }
     }
 
-    if (const CNode* free = root->GetChild("FREECH")) {
-        for (int n = 0; n < kFreeChannels; ++n) {
-            const CNode* channel = NumberedChild(free, n);
-            if (!channel)
-                continue;
-            const std::uint32_t record = kFreeChannelBase + kFreeChannelSize * static_cast<std::uint32_t>(n);
-            WriteText(image, record, ChildText(channel, "NAME"), 3);
-            const auto rx = static_cast<unsigned>(ChildValue(channel, "RXFREQ"));
-            const auto tx = static_cast<unsigned>(ChildValue(channel, "TXFREQ"));
-            image.SetWord(record + kFreeRxOffset, ((rx - kRxCodeOrigin) / kFreqStep) & 0xFFFFu, true);
-            image.SetWord(record + kFreeTxOffset, (tx / kFreqStep) & 0xFFFFu, true);
-        }
-    }
-
-    const CNode* weather = root->GetChild("WXCH");
-    if (weather) {
-        for (int n = 0; n < kWeatherChannels; ++n) {
-            const CNode* channel = NumberedChild(weather, n);
-            if (!channel)
-                continue;
-            image.SetBit(WeatherAtrByte(n), n % 8, ChildValue(channel, "ATR") != 0 ? 1 : 0);
-            WriteText(image, kWeatherCommentBase + 10u * static_cast<std::uint32_t>(n), ChildText(channel, "COMMENT"),
-                      10);
-        }
-    }
-
-    for (const MapSection& section : kSettingsMap) {
-        const CNode* parent = SectionNode(root, section);
-        if (!parent)
+    for (int n = 0; n < kFreeChannels; ++n) {
+        const Layout::Free& channel = layout.freeChannels[static_cast<std::size_t>(n)];
+        if (!channel.node)
             continue;
-        std::size_t next = 0;
-        for (const MapRow& row : section.rows)
-            if (const CNode* node = NextChild(parent, row.name, next))
-                EncodeField(node, row, image);
+        const std::uint32_t record = kFreeChannelBase + kFreeChannelSize * static_cast<std::uint32_t>(n);
+        WriteText(image, record, textOf(channel.name), 3);
+        const auto rx = static_cast<unsigned>(valueOf(channel.rx));
+        const auto tx = static_cast<unsigned>(valueOf(channel.tx));
+        image.SetWord(record + kFreeRxOffset, ((rx - kRxCodeOrigin) / kFreqStep) & 0xFFFFu, true);
+        image.SetWord(record + kFreeTxOffset, (tx / kFreqStep) & 0xFFFFu, true);
     }
+
+    for (int n = 0; n < kWeatherChannels; ++n) {
+        const Layout::Weather& channel = layout.weatherChannels[static_cast<std::size_t>(n)];
+        if (!channel.node)
+            continue;
+        image.SetBit(WeatherAtrByte(n), n % 8, valueOf(channel.atr) != 0 ? 1 : 0);
+        WriteText(image, kWeatherCommentBase + 10u * static_cast<std::uint32_t>(n), textOf(channel.comment), 10);
+    }
+
+    std::size_t at = 0;
+    for (const MapSection& section : kSettingsMap)
+        for (const MapRow& row : section.rows)
+            if (const CNode* node = layout.settings[at++])
+                EncodeField(node, row, image);
 
     for (int g = 0; g < 3; ++g) {
-        const CNode* group = channels ? channels->GetChild(kImageGroups[g].name) : nullptr;
-        if (group)
+        const Layout::Group& group = layout.groups[static_cast<std::size_t>(g)];
+        if (group.node)
             image.SetByte(kPriorityCopy + static_cast<std::uint32_t>(g),
-                          static_cast<unsigned>(ChildValue(group, "PRIOCH", kPriorityAt)) & 0xFFu);
+                          static_cast<unsigned>(valueOf(group.priority)) & 0xFFu);
     }
 
     // "MEMOCH" is read from the image but always stored as 0.
@@ -786,9 +893,9 @@ int CK7TRadioDataManager::Encode(CNode* root, CEepromImage& image)
     image.SetByte(kAlwaysZero, 0);
 
     int lastShown = 0;
-    for (int n = kWeatherChannels - 1; weather && n >= 0; --n) {
-        const CNode* channel = NumberedChild(weather, n);
-        if (channel && ChildValue(channel, "ATR") == 0) {
+    for (int n = kWeatherChannels - 1; layout.weather && n >= 0; --n) {
+        const Layout::Weather& channel = layout.weatherChannels[static_cast<std::size_t>(n)];
+        if (channel.node && valueOf(channel.atr) == 0) {
             lastShown = n;
             break;
         }

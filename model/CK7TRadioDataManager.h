@@ -43,13 +43,20 @@ public:
     static bool IsStored(const std::vector<std::string>& names);
 
 private:
+    struct Layout;
+
     template <class T>
     T* Create(CNode* parent, std::string_view name);
     void BuildTree();
+    // Where the nodes that Decode and Encode move are in `root`'s tree: the own tree's
+    // from the last look-up while no name or child has changed since, else found by name.
+    const Layout& LayoutOf(CNode* root, std::unique_ptr<Layout>& scratch);
 
     // All nodes side by side in a few large blocks: one allocation instead of a thousand
     // per tree, and the channels that decode walks lie next to each other. Declared before
     // the register, so it outlives the nodes.
     std::pmr::monotonic_buffer_resource m_arena;
     std::vector<NodePtr> m_register;
+    // Decode and encode find the tree's few thousand nodes here instead of by name.
+    std::unique_ptr<Layout> m_layout;
 };

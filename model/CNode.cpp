@@ -51,8 +51,10 @@ void CNode::CopyFrom(const CNode& other)
         SetName(std::nullopt);
     SetTag(other.GetTag());
     SetData(other.GetData());
-    if (&other != this)
+    if (&other != this && !other.m_children.empty()) {
+        ++t_shapeChanges;
         m_children.insert(m_children.end(), other.m_children.begin(), other.m_children.end());
+    }
 }
 
 std::string CNode::GetText() const
@@ -81,6 +83,7 @@ bool CNode::IsModifiedTree(const CNode* node) const
 
 CNode* CNode::AddChild(CNode* node)
 {
+    ++t_shapeChanges;
     m_children.push_back(node);
     return node;
 }

@@ -8,21 +8,42 @@ const std::string kNoName;
 }  // namespace
 
 thread_local unsigned CNodeBase::t_nameChanges = 0;
+thread_local unsigned CNodeBase::t_shapeChanges = 0;
+thread_local int CNodeBase::t_batchDepth = 0;
+thread_local int CNodeBase::t_batchCount = 0;
+
+namespace {
+void CountCreation(int& batchCount, int batchDepth)
+{
+    if (batchDepth > 0)
+        ++batchCount;
+    else
+        ++g_nodesCreated;
+}
+}  // namespace
 
 CNodeBase::CNodeBase()
 {
-    ++g_nodesCreated;
+    CountCreation(t_batchCount, t_batchDepth);
 }
 
 CNodeBase::CNodeBase(std::string_view name) : m_strName(name), m_bHasName(true)
 {
-    ++g_nodesCreated;
+    CountCreation(t_batchCount, t_batchDepth);
     ++t_nameChanges;
+}
+
+CNodeBase::CountBatch::~CountBatch()
+{
+    if (--t_batchDepth == 0) {
+        g_nodesCreated += t_batchCount;
+        t_batchCount = 0;
+    }
 }
 
 int CNodeBase::CreatedCount()
 {
-    return g_nodesCreated.load();
+    return g_nodesCreated.load() + t_batchCount;
 }
 
 const std::string& CNodeBase::GetName() const
@@ -33,6 +54,7 @@ const std::string& CNodeBase::GetName() const
 void CNodeBase::SetName(std::optional<std::string_view> name)
 {
     ++t_nameChanges;
+    ++t_shapeChanges;
     if (name)
         m_strName.assign(*name);
     else

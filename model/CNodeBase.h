@@ -34,11 +34,31 @@ public:
     virtual void SetModified(bool flag) { m_bModified = flag; }
     virtual bool IsModified() const { return m_bModified; }
 
-    // Nodes constructed in this process so far; never goes down.
+    // Nodes constructed in this process so far; never goes down. Exact on the calling
+    // thread; other threads see a batch's nodes when the batch ends.
     static int CreatedCount();
+    // While one lives, the nodes this thread creates are counted here and added to the
+    // process-wide count in one step at its end: an atomic add per node was a tenth of
+    // building a tree. Batches nest.
+    class CountBatch {
+    public:
+        CountBatch() { ++t_batchDepth; }
+        ~CountBatch();
+        CountBatch(const CountBatch&) = delete;
+        CountBatch& operator=(const CountBatch&) = delete;
+    };
     // Changes of any node's name in this thread so far, so that a look-up index of
     // names knows when it is stale. Node trees belong to one thread.
     static unsigned NameChanges() { return t_nameChanges; }
+    // Names given and children added in this thread so far: a structure that remembers
+    // where nodes are in a tree is still right while this has not moved. The address
+    // tells threads apart.
+    struct ShapeStamp {
+        const void* thread = nullptr;
+        unsigned changes = 0;
+        bool operator==(const ShapeStamp&) const = default;
+    };
+    static ShapeStamp CurrentShape() { return {&t_shapeChanges, t_shapeChanges}; }
 
 protected:
     // The name, or null when the node has none; read directly by look-ups that run
@@ -46,6 +66,9 @@ protected:
     const std::string* NameOrNull() const { return m_bHasName ? &m_strName : nullptr; }
 
     static thread_local unsigned t_nameChanges;
+    static thread_local unsigned t_shapeChanges;
+    static thread_local int t_batchDepth;
+    static thread_local int t_batchCount;
     // A string and a flag rather than an optional: 8 bytes less in each of thousands
     // of nodes.
     std::string m_strName;

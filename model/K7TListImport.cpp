@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "model/CK7TRadioDataManager.h"
 #include "model/CNode.h"
@@ -32,6 +34,33 @@ std::string_view Trim(std::string_view text)
     const auto first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
+
+// The rows of a shown list by the text of their first cell, as it stands and trimmed,
+// each in row order: a table names its rows by that cell, and a walk of the list for
+// every record made an import quadratic.
+class RowNames {
+public:
+    explicit RowNames(const std::vector<ListRow>& shown)
+    {
+        for (std::size_t r = 0; r < shown.size(); ++r) {
+            const std::string_view cell = shown[r][0];
+            m_exact[cell].push_back(static_cast<int>(r));
+            m_trimmed[Trim(cell)].push_back(static_cast<int>(r));
+        }
+    }
+    std::span<const int> Exact(std::string_view text) const { return Find(m_exact, text); }
+    std::span<const int> Trimmed(std::string_view text) const { return Find(m_trimmed, Trim(text)); }
+
+private:
+    using Map = std::unordered_map<std::string_view, std::vector<int>>;
+    static std::span<const int> Find(const Map& map, std::string_view text)
+    {
+        const auto it = map.find(text);
+        return it == map.end() ? std::span<const int>() : std::span<const int>(it->second);
+    }
+    Map m_exact;
+    Map m_trimmed;
+};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -187,8 +216,7 @@ struct ListImport::Impl {
     void AddWeatherList(const std::vector<TableRecord>& records);
     // The row that a record names, refusing unknown and repeated ones.
     std::optional<int> FindRow(ListId list, const Header& header, std::span<const std::string_view> titles,
-                               const TableRecord& record, const std::vector<ListRow>& shown,
-                               std::map<int, int>& seenOnLine);
+                               const TableRecord& record, const RowNames& shown, std::map<int, int>& seenOnLine);
     bool CheckWidth(const Header& header, const TableRecord& record);
     std::string FixedDuplexText(const CNode* channel, int row) const;
 
@@ -272,7 +300,7 @@ bool ListImport::Impl::CheckWidth(const Header& header, const TableRecord& recor
 
 std::optional<int> ListImport::Impl::FindRow(ListId list, const Header& header,
                                              std::span<const std::string_view> titles, const TableRecord& record,
-                                             const std::vector<ListRow>& shown, std::map<int, int>& seenOnLine)
+                                             const RowNames& shown, std::map<int, int>& seenOnLine)
 {
     std::optional<int> row;
     Cell key;
@@ -285,20 +313,17 @@ std::optional<int> ListImport::Impl::FindRow(ListId list, const Header& header,
     } else {
         key = *CellOf(header, titles, record, 0);
         // Exact first: a free channel may be named like a trimmed channel label ("16A").
-        for (int pass = 0; pass < 2 && !row; ++pass) {
-            for (std::size_t r = 0; r < shown.size() && !row; ++r) {
-                const std::string_view cell = shown[r][0];
-                const bool match = pass == 0 ? key.value == cell : Trim(key.value) == Trim(cell);
-                // Free channels may share a name: each record takes the next one.
-                if (match && !seenOnLine.count(static_cast<int>(r)))
-                    row = static_cast<int>(r);
+        // Free channels may share a name: each record takes the next one.
+        for (const std::span<const int> candidates : {shown.Exact(key.value), shown.Trimmed(key.value)}) {
+            const auto unseen =
+                std::find_if(candidates.begin(), candidates.end(), [&](int r) { return !seenOnLine.count(r); });
+            if (unseen != candidates.end()) {
+                row = *unseen;
+                break;
             }
         }
-        if (!row) {
-            for (std::size_t r = 0; r < shown.size() && !row; ++r)
-                if (Trim(key.value) == Trim(shown[r][0]))
-                    row = static_cast<int>(r);
-        }
+        if (const std::span<const int> trimmed = shown.Trimmed(key.value); !row && !trimmed.empty())
+            row = trimmed.front();
         // "1a" for " 01A": the channel as people write it.
         if (!row && ListGroup(list) >= 0)
             row = RowFromAddress(list, Trim(key.value));
@@ -393,6 +418,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
     if (!groupNode || !comments)
         return;
     const std::vector<ListRow> shown = MemoryChannelRows(root, group);
+    const RowNames shownNames(shown);
 
     std::vector<bool> inhibited(kMemoryChannelRows);
     for (int r = 0; r < kMemoryChannelRows; ++r)
@@ -411,7 +437,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
         const TableRecord& record = records[i];
         if (!CheckWidth(header, record))
             continue;
-        const auto row = FindRow(list, header, names, record, shown, seen);
+        const auto row = FindRow(list, header, names, record, shownNames, seen);
         if (!row)
             continue;
         const auto r = static_cast<std::size_t>(*row);
@@ -570,12 +596,13 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
         return;
     }
     const std::vector<ListRow> shown = FreeChannelRows(root);
+    const RowNames shownNames(shown);
     std::map<int, int> seen;
     for (std::size_t i = 1; i < records.size(); ++i) {
         const TableRecord& record = records[i];
         if (!CheckWidth(header, record))
             continue;
-        const auto row = FindRow(ListId::Free, header, names, record, shown, seen);
+        const auto row = FindRow(ListId::Free, header, names, record, shownNames, seen);
         if (!row)
             continue;
         CNode* channel = root->GetPath({"FREECH", ChannelName(*row)});
@@ -631,12 +658,13 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
         return;
     }
     const std::vector<ListRow> shown = WeatherChannelRows(root);
+    const RowNames shownNames(shown);
     std::map<int, int> seen;
     for (std::size_t i = 1; i < records.size(); ++i) {
         const TableRecord& record = records[i];
         if (!CheckWidth(header, record))
             continue;
-        const auto row = FindRow(ListId::Weather, header, names, record, shown, seen);
+        const auto row = FindRow(ListId::Weather, header, names, record, shownNames, seen);
         if (!row)
             continue;
         CNode* channel = root->GetPath({"WXCH", ChannelName(*row)});

@@ -15,9 +15,10 @@ const CNode* Child(const CNode* node, std::string_view name)
     return node ? node->GetChild(name) : nullptr;
 }
 
+// Numbered child n, which the tree holds at position n.
 const CNode* Numbered(const CNode* node, int n)
 {
-    return Child(node, ChannelName(n));
+    return node ? node->GetChild(ChannelNameText(n).View(), static_cast<std::size_t>(n)) : nullptr;
 }
 
 int ValueOf(const CNode* node)
@@ -74,33 +75,64 @@ std::string ChannelLabel(int row)
     return label;
 }
 
-ListRow MemoryChannelRow(const CNode* root, int group, int row)
+namespace {
+
+// What every row of one memory channel list reads besides its channel, found once.
+struct MemoryList {
+    MemoryList(const CNode* root, int number)
+        : group(GroupNode(root, number)), free(Child(root, "FREECH")), comments(Child(root, "CHCOMMENT"))
+    {
+        // Where the tree was built to hold them: after the channels.
+        if (group) {
+            priority = ValueOf(group->GetChild("PRIOCH", kMemoryChannelRows));
+            call = ValueOf(group->GetChild("CALLCH", kMemoryChannelRows + 1));
+        }
+    }
+    const CNode* group;
+    const CNode* free;
+    const CNode* comments;
+    int priority = 0;
+    int call = 0;
+};
+
+// The attributes by where the channel node holds them: INH SKIP PIC TXNG SMP.
+const CNode* Attribute(const CNode* channel, std::string_view name, std::size_t at)
+{
+    return channel ? channel->GetChild(name, at) : nullptr;
+}
+
+ListRow MemoryChannelRowOf(const MemoryList& list, int row)
 {
     ListRow cells(kMemoryChannelColumns.size());
-    const CNode* groupNode = GroupNode(root, group);
-    if (!groupNode || row < 0 || row >= kMemoryChannelRows)
+    if (!list.group || row < 0 || row >= kMemoryChannelRows)
         return cells;
-    const CNode* channel = Numbered(groupNode, row);
+    const CNode* channel = Numbered(list.group, row);
     const bool freeRow = row >= kRegularChannelRows;
-    const CNode* freeChannel = freeRow ? Numbered(Child(root, "FREECH"), row - kRegularChannelRows) : nullptr;
+    const CNode* freeChannel = freeRow ? Numbered(list.free, row - kRegularChannelRows) : nullptr;
 
     cells[0] = freeRow ? TextOf(Child(freeChannel, "NAME")) : ChannelLabel(row);
-    cells[1] = std::string(ValueOf(Child(groupNode, "PRIOCH")) == row ? " P" : "  ") +
-               (ValueOf(Child(groupNode, "CALLCH")) == row ? " C" : "  ") + "  ";
-    if (IsInhibited(channel)) {
+    cells[1] = std::string(list.priority == row ? " P" : "  ") + (list.call == row ? " C" : "  ") + "  ";
+    if (ValueOf(Attribute(channel, "INH", 0)) != 0) {
         for (std::size_t c = 2; c <= 6; ++c)
             cells[c] = "---";
         return cells;
     }
-    cells[2] = ValueOf(Child(channel, "SKIP")) == 0 ? "TAG" : "";
-    cells[3] = ValueOf(Child(channel, "TXNG")) != 0 ? "INH" : "";
-    cells[4] = ValueOf(Child(channel, "PIC")) != 0 ? "POC" : "";
+    cells[2] = ValueOf(Attribute(channel, "SKIP", 1)) == 0 ? "TAG" : "";
+    cells[3] = ValueOf(Attribute(channel, "TXNG", 3)) != 0 ? "INH" : "";
+    cells[4] = ValueOf(Attribute(channel, "PIC", 2)) != 0 ? "POC" : "";
     const bool duplex = freeRow ? ValueOf(Child(freeChannel, "TXFREQ")) != ValueOf(Child(freeChannel, "RXFREQ"))
-                                : ValueOf(Child(channel, "SMP")) == 0;
+                                : ValueOf(Attribute(channel, "SMP", 4)) == 0;
     cells[5] = duplex ? "DUP" : "";
     // One comment per channel number, shared by the three groups.
-    cells[6] = TextOf(Numbered(Child(root, "CHCOMMENT"), row));
+    cells[6] = TextOf(Numbered(list.comments, row));
     return cells;
+}
+
+}  // namespace
+
+ListRow MemoryChannelRow(const CNode* root, int group, int row)
+{
+    return MemoryChannelRowOf(MemoryList(root, group), row);
 }
 
 bool IsChannelInUse(const CNode* root, int group, int row)
@@ -151,8 +183,9 @@ std::vector<ListRow> MemoryChannelRows(const CNode* root, int group)
 {
     std::vector<ListRow> rows;
     rows.reserve(kMemoryChannelRows);
+    const MemoryList list(root, group);
     for (int row = 0; row < kMemoryChannelRows; ++row)
-        rows.push_back(MemoryChannelRow(root, group, row));
+        rows.push_back(MemoryChannelRowOf(list, row));
     return rows;
 }
 

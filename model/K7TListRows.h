@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Translatable.h"
+
 class CNode;
 
 namespace k7t {
@@ -24,27 +26,27 @@ struct ListColumn {
 
 // Memory channel lists (one per channel group): the last column is an empty filler.
 inline constexpr std::array<ListColumn, 8> kMemoryChannelColumns = {{
-    {"CH", 60, ColumnAlign::Left},
-    {"CH ATR", 60, ColumnAlign::Left},
-    {"TAG", 60, ColumnAlign::Left},
-    {"TXINH", 60, ColumnAlign::Left},
-    {"POC", 60, ColumnAlign::Left},
-    {"DUP", 60, ColumnAlign::Left},
-    {"COMMENT", 500, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "CH"), 60, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "CH ATR"), 60, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "TAG"), 60, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "TXINH"), 60, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "POC"), 60, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "DUP"), 60, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "COMMENT"), 500, ColumnAlign::Left},
     {"", 500, ColumnAlign::Right},
 }};
 
 inline constexpr std::array<ListColumn, 4> kFreeChannelColumns = {{
-    {"CH", 40, ColumnAlign::Right},
-    {"RX Freq", 80, ColumnAlign::Right},
-    {"TX Freq", 80, ColumnAlign::Right},
+    {K7T_TR_NOOP("Core", "CH"), 40, ColumnAlign::Right},
+    {K7T_TR_NOOP("Core", "RX Freq"), 80, ColumnAlign::Right},
+    {K7T_TR_NOOP("Core", "TX Freq"), 80, ColumnAlign::Right},
     {"", 500, ColumnAlign::Right},
 }};
 
 inline constexpr std::array<ListColumn, 4> kWeatherChannelColumns = {{
-    {" WX ", 40, ColumnAlign::Right},
-    {"CH ATR", 120, ColumnAlign::Left},
-    {"Comment", 500, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", " WX "), 40, ColumnAlign::Right},
+    {K7T_TR_NOOP("Core", "CH ATR"), 120, ColumnAlign::Left},
+    {K7T_TR_NOOP("Core", "Comment"), 500, ColumnAlign::Left},
     {"", 500, ColumnAlign::Right},
 }};
 

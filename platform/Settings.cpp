@@ -88,6 +88,7 @@ const std::vector<Key>& AllKeys()
         {kMakerReserveCode.section, kMakerReserveCode.name, Type::String, kMakerReserveCode.fallback},
         {kBackupBeforeWrite.section, kBackupBeforeWrite.name, Type::Int, "0"},
         {kVerifyAfterWrite.section, kVerifyAfterWrite.name, Type::Int, "1"},
+        {kLanguage.section, kLanguage.name, Type::String, ""},
     };
     return keys;
 }

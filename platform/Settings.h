@@ -95,6 +95,10 @@ inline constexpr IntSetting kBackupBeforeWrite{"Settings", "BackupBeforeWrite", 
 // After every write, read the transceiver's memory back and compare it with what was sent.
 inline constexpr IntSetting kVerifyAfterWrite{"Settings", "VerifyAfterWrite", 1};
 
+// The desktop's language ("fr", "nl", "de", "ja", "en"); empty follows the desktop's locale.
+// Read once at start.
+inline constexpr StringSetting kLanguage{"Settings", "Language", ""};
+
 // Every key above, in the order a settings file shows them; for listings and checks.
 const std::vector<Key>& AllKeys();
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Translatable.h"
+
 namespace k7t {
 
 // The string table, addressed by the numbers the radio's messages have always had.
@@ -47,34 +49,40 @@ enum StringId : int {
 const std::string& LoadString(int id);
 
 // Texts that the framework or the model manager show without a string-table number.
-inline constexpr const char* kChangeModelQuestion = "Change model \n\nAll data will be lost.\n\n      OK? \n";
-inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
-inline constexpr const char* kSaveChangesQuestion = "Save changes to %1?";
-inline constexpr const char* kUntitled = "Untitled";
+inline constexpr const char* kChangeModelQuestion =
+    K7T_TR_NOOP("Core", "Change model \n\nAll data will be lost.\n\n      OK? \n");
+inline constexpr const char* kUnexpectedFileFormat = K7T_TR_NOOP("Core", "Unexpected file format.");
+inline constexpr const char* kSaveChangesQuestion = K7T_TR_NOOP("Core", "Save changes to %1?");
+inline constexpr const char* kUntitled = K7T_TR_NOOP("Core", "Untitled");
 // The file dialogs' filter for clone data files.
-inline constexpr const char* kDataFileFilter = "Data Files (*.ZCF *.zcf)";
+inline constexpr const char* kDataFileFilter = K7T_TR_NOOP("Core", "Data Files (*.ZCF *.zcf)");
 
 // The backups around clone exchanges; %1 is the file or directory and the reason.
 inline constexpr const char* kReadBackupFailed =
-    "The data read from the transceiver could not be kept as a backup:\n%1\n\n"
-    "The data is loaded; save it to a file before anything else.";
-inline constexpr const char* kWriteBackupFailed = "No backup could be kept, so nothing was sent:\n%1";
+    K7T_TR_NOOP("Core",
+                "The data read from the transceiver could not be kept as a backup:\n%1\n\n"
+                "The data is loaded; save it to a file before anything else.");
+inline constexpr const char* kWriteBackupFailed =
+    K7T_TR_NOOP("Core", "No backup could be kept, so nothing was sent:\n%1");
 inline constexpr const char* kReadBeforeWriteFailed =
-    "The transceiver's memory could not be read and kept before the write, so nothing was sent.";
+    K7T_TR_NOOP("Core", "The transceiver's memory could not be read and kept before the write, so nothing was sent.");
 
 // Reading the transceiver's memory back after a write. %1: the places that differ, %2:
 // the backup of what the transceiver holds; %1 of kNotVerified: why.
-inline constexpr const char* kVerified = "Verified: the transceiver holds what was written.";
-inline constexpr const char* kVerifyDiffersStatus = " Err: The transceiver holds other data than was written.";
+inline constexpr const char* kVerified = K7T_TR_NOOP("Core", "Verified: the transceiver holds what was written.");
+inline constexpr const char* kVerifyDiffersStatus =
+    K7T_TR_NOOP("Core", " Err: The transceiver holds other data than was written.");
 inline constexpr const char* kVerifyDiffers =
-    " The write did not take: the transceiver holds other data than was written.\n\n"
-    " Where it differs (written -> read back):\n%1\n\n"
-    " What the transceiver holds was kept as a backup:\n %2";
-inline constexpr const char* kNotVerifiedStatus = " Cloning completed. Not verified.";
+    K7T_TR_NOOP("Core",
+                " The write did not take: the transceiver holds other data than was written.\n\n"
+                " Where it differs (written -> read back):\n%1\n\n"
+                " What the transceiver holds was kept as a backup:\n %2");
+inline constexpr const char* kNotVerifiedStatus = K7T_TR_NOOP("Core", " Cloning completed. Not verified.");
 inline constexpr const char* kNotVerified =
-    "The write itself succeeded, but it could not be verified: the transceiver's memory could not be "
-    "read back.%1";
+    K7T_TR_NOOP("Core",
+                "The write itself succeeded, but it could not be verified: the transceiver's memory could not be "
+                "read back.%1");
 inline constexpr const char* kVerifyCancelled =
-    "The write itself succeeded; it was not verified (the read-back was cancelled).";
+    K7T_TR_NOOP("Core", "The write itself succeeded; it was not verified (the read-back was cancelled).");
 
 }  // namespace k7t

@@ -17,10 +17,17 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
 # The desktop program: SVG icons, the serial port list, sound for the signal tones, the
 # X11 keyboard indicators, and the platform plugins (xcb, offscreen).
 packages+=(qt6-svg-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev qt6-qpa-plugins)
+# The translations: lupdate/lrelease and their CMake functions, Qt's own catalogues for the
+# standard buttons and dialogs, and a font with the Japanese glyphs.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)
 if [ "$want_test" = 1 ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14)
   # The desktop program's smoke test on a virtual X server, and the desktop file checks.
   packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
+  # The translation catalogue check reads the .ts files with Python's XML parser.
+  packages+=(python3)
+  # The accessibility walk: the AT-SPI bus and registry, a session bus, the Python client.
+  packages+=(at-spi2-core dbus-daemon python3-pyatspi)
   # The Debian package: built by CPack (dpkg-shlibdeps, file), checked by lintian, and
   # installed by the package test, which drives the shell completion and the MIME default.
   packages+=(dpkg-dev file lintian bash-completion xdg-utils man-db)

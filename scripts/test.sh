@@ -35,6 +35,9 @@ scripts/install-deps.sh --test
 stage "formatting"
 scripts/check-format.sh
 
+stage "translation catalogues"
+scripts/check-translations.sh
+
 stage "build (RelWithDebInfo)"
 BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_BENCH=ON -DK7T_BUILD_QT=ON
 stage "tests (RelWithDebInfo)"

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "platform/qt/CoreText.h"
 #include "document/CK7TDoc.h"
 #include "document/ViewHost.h"
 #include "model/CModelManager.h"
@@ -22,7 +23,7 @@
 CTabSelchkPropSheet::CTabSelchkPropSheet(k7t::ViewHost& host, QWidget* parent)
     : QDialog(parent), m_host(host), m_tabBar(new QTabBar(this)), m_stack(new QStackedWidget(this))
 {
-    setWindowTitle(QString::fromStdString(k7t::LoadString(k7t::IDS_SETTING_CAPTION)));
+    setWindowTitle(k7t::TrCore(k7t::LoadString(k7t::IDS_SETTING_CAPTION)));
 
     m_tabBar->setExpanding(false);
     m_tabBar->setDrawBase(false);

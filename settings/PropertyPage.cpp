@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "platform/qt/CoreText.h"
 #include "res/Strings.h"
 #include "settings/PageRules.h"
 #include "settings/PageValues.h"
@@ -20,8 +21,7 @@ namespace k7t {
 
 PropertyPage::PropertyPage(SettingsPage page, QWidget* parent) : QWidget(parent)
 {
-    const std::string_view caption = SettingsPageCaption(page);
-    m_caption = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    m_caption = TrCore(SettingsPageCaption(page));
 }
 
 PropertyPage::~PropertyPage() = default;
@@ -53,7 +53,7 @@ SettingsForm& PropertyPage::MakeForm(PageValues& values)
 
 QString PageText(int stringId)
 {
-    return QString::fromStdString(LoadString(stringId));
+    return TrCore(LoadString(stringId));
 }
 
 QCheckBox* NewCheck(int stringId, QWidget* parent)

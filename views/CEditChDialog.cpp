@@ -24,7 +24,7 @@ QCheckBox* CheckBox(int textId, const char* name, bool checked, QWidget* parent)
 CEditChDialog::CEditChDialog(CNode* root, int group, int channel, QWidget* parent)
     : QDialog(parent), m_editor(root, group, channel)
 {
-    setWindowTitle(QStringLiteral("Edit CH"));
+    setWindowTitle(tr("Edit CH"));
     const k7t::MemoryChannelEditor::Values& initial = m_editor.Initial();
 
     m_inhibit = CheckBox(k7t::IDS_EDITCH_INHIBIT, "inhibit", initial.inhibit, this);

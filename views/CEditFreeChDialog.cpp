@@ -28,7 +28,7 @@ QLineEdit* LabelledField(QVBoxLayout* layout, int labelId, const char* name, con
 
 CEditFreeChDialog::CEditFreeChDialog(CNode* root, int f, QWidget* parent) : QDialog(parent), m_editor(root, f)
 {
-    setWindowTitle(QStringLiteral("Edit FreeCH"));
+    setWindowTitle(tr("Edit FreeCH"));
     using E = k7t::FreeChannelEditor;
     const E::Values& initial = m_editor.Initial();
 

@@ -10,7 +10,7 @@
 
 CEditWxChDialog::CEditWxChDialog(CNode* root, int w, QWidget* parent) : QDialog(parent), m_editor(root, w)
 {
-    setWindowTitle(QStringLiteral("Edit WXCH"));
+    setWindowTitle(tr("Edit WXCH"));
     using E = k7t::WeatherChannelEditor;
     const E::Values& initial = m_editor.Initial();
 

@@ -47,6 +47,7 @@ CK7TListView::CK7TListView(k7t::ViewHost& host, int group, QWidget* parent)
     : CListViewExs(parent), m_host(host), m_profile(host.Settings()), m_group(group)
 {
     setObjectName(QStringLiteral("list%1").arg(group));
+    setAccessibleName(k7t::ListName(group));
     setSelectionMode(QAbstractItemView::SingleSelection);
     SetShowSelectionAlways(true);
     // Each group keeps its own widths: the section is the group's.

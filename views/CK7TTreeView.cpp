@@ -40,11 +40,11 @@ struct GroupItem {
 };
 
 constexpr std::array kGroupItems = {
-    GroupItem{" INT CH    ", k7t::kIntList, ""},
-    GroupItem{" USA CH    ", k7t::kUsaList, "UsableCH-USA"},
-    GroupItem{" CAN CH    ", k7t::kCanList, "UsableCH-CAN"},
-    GroupItem{" FREE CH   ", k7t::kFreeList, ""},
-    GroupItem{" WX CH     ", k7t::kWxList, "UsableCH-WX"},
+    GroupItem{QT_TRANSLATE_NOOP("k7t::CK7TTreeView", " INT CH    "), k7t::kIntList, ""},
+    GroupItem{QT_TRANSLATE_NOOP("k7t::CK7TTreeView", " USA CH    "), k7t::kUsaList, "UsableCH-USA"},
+    GroupItem{QT_TRANSLATE_NOOP("k7t::CK7TTreeView", " CAN CH    "), k7t::kCanList, "UsableCH-CAN"},
+    GroupItem{QT_TRANSLATE_NOOP("k7t::CK7TTreeView", " FREE CH   "), k7t::kFreeList, ""},
+    GroupItem{QT_TRANSLATE_NOOP("k7t::CK7TTreeView", " WX CH     "), k7t::kWxList, "UsableCH-WX"},
 };
 
 constexpr int kRootList = -1;
@@ -69,6 +69,7 @@ CK7TTreeView::CK7TTreeView(k7t::ViewHost& host, QWidget* parent)
     : QTreeWidget(parent), m_host(host), m_rootIcon(RootIcon()), m_groupIcon(GroupIcon())
 {
     setObjectName(QStringLiteral("tree"));
+    setAccessibleName(tr("Channel lists"));
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);
@@ -121,7 +122,7 @@ void CK7TTreeView::Rebuild(int n)
     for (const GroupItem& g : kGroupItems) {
         if (!IsUsable(nodes, g.usableNode))
             continue;
-        auto* item = new QTreeWidgetItem(root, {QString::fromLatin1(g.text)});
+        auto* item = new QTreeWidgetItem(root, {tr(g.text)});
         item->setData(0, Qt::UserRole, g.list);
         item->setIcon(0, m_groupIcon);
         if (g.list == k7t::kIntList)

@@ -45,8 +45,14 @@ CListViewExs::~CListViewExs() = default;
 void CListViewExs::CreateColumns(std::span<const k7t::ListColumn> columns, std::span<const int> widths)
 {
     m_rows->SetColumns(columns);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        header()->resizeSection(static_cast<int>(c), c < widths.size() ? widths[c] : columns[c].width);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int section = static_cast<int>(c);
+        int width = c < widths.size() ? widths[c] : columns[c].width;
+        // The built-in widths fit the English titles; a translated title may need more.
+        if (width == columns[c].width)
+            width = std::max(width, header()->sectionSizeHint(section));
+        header()->resizeSection(section, width);
+    }
 }
 
 std::vector<int> CListViewExs::ColumnWidths() const

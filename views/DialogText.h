@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/qt/CoreText.h"
 #include "res/Strings.h"
 #include "views/ListRowsModel.h"
 
@@ -10,7 +11,7 @@ namespace k7t {
 // A string-table text for a label or a caption.
 inline QString StringText(int id)
 {
-    return FromCore(LoadString(id));
+    return TrCore(LoadString(id));
 }
 
 }  // namespace k7t

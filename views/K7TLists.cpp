@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
+#include <array>
 
 #include "document/Commands.h"
 #include "document/ViewHost.h"
@@ -11,6 +12,14 @@
 #include "views/CListViewExs.h"
 
 namespace k7t {
+
+QString ListName(int list)
+{
+    static constexpr std::array<const char*, kListCount> kNames = {"INT CH", "USA CH", "CAN CH", "FREE CH", "WX CH"};
+    if (list < 0 || list >= kListCount)
+        return {};
+    return QString::fromLatin1(kNames[static_cast<std::size_t>(list)]);
+}
 
 std::vector<int> ReadColumnWidths(const Profile& profile, const settings::IntFamily& family, int section,
                                   std::span<const ListColumn> columns)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -23,6 +24,8 @@ struct IntFamily;
 // update hint that names a list.
 enum ListIndex : int { kIntList = 0, kUsaList = 1, kCanList = 2, kFreeList = 3, kWxList = 4 };
 inline constexpr int kListCount = 5;
+// A list's name as its tree item shows it, without the padding; empty for no list.
+QString ListName(int list);
 
 // What the three kinds of channel list share.
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/qt/CoreText.h"
+
 namespace k7t {
 
 QString FromCore(std::string_view text)
@@ -22,7 +24,7 @@ void ListRowsModel::SetColumns(std::span<const ListColumn> columns)
     beginResetModel();
     m_columns.clear();
     for (const ListColumn& c : columns)
-        m_columns.push_back({FromCore(c.title), c.align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft});
+        m_columns.push_back({TrCore(c.title), c.align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft});
     m_cells.clear();
     m_rows = 0;
     endResetModel();

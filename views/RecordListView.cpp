@@ -16,6 +16,7 @@ RecordListView::RecordListView(ViewHost& host, const RecordListKind& kind, QWidg
     : CListViewExs(parent), m_host(host), m_profile(host.Settings()), m_kind(kind)
 {
     setObjectName(QStringLiteral("list%1").arg(kind.list));
+    setAccessibleName(ListName(kind.list));
     setSelectionMode(QAbstractItemView::SingleSelection);
     SetShowSelectionAlways(true);
     CreateColumns(kind.columns, ReadColumnWidths(m_profile, kind.columnWidths, -1, kind.columns));

@@ -28,6 +28,7 @@
 #include "app/ImportReportDialog.h"
 #include "document/CsvImport.h"
 #include "app/QtUiServices.h"
+#include "app/Translations.h"
 #include "clone/BackupStore.h"
 #include "model/CNode.h"
 #include "model/K7TListImport.h"
@@ -108,6 +109,8 @@ int main(int argc, char* argv[])
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
+    // The language of the screenshots: K7T_LANG, else the desktop's.
+    k7t::InstallLanguage(k7t::ChosenLanguage({}));
     QApplication::setOrganizationName(QStringLiteral("Ozra"));
     QApplication::setApplicationName(QStringLiteral("PR-K7T"));
     const QStringList args = QApplication::arguments();

@@ -161,6 +161,25 @@ private slots:
         }
     }
 
+    // A screen reader hears the status bar as the eye sees it: the maker-reserve mode and
+    // a lock key that is on, never an indicator drawn in its background colour.
+    void statusBarReadsAsItShows()
+    {
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        boxes.answers.push_back(k7t::answer::Ok);
+        QCOMPARE(app.Start({QStringLiteral("-KESTREL")}, false), CK7TApp::StartResult::Running);
+        CColorStatusBar* bar = app.Frame()->ColorStatusBar();
+        bar->SetPaneEnabled(CColorStatusBar::CapsPane, true);
+        bar->SetPaneEnabled(CColorStatusBar::NumPane, false);
+        bar->SetPaneEnabled(CColorStatusBar::ScrollPane, false);
+        QCOMPARE(bar->accessibleName(), QStringLiteral("Ready, CAP, ****** Maker reserve ******"));
+        bar->showMessage(QStringLiteral("Reading..."));
+        bar->SetPaneEnabled(CColorStatusBar::CapsPane, false);
+        QCOMPARE(bar->accessibleName(), QStringLiteral("Reading..., ****** Maker reserve ******"));
+    }
+
     void absolutePathOnCommandLineIsOpened()
     {
         QTemporaryDir dir;

@@ -493,6 +493,36 @@ TEST(ListImportTest, AnIssueNamesTheRowItsRecordFound)
     EXPECT_EQ(rows, (std::vector<std::string>{"USA 3 20", "USA 4 ", "FREE 2 F3", "Settings 2 COMMON.NORMAL.Beep"}));
 }
 
+// Without a Row column a record finds its row by the first cell: the same text first,
+// then the same text trimmed; free channels of one name are taken in turn, and one record
+// too many is refused as a second row.
+TEST(ListImportTest, RecordsFindSharedNamesInTurn)
+{
+    Radio radio;
+    // The list shows each as "Ab": the name's rules make the second position lower case.
+    for (const char* channel : {"CH3", "CH5", "CH7"})
+        radio.At({"FREECH", channel, "NAME"})->SetText("AB ");
+    std::vector<TableRecord> free = {{1, {"CH", "RX Freq", "TX Freq"}},
+                                     {2, {"Ab", "156.0", "<---"}},
+                                     {3, {" Ab ", "156.1", "<---"}},
+                                     {4, {"Ab", "156.2", "<---"}},
+                                     {5, {"Ab", "156.3", "<---"}}};
+    k7t::ListImport tooMany(radio.Root());
+    tooMany.AddList(ListId::Free, free);
+    std::vector<std::string> refused;
+    for (const k7t::ImportIssue& issue : tooMany.Issues())
+        refused.push_back(std::to_string(issue.line) + " " + issue.reason.substr(0, 12));
+    EXPECT_EQ(refused, std::vector<std::string>{"5 a second row"});
+
+    free.pop_back();
+    k7t::ListImport import(radio.Root());
+    import.AddList(ListId::Free, free);
+    EXPECT_TRUE(import.Apply()) << Issues(import);
+    EXPECT_EQ(radio.At({"FREECH", "CH3", "RXFREQ"})->GetText(), "156.00000");
+    EXPECT_EQ(radio.At({"FREECH", "CH5", "RXFREQ"})->GetText(), "156.10000");
+    EXPECT_EQ(radio.At({"FREECH", "CH7", "RXFREQ"})->GetText(), "156.20000");
+}
+
 // Outside maker-reserve mode a maker adjustment that would change is refused; one given
 // as it is passes, so that a whole export still imports.
 TEST(ListImportTest, MakerAdjustmentsChangeOnlyWhenUnlocked)

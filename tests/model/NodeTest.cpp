@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/CBitNode.h"
@@ -435,6 +437,30 @@ TEST(ChildIndexTest, ManyChildrenAnswerAsAWalkWould)
     CNode* later = add("CALLCH");
     EXPECT_EQ(group.GetChild("CALLCH"), later);
     expectAll("after a rename and an addition");
+}
+
+// A batch changes when other threads see the count, never what this thread sees or
+// the serials: nodes made inside one count and number as they would outside.
+TEST(NodeBaseTest, CountBatchKeepsCountAndSerials)
+{
+    const int before = CNodeBase::CreatedCount();
+    std::optional<CNodeBase::CountBatch> outer(std::in_place);
+    CNode first;
+    {
+        const CNodeBase::CountBatch inner;
+        CNode second;
+        EXPECT_EQ(second.GetSerial(), before + 2);
+    }
+    EXPECT_EQ(CNodeBase::CreatedCount(), before + 2);
+    int seenByOther = 0;
+    std::thread([&] { seenByOther = CNodeBase::CreatedCount(); }).join();
+    EXPECT_EQ(seenByOther, before);
+    outer.reset();
+    EXPECT_EQ(first.GetSerial(), before + 1);
+    std::thread([&] { seenByOther = CNodeBase::CreatedCount(); }).join();
+    EXPECT_EQ(seenByOther, before + 2);
+    CNode after;
+    EXPECT_EQ(after.GetSerial(), before + 3);
 }
 
 TEST(NodeBaseTest, FreshNodeState)

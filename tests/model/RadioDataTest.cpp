@@ -851,6 +851,36 @@ TEST_F(RadioDataTest, WorksOnTheRootItIsGiven)
     EXPECT_EQ(radio.Decode(nullptr, image), 1);
 }
 
+// Decode and Encode remember where their nodes are, but a renamed or added node in the
+// manager's own tree is found by name again, also after a decode that came before it.
+TEST_F(RadioDataTest, OwnTreeFollowsRenamesAndAdditions)
+{
+    radio.Decode(radio.GetRoot(), image);
+    CNode* inh = Node({"CH", "USA", "CH5", "INH"});
+    CNode* skip = Node({"CH", "USA", "CH5", "SKIP"});
+    inh->SetName("SKIP");
+    skip->SetName("INH");
+    CNode* beep = Node({"COMMON", "NORMAL", "Beep"});
+    beep->SetName("Beep-old");
+    CBitNode newBeep("Beep");
+    Node({"COMMON", "NORMAL"})->AddChild(&newBeep);
+
+    image.SetByte(0x005, 0x80);  // INH only
+    image.SetBit(0x3C5, 0, 1);   // Beep
+    radio.Decode(radio.GetRoot(), image);
+    EXPECT_EQ(skip->GetValue(), 1);
+    EXPECT_EQ(inh->GetValue(), 0);
+    EXPECT_EQ(newBeep.GetValue(), 1);
+    EXPECT_EQ(beep->GetValue(), 0);
+
+    newBeep.SetValue(0);
+    inh->SetValue(1);  // now named SKIP: bit 6
+    skip->SetValue(0);
+    radio.Encode(radio.GetRoot(), image);
+    EXPECT_EQ(image.GetByte(0x005), 0x40);
+    EXPECT_EQ(image.GetBit(0x3C5, 0), 0);
+}
+
 // ---------------------------------------------------------------------------------
 // The variant byte
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "settings/CTabSelchkPropSheet.h"
+#include "app/Translations.h"
 #include "settings/PropertyPage.h"
 #include "tests/settings/FakeViewHost.h"
 #include "tests/support/DarkStyle.h"
@@ -17,6 +18,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The language of the screenshots: K7T_LANG, else the desktop's.
+    k7t::InstallLanguage(k7t::ChosenLanguage({}));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: settings_screenshots OUTDIR [--dark]\n");

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "FakeViewHost.h"
+#include "app/Translations.h"
 #include "RichImage.h"
 #include "views/CEditChDialog.h"
 #include "views/CEditFreeChDialog.h"
@@ -32,6 +33,8 @@ void Save(QWidget* widget, const QString& dir, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The language of the screenshots: K7T_LANG, else the desktop's.
+    k7t::InstallLanguage(k7t::ChosenLanguage({}));
     const QStringList args = app.arguments();
     const QString dir = args.size() > 1 ? args[1] : QStringLiteral("screenshots");
     QDir().mkpath(dir);

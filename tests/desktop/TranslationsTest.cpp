@@ -1,0 +1,182 @@
+// The desktop in other languages: the catalogues compiled in, the language chosen, the
+// View > Language menu, and the pseudo-language reaching menus, the settings sheet and
+// the messages the core fills with values. Translators are process-wide, so the test
+// that installs one runs last.
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "DesktopTestSupport.h"
+#include "app/Translations.h"
+#include "platform/Translatable.h"
+#include "res/Strings.h"
+
+namespace {
+
+QMenu* LanguageMenu(CMainFrame& frame)
+{
+    return frame.findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+}
+
+QString IniText(const QString& key)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ozra"), QStringLiteral("PR-K7T"));
+    return settings.value(key, QStringLiteral("<absent>")).toString();
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetDesktopState(); }
+
+    void cataloguesAreCompiledInAndQtsOwnAreInstalled()
+    {
+        for (const char* code : {"fr", "nl", "de", "ja"}) {
+            QTranslator own;
+            QVERIFY2(own.load(QStringLiteral("pr-k7t_%1").arg(QLatin1String(code)), QStringLiteral(":/i18n")), code);
+            QTranslator qt;
+            QVERIFY2(qt.load(QStringLiteral("qtbase_%1").arg(QLatin1String(code)),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                     code);
+        }
+    }
+
+    void environmentThenSettingChooseTheLanguage()
+    {
+        {
+            ScopedEnv forced("K7T_LANG", QStringLiteral("pseudo"));
+            QCOMPARE(k7t::ChosenLanguage(QStringLiteral("de")), QStringLiteral("pseudo"));
+        }
+        ScopedEnv none("K7T_LANG", QString());
+        QCOMPARE(k7t::ChosenLanguage(QStringLiteral("ja")), QStringLiteral("ja"));
+        // Empty follows the desktop: one of the offered languages, English otherwise.
+        const QString followed = k7t::ChosenLanguage(QString());
+        const auto languages = k7t::Languages();
+        QVERIFY(std::any_of(languages.begin(), languages.end(),
+                            [&](const k7t::Language& l) { return followed == QLatin1String(l.code); }));
+    }
+
+    void pseudoTextKeepsWhatTheProgramReads_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("mnemonic and shortcut")
+            << QStringLiteral("&Edit Memory...\tEnter") << QStringList{QStringLiteral("&E"), QStringLiteral("\tEnter")};
+        QTest::newRow("placeholders") << QStringLiteral("What %1 changes in %2: %L3, %n cell(s)")
+                                      << QStringList{QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%L3"),
+                                                     QStringLiteral("%n")};
+        QTest::newRow("file pattern") << QStringLiteral("Data Files (*.ZCF *.zcf)")
+                                      << QStringList{QStringLiteral("(*.ZCF *.zcf)")};
+        QTest::newRow("rich text") << QStringLiteral("<b>Bold</b> text")
+                                   << QStringList{QStringLiteral("<b>"), QStringLiteral("</b>")};
+        QTest::newRow("literal ampersand") << QStringLiteral("Read && Write") << QStringList{QStringLiteral("&&")};
+    }
+
+    void pseudoTextKeepsWhatTheProgramReads()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, kept);
+        const QString pseudo = k7t::PseudoText(source);
+        for (const QString& part : kept)
+            QVERIFY2(pseudo.contains(part), qPrintable(pseudo + QStringLiteral(" lacks ") + part));
+        // Twice as long, marked at both ends so that a clipped text shows.
+        const QString shown = pseudo.section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(shown.startsWith(QLatin1Char('[')) && shown.endsWith(QLatin1Char(']')), qPrintable(pseudo));
+        QVERIFY2(shown.size() >= 2 * source.section(QLatin1Char('\t'), 0, 0).size(), qPrintable(pseudo));
+        QVERIFY(pseudo != source);
+    }
+
+    void pseudoTextOfLinesAndBlanks()
+    {
+        QCOMPARE(k7t::PseudoText(QString()), QString());
+        // Nothing a person reads: left alone.
+        QCOMPARE(k7t::PseudoText(QStringLiteral("   ")), QStringLiteral("   "));
+        // Each line of a box is marked on its own; the line breaks stay.
+        const QStringList lines = k7t::PseudoText(QStringLiteral(" Check:\n\n - Power")).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QLatin1Char('[')) && lines[2].endsWith(QLatin1Char(']')));
+        QVERIFY(lines[1].isEmpty());
+    }
+
+    void languageMenuStoresTheChoiceForTheNextStart()
+    {
+        SetIni(QStringLiteral("Settings/Language"), QStringLiteral("nl"));
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QMenu* menu = LanguageMenu(*app.Frame());
+        QVERIFY(menu);
+        QStringList texts;
+        QString checked;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << action->text();
+            QVERIFY(action->isCheckable());
+            if (action->isChecked())
+                checked = action->text();
+        }
+        QCOMPARE(texts, (QStringList{QStringLiteral("Follow the Desktop"), QStringLiteral("English"),
+                                     QStringLiteral("Fran\u00e7ais"), QStringLiteral("Nederlands"),
+                                     QStringLiteral("Deutsch"), QStringLiteral("\u65e5\u672c\u8a9e")}));
+        QCOMPARE(checked, QStringLiteral("Nederlands"));
+
+        const auto choose = [&](const QString& text) {
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text)
+                    action->trigger();
+            }
+        };
+        choose(QStringLiteral("Deutsch"));
+        QCOMPARE(IniText(QStringLiteral("Settings/Language")), QStringLiteral("de"));
+        QCOMPARE(boxes.shown.size(), std::size_t{1});
+        QCOMPARE(boxes.shown.back(), std::string("The language changes when PR-K7T is started again."));
+        QVERIFY(menu->actions().at(5)->isChecked());
+        // The menus stay as they were until then.
+        QCOMPARE(app.Frame()->Action(cmd::FileOpen)->text(), QStringLiteral("&Open..."));
+
+        choose(QStringLiteral("Follow the Desktop"));
+        QCOMPARE(IniText(QStringLiteral("Settings/Language")), QString());
+        QCOMPARE(boxes.shown.size(), std::size_t{2});
+    }
+
+    // Installs the pseudo-language for the rest of the process: keep it last.
+    void zPseudoLanguageReachesMenusSettingsAndFilledMessages()
+    {
+        k7t::InstallLanguage(QStringLiteral("pseudo"));
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        // The core's command table, through the router: text, status prompt and tip.
+        QAction* open = frame.Action(cmd::FileOpen);
+        QCOMPARE(open->text(), k7t::PseudoText(QStringLiteral("&Open...")));
+        QCOMPARE(open->statusTip(), k7t::PseudoText(QStringLiteral("Open an existing document")));
+        QCOMPARE(open->toolTip(), k7t::PseudoText(QStringLiteral("Open")));
+        QStringList titles;
+        for (QAction* top : frame.menuBar()->actions())
+            titles << top->text();
+        QVERIFY(titles.contains(k7t::PseudoText(QStringLiteral("&File"))));
+        QVERIFY(frame.windowTitle().startsWith(k7t::PseudoText(QLatin1String(k7t::kUntitled))));
+        // A string-table label of an edit dialog.
+        QVERIFY(k7t::TrCore(k7t::LoadString(k7t::IDS_EDITCH_COMMENT)).startsWith(QLatin1Char('[')));
+
+        // A message the core fills in: its template is translated, the value is not.
+        app.Document()->SetModifiedFlag(true);
+        boxes.answers = {k7t::answer::Cancel};
+        frame.ExecuteCommand(cmd::FileNew);
+        QVERIFY(!boxes.shown.empty());
+        const QString expected = k7t::PseudoText(QLatin1String(k7t::kSaveChangesQuestion))
+                                     .replace(QStringLiteral("%1"), k7t::PseudoText(QLatin1String(k7t::kUntitled)));
+        QCOMPARE(QString::fromStdString(boxes.shown.front()), expected);
+        app.Document()->SetModifiedFlag(false);
+        k7t::SetTextTranslator(nullptr);
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "TranslationsTest.moc"
