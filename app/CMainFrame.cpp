@@ -291,6 +291,8 @@ k7t::CommandState CMainFrame::GetCommandState(int id) const
     case cmd::FileExportCsv:
     case cmd::FileImportCsv:
         return {VisibleTable() >= 0, false};
+    case cmd::CloneWriteSeveral:
+        return {!m_windows->WritingSeveral(), false};
     case cmd::HelpSaveTrace:
         return {k7t::HasProtocolTrace(*m_document.GetCloneManager()->GetCloneRsIoManager()), false};
     default:
@@ -328,6 +330,9 @@ void CMainFrame::OnCommand(int id)
         break;
     case cmd::FileBackups:
         ShowBackups();
+        break;
+    case cmd::CloneWriteSeveral:
+        m_windows->ShowWriteSeveral();
         break;
     case cmd::PortSettings: {
         PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);

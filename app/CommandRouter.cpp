@@ -161,7 +161,12 @@ CommandState CommandRouter::StateOf(int id) const
 {
     // Nobody handles it: greyed, as a command without a handler always was.
     const CommandTarget* link = LinkOf(id);
-    return link ? link->GetCommandState(id) : CommandState{false, false};
+    if (!link)
+        return {false, false};
+    CommandState state = link->GetCommandState(id);
+    if (const CommandInfo* info = FindCommand(id); info && !m_history.Allows(info->history))
+        state.enabled = false;
+    return state;
 }
 
 QString CommandRouter::RouteOf(int id) const
@@ -184,7 +189,7 @@ bool CommandRouter::Execute(int id)
     const CommandInfo* info = FindCommand(id);
     if (!link || !info)
         return false;
-    if (!link->GetCommandState(id).enabled) {
+    if (!StateOf(id).enabled) {
         UpdateStates();
         return false;
     }

@@ -69,6 +69,8 @@ DocumentChange DocumentHistory::Settle(unsigned& what)
 
 void DocumentHistory::Run(CommandHistory rule, const QString& text, const std::function<void()>& edit, unsigned also)
 {
+    if (!Allows(rule))
+        return;
     if (rule == CommandHistory::None || m_depth > 0) {
         edit();
         return;
@@ -142,7 +144,7 @@ void DocumentHistory::SettleModified()
 
 void DocumentHistory::Undo()
 {
-    if (!m_stack->canUndo())
+    if (!CanUndo())
         return;
     m_stack->undo();
     SettleModified();
@@ -150,7 +152,7 @@ void DocumentHistory::Undo()
 
 void DocumentHistory::Redo()
 {
-    if (!m_stack->canRedo())
+    if (!CanRedo())
         return;
     m_stack->redo();
     SettleModified();
@@ -158,12 +160,12 @@ void DocumentHistory::Redo()
 
 bool DocumentHistory::CanUndo() const
 {
-    return m_stack->canUndo();
+    return !m_locked && m_stack->canUndo();
 }
 
 bool DocumentHistory::CanRedo() const
 {
-    return m_stack->canRedo();
+    return !m_locked && m_stack->canRedo();
 }
 
 QString DocumentHistory::UndoText() const

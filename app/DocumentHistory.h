@@ -36,6 +36,13 @@ public:
     // a change the person made in a window): followers hear of it, no step is made.
     void Sync(unsigned also = 0);
 
+    // While the radios are written from a copy of the document, nothing may change it:
+    // commands that would make a step, start anew or save do not run, nor undo and redo.
+    void SetLocked(bool locked) { m_locked = locked; }
+    bool IsLocked() const { return m_locked; }
+    // Whether a command under `rule` may run now.
+    bool Allows(CommandHistory rule) const { return !m_locked || rule == CommandHistory::None; }
+
     bool CanUndo() const;
     bool CanRedo() const;
     QString UndoText() const;
@@ -58,6 +65,7 @@ private:
     std::string m_path;
     bool m_modified = false;
     int m_depth = 0;
+    bool m_locked = false;
 };
 
 }  // namespace k7t

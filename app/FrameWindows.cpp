@@ -6,6 +6,8 @@
 #include "app/CMainFrame.h"
 #include "app/CompareDialog.h"
 #include "app/HelpWindow.h"
+#include "app/MultiWriteWindow.h"
+#include "app/PortSettingsDialog.h"
 #include "clone/BackupStore.h"
 #include "clone/CCloneRsIoManager.h"
 #include "document/CK7TDoc.h"
@@ -128,4 +130,23 @@ void FrameWindows::GoToPlace(const QString& place, const QString& /*item*/)
         m_frame.SetSettingsPage(page);
         m_frame.ExecuteCommand(k7t::cmd::CommonSetting);
     }
+}
+
+MultiWriteWindow* FrameWindows::ShowWriteSeveral()
+{
+    if (!m_writeSeveral) {
+        m_writeSeveral = new MultiWriteWindow(m_frame, [] { return PortSettingsDialog::SystemPorts(); });
+        m_writeSeveral->setAttribute(Qt::WA_DeleteOnClose);
+        // The frame's commands follow the run: the document's edits are off while it goes.
+        connect(m_writeSeveral, &MultiWriteWindow::runningChanged, &m_frame, [this] { m_frame.UpdateCommandStates(); });
+    }
+    m_writeSeveral->show();
+    m_writeSeveral->raise();
+    m_writeSeveral->activateWindow();
+    return m_writeSeveral;
+}
+
+bool FrameWindows::WritingSeveral() const
+{
+    return m_writeSeveral && m_writeSeveral->IsRunning();
 }

@@ -8,6 +8,7 @@ class BackupsDialog;
 class CMainFrame;
 class CompareDialog;
 class HelpWindow;
+class MultiWriteWindow;
 
 // The main frame's modeless windows: the help page, the backups and the comparisons, and
 // the way from a comparison's place back to a list row or a settings page.
@@ -26,10 +27,15 @@ public:
     CompareDialog* CompareWith(const QString& path, const QString& name = {});
     // A place of a comparison: a channel in its list, or a setting's page.
     void GoToPlace(const QString& place, const QString& item);
+    // Clone > Write to Several Radios...: the window made or raised.
+    MultiWriteWindow* ShowWriteSeveral();
+    // Whether that window is writing to radios now.
+    bool WritingSeveral() const;
     void CloseAll();
 
 private:
     CMainFrame& m_frame;
     QPointer<HelpWindow> m_help;
     QPointer<BackupsDialog> m_backups;
+    QPointer<MultiWriteWindow> m_writeSeveral;
 };

@@ -64,6 +64,8 @@ constexpr std::array kCommands = {
     // Clone
     CommandInfo{cmd::CloneRead, K7T_TR_NOOP("Core", "&Read <- TR"), M::Clone, false, Tool, "", K::None, "k7t-clone-read", O::Document, false, H::Record},
     CommandInfo{cmd::CloneWrite, K7T_TR_NOOP("Core", "&Write -> TR"), M::Clone, false, Tool, "", K::None, "k7t-clone-write", O::Document, false, H::Record},
+    // One file to the radios on several cables at once; its window runs the writes.
+    CommandInfo{cmd::CloneWriteSeveral, K7T_TR_NOOP("Core", "Write to &Several Radios\u2026"), M::Clone, false, false, "", K::None, "", O::Frame, false, H::None},
     CommandInfo{cmd::CloneInformation, K7T_TR_NOOP("Core", "&Information..."), M::Clone, Sep, Tool, "", K::None, "k7t-clone-info", O::Document, false, H::Record},
     CommandInfo{cmd::CloneVerifyAfterWrite, K7T_TR_NOOP("Core", "&Verify after Writing"), M::Clone, Sep, false, "", K::None, "", O::Document, Check, H::None},
     // Model; JAPAN has a command but no menu item

@@ -48,6 +48,7 @@ inline constexpr int Com1 = 32790;  // Com1 + n - 1 selects COMn, n = 1..4
 inline constexpr int Com4 = 32793;
 inline constexpr int PortSettings = 33003;
 inline constexpr int CloneVerifyAfterWrite = 33006;
+inline constexpr int CloneWriteSeveral = 33020;
 inline constexpr int ModelUsa = 32800;  // ModelUsa + v selects variant v, 0..4
 inline constexpr int ModelUk = 32801;
 inline constexpr int ModelFrance = 32802;

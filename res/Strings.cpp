@@ -163,6 +163,8 @@ const std::map<int, std::string>& Table()
         {33006,
          K7T_TR_NOOP("Core",
                      "Read the memory back after every write and compare it with what was sent\nVerify after Writing")},
+        {33020,
+         K7T_TR_NOOP("Core", "Write the data to the radios on several serial ports at once\nWrite to Several Radios")},
         {33007,
          K7T_TR_NOOP(
              "Core",

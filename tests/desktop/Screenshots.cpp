@@ -20,6 +20,7 @@
 #include "document/CK7TDoc.h"
 #include "app/CMainFrame.h"
 #include "app/CompareDialog.h"
+#include "app/MultiWriteWindow.h"
 #include "app/PortSettingsDialog.h"
 #include "app/PlanPrinter.h"
 #include "app/CSplashDialog.h"
@@ -37,6 +38,15 @@
 #include "platform/UiServices.h"
 #include "platform/qt/QtProfile.h"
 #include "tests/support/DarkStyle.h"
+
+#ifdef K7T_HAVE_EMULATOR
+#include <QDeadlineTimer>
+
+#include <memory>
+#include <thread>
+
+#include "emulator/PtyTransceiver.h"
+#endif
 
 namespace {
 
@@ -226,6 +236,62 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     Save(&none, out, QStringLiteral("backups-empty"));
     none.close();
+
+#ifdef K7T_HAVE_EMULATOR
+    // Clone > Write to Several Radios..., written to simulated radios: two quick ones, one
+    // of another model and one at line speed, grabbed half way and after its cancel.
+    {
+        std::vector<std::unique_ptr<k7t::emu::PtyTransceiver>> radios;
+        std::vector<PortSettingsDialog::Port> list;
+        const std::pair<const char*, int> wanted[] = {
+            {"FT232R USB UART", 0}, {"CP2102 USB to UART Bridge", 0}, {"", 0x2321}, {"FT232R USB UART", -1}};
+        for (const auto& [description, model] : wanted) {
+            k7t::emu::Options options;
+            if (model > 0)
+                options.transceiver.modelCode = static_cast<std::uint16_t>(model);
+            if (model < 0)
+                options.baud = 9600;
+            auto radio = std::make_unique<k7t::emu::PtyTransceiver>(options);
+            if (!radio->Start())
+                break;
+            list.push_back(
+                {QString::fromStdString(radio->DevicePath()), QString::fromUtf8(description), {}, {}, {}, -1, -1});
+            radios.push_back(std::move(radio));
+        }
+        frame->ExecuteCommand(k7t::cmd::CloneWriteSeveral);
+        if (auto* several = frame->findChild<MultiWriteWindow*>(); several && radios.size() == 4) {
+            several->SetPortList([list] { return list; });
+            for (std::size_t i = 0; i + 1 < list.size(); ++i)
+                several->SetChecked(list[i].device, true);
+            QApplication::processEvents();
+            Save(several, out, QStringLiteral("write-several-ports"));
+            several->SetChecked(list.back().device, true);
+            // The maker-reserve caution (Yes) and the question (OK).
+            app.Ui().SetAnswerHook([](const std::string&, unsigned style) {
+                return (style & k7t::mb::ButtonMask) == k7t::mb::YesNo ? k7t::answer::Yes : k7t::answer::Ok;
+            });
+            several->Start();
+            app.Ui().SetAnswerHook({});
+            const QDeadlineTimer deadline(60000);
+            const auto written = [several](int row) {
+                return several->CellText(row, MultiWriteWindow::ResultColumn)
+                    .startsWith(QStringLiteral("Cloning completed."));
+            };
+            while (!deadline.hasExpired() && (several->ProgressOf(3) < 30 || !written(0) || !written(1))) {
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            Save(several, out, QStringLiteral("write-several-running"));
+            several->Cancel();
+            while (several->IsRunning()) {
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            Save(several, out, QStringLiteral("write-several-done"));
+            several->close();
+        }
+    }
+#endif
 
     // A port that is not there: the box of the failure and its details.
     k7t::settings::kPortDevice.Write(app.Profile(), 1, "/dev/ttyUSB7");
