@@ -160,7 +160,9 @@ private slots:
         QVERIFY(router);
         const QString menu = k7t::TrCore("&Inhibit ON/OFF");
         QVERIFY2(menu.endsWith(QStringLiteral("(&I)")), qPrintable(menu));
-        QCOMPARE(router->StepText(cmd::ChInhibit), menu.chopped(4));
+        // The list adds the row it acts on after the command's text.
+        const QString step = router->StepText(cmd::ChInhibit);
+        QVERIFY2(step.startsWith(menu.chopped(4)) && !step.contains(QLatin1String("(I)")), qPrintable(step));
         QCoreApplication::removeTranslator(&japanese);
     }
 
