@@ -1330,12 +1330,13 @@ Die Daten sind geladen; speichern Sie sie vor allem anderen in einer Datei.</tra
     </message>
     <message>
         <source>Write to &amp;Several Radios…</source>
-        <translation type="unfinished"></translation>
+        <translation>An &amp;mehrere Funkgeräte schreiben…</translation>
     </message>
     <message>
         <source>Write the data to the radios on several serial ports at once
 Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten gleichzeitig an die Funkgeräte an mehreren seriellen Anschlüssen schreiben
+An mehrere Funkgeräte schreiben</translation>
     </message>
 </context>
 <context>
@@ -1480,35 +1481,35 @@ Es wurde nichts importiert.</translation>
     <name>MultiWriteWindow</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <source>Asking the radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät wird abgefragt</translation>
     </message>
     <message>
         <source>Reading its memory first</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher wird zuerst gelesen</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Reading back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklesen</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1516,19 +1517,19 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>An mehrere Funkgeräte schreiben</translation>
     </message>
     <message>
         <source>Tick the serial ports with a radio on their cloning cable, then Start. Every radio gets the open document, as Write does for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie die seriellen Anschlüsse an, an deren Klonkabel ein Funkgerät hängt, dann Starten. Jedes Funkgerät erhält das geöffnete Dokument, wie Schreiben es für eines tut.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1536,39 +1537,39 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>No serial port found. Connect the cloning cables, then Refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein serieller Anschluss gefunden. Schließen Sie die Klonkabel an, dann Aktualisieren.</translation>
     </message>
     <message>
         <source>Writing to the radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf die Funkgeräte...</translation>
     </message>
     <message>
         <source>Stopping the writes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibvorgänge werden beendet...</translation>
     </message>
     <message>
         <source>Radios written: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriebene Funkgeräte: %1 von %2.</translation>
     </message>
     <message>
         <source>Failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1.</translation>
     </message>
     <message>
         <source>Cancelled: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1.</translation>
     </message>
 </context>
 <context>

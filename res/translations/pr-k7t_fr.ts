@@ -1330,12 +1330,13 @@ Les données sont chargées ; enregistrez-les dans un fichier avant toute autre 
     </message>
     <message>
         <source>Write to &amp;Several Radios…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire vers &amp;plusieurs radios…</translation>
     </message>
     <message>
         <source>Write the data to the radios on several serial ports at once
 Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les données vers les radios de plusieurs ports série à la fois
+Écrire vers plusieurs radios</translation>
     </message>
 </context>
 <context>
@@ -1480,35 +1481,35 @@ Rien n&apos;a été importé.</translation>
     <name>MultiWriteWindow</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Asking the radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation de la radio</translation>
     </message>
     <message>
         <source>Reading its memory first</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture préalable de sa mémoire</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>Reading back</source>
-        <translation type="unfinished"></translation>
+        <translation>Relecture</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1516,19 +1517,19 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire vers plusieurs radios</translation>
     </message>
     <message>
         <source>Tick the serial ports with a radio on their cloning cable, then Start. Every radio gets the open document, as Write does for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les ports série dont le câble de clonage est relié à une radio, puis Démarrer. Chaque radio reçoit le document ouvert, comme Écrire le fait pour une seule.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1536,39 +1537,39 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>No serial port found. Connect the cloning cables, then Refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port série trouvé. Branchez les câbles de clonage, puis Actualiser.</translation>
     </message>
     <message>
         <source>Writing to the radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture vers les radios...</translation>
     </message>
     <message>
         <source>Stopping the writes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt des écritures...</translation>
     </message>
     <message>
         <source>Radios written: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radios écrites : %1 sur %2.</translation>
     </message>
     <message>
         <source>Failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échecs : %1.</translation>
     </message>
     <message>
         <source>Cancelled: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulées : %1.</translation>
     </message>
 </context>
 <context>

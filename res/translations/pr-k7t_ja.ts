@@ -1329,12 +1329,13 @@ The data is loaded; save it to a file before anything else.</source>
     </message>
     <message>
         <source>Write to &amp;Several Radios…</source>
-        <translation type="unfinished"></translation>
+        <translation>複数の無線機に書き込み(&amp;S)…</translation>
     </message>
     <message>
         <source>Write the data to the radios on several serial ports at once
 Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>データを複数のシリアルポートの無線機に同時に書き込みます
+複数の無線機に書き込み</translation>
     </message>
 </context>
 <context>
@@ -1479,35 +1480,35 @@ Nothing was imported.</source>
     <name>MultiWriteWindow</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Asking the radio</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機に問い合わせ中</translation>
     </message>
     <message>
         <source>Reading its memory first</source>
-        <translation type="unfinished"></translation>
+        <translation>先にメモリーを読み込み中</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み中</translation>
     </message>
     <message>
         <source>Reading back</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻し中</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始(&amp;S)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1515,19 +1516,19 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>複数の無線機に書き込み</translation>
     </message>
     <message>
         <source>Tick the serial ports with a radio on their cloning cable, then Start. Every radio gets the open document, as Write does for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>クローンケーブルに無線機がつながっているシリアルポートにチェックを付け、[開始] を押してください。各無線機には、1 台への書き込みと同じく、開いている文書が書き込まれます。</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1535,39 +1536,39 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>No serial port found. Connect the cloning cables, then Refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポートが見つかりません。クローンケーブルを接続してから [更新] を押してください。</translation>
     </message>
     <message>
         <source>Writing to the radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機に書き込み中...</translation>
     </message>
     <message>
         <source>Stopping the writes...</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みを停止中...</translation>
     </message>
     <message>
         <source>Radios written: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込んだ無線機: %2 台中 %1 台。</translation>
     </message>
     <message>
         <source>Failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗: %1。</translation>
     </message>
     <message>
         <source>Cancelled: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル: %1。</translation>
     </message>
 </context>
 <context>

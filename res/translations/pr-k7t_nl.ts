@@ -1330,12 +1330,13 @@ De gegevens zijn geladen; sla ze eerst op in een bestand, vóór al het andere.<
     </message>
     <message>
         <source>Write to &amp;Several Radios…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar &amp;meerdere marifoons schrijven…</translation>
     </message>
     <message>
         <source>Write the data to the radios on several serial ports at once
 Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens tegelijk naar de marifoons op meerdere seriële poorten schrijven
+Naar meerdere marifoons schrijven</translation>
     </message>
 </context>
 <context>
@@ -1480,35 +1481,35 @@ Er is niets geïmporteerd.</translation>
     <name>MultiWriteWindow</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Asking the radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Marifoon bevragen</translation>
     </message>
     <message>
         <source>Reading its memory first</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerst het geheugen lezen</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven</translation>
     </message>
     <message>
         <source>Reading back</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruglezen</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vernieuwen</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1516,19 +1517,19 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Write to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar meerdere marifoons schrijven</translation>
     </message>
     <message>
         <source>Tick the serial ports with a radio on their cloning cable, then Start. Every radio gets the open document, as Write does for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink de seriële poorten aan met een marifoon aan hun kloonkabel en kies dan Starten. Elke marifoon krijgt het open document, zoals Schrijven dat voor één doet.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1536,39 +1537,39 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Marifoon</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>No serial port found. Connect the cloning cables, then Refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen seriële poort gevonden. Sluit de kloonkabels aan en kies dan Vernieuwen.</translation>
     </message>
     <message>
         <source>Writing to the radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven naar de marifoons...</translation>
     </message>
     <message>
         <source>Stopping the writes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven wordt gestopt...</translation>
     </message>
     <message>
         <source>Radios written: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreven marifoons: %1 van %2.</translation>
     </message>
     <message>
         <source>Failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt: %1.</translation>
     </message>
     <message>
         <source>Cancelled: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd: %1.</translation>
     </message>
 </context>
 <context>
