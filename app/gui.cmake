@@ -36,7 +36,8 @@ set_target_properties(pr-k7t-sound PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hi
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 target_include_directories(pr-k7t-sound PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(pr-k7t-sound PRIVATE k7t_options Qt6::Multimedia)
-target_link_options(pr-k7t-sound PRIVATE -Wl,--no-undefined)
+# Debian wants every shared object to name libc, as the command-line tool's modules do.
+target_link_options(pr-k7t-sound PRIVATE -Wl,--no-undefined -Wl,--push-state,--no-as-needed,-lc,--pop-state)
 install(TARGETS pr-k7t-sound LIBRARY DESTINATION ${K7T_MODULE_INSTALL_DIR})
 target_compile_definitions(k7tgui PRIVATE K7T_MODULE_DIR="${k7t_gui_module_dir}"
   K7T_SOUND_MODULE="$<TARGET_FILE_NAME:pr-k7t-sound>")
