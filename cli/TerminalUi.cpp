@@ -71,15 +71,7 @@ TerminalUi::~TerminalUi()
 
 std::string TerminalUi::Tidy(std::string_view text)
 {
-    std::string tidy;
-    for (char c : text)
-        if (c != '\r')
-            tidy += c;
-    const auto first = tidy.find_first_not_of(" \t\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = tidy.find_last_not_of(" \t\n");
-    return tidy.substr(first, last - first + 1);
+    return TidyMessage(text);
 }
 
 void TerminalUi::DetailNextQuestion(unsigned buttons, std::string detail)

@@ -24,20 +24,6 @@ namespace k7t {
 
 namespace {
 
-// A message as one line a person reads: blanks at both ends and CRs gone.
-std::string Tidy(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != '\r')
-            out += c;
-    const auto first = out.find_first_not_of(" \n\t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = out.find_last_not_of(" \n\t");
-    return out.substr(first, last - first + 1);
-}
-
 std::string NamePart(std::string_view text)
 {
     std::string part;
@@ -114,7 +100,7 @@ public:
                 AddMessage(line);
         return result;
     }
-    void SetStatusText(std::string_view text) override { m_status = Tidy(text); }
+    void SetStatusText(std::string_view text) override { m_status = TidyMessage(text); }
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
     void ProgressBegin(std::string_view) override { SetProgress(0); }
@@ -144,7 +130,7 @@ public:
 private:
     void AddMessage(std::string_view text)
     {
-        const std::string tidy = Tidy(text);
+        const std::string tidy = TidyMessage(text);
         if (tidy.empty())
             return;
         m_messages += (m_messages.empty() ? "" : "\n") + tidy;
@@ -194,7 +180,7 @@ protected:
         std::string destination = info->GetLabel(info->GetValue());
         if (destination.empty())
             destination = std::to_string(info->GetValue());
-        const std::string comment = Tidy(TransceiverComment());
+        const std::string comment = TidyMessage(TransceiverComment());
         m_owner.Update(m_index, [&](MultiClonePort& port) {
             port.destination = destination;
             port.comment = comment;
@@ -451,7 +437,7 @@ std::string MultiClone::ReadFileName(const std::string& device, const std::strin
     if (below.rfind("/dev/", 0) == 0)
         below.remove_prefix(5);
     std::string name = NamePart(below);
-    std::string radio = NamePart(Tidy(comment));
+    std::string radio = NamePart(TidyMessage(comment));
     if (radio.empty())
         radio = NamePart(destination);
     if (name.empty())

@@ -95,6 +95,9 @@ public:
     static NullUi& Instance();
 };
 
+// A message as one line a person reads: CRs gone, blanks at both ends trimmed.
+std::string TidyMessage(std::string_view text);
+
 // The answer a box gets when nobody can be asked.
 int DeclinedAnswer(unsigned style);
 
