@@ -4,11 +4,12 @@
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SerialPort Multimedia PrintSupport)
 include(GNUInstallDirs)
 find_package(X11 REQUIRED)
+find_package(Fontconfig REQUIRED)
 
 add_library(k7tgui STATIC)
 set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg Qt6::SerialPort
-  Qt6::PrintSupport X11::X11 ${CMAKE_DL_LIBS})
+  Qt6::PrintSupport X11::X11 Fontconfig::Fontconfig ${CMAKE_DL_LIBS})
 # Every source of app/ but the program's entry point.
 file(GLOB k7t_gui_app_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(REMOVE_ITEM k7t_gui_app_sources ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

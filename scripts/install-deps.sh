@@ -16,7 +16,7 @@ done
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev)
 # The desktop program: SVG icons, the serial port list, sound for the signal tones, the
 # X11 keyboard indicators, and the platform plugins (xcb, offscreen).
-packages+=(qt6-svg-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev qt6-qpa-plugins)
+packages+=(qt6-svg-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev libfontconfig-dev qt6-qpa-plugins)
 # The translations: lupdate/lrelease and their CMake functions, Qt's own catalogues for the
 # standard buttons and dialogs, and a font with the Japanese glyphs.
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)

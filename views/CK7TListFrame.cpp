@@ -12,21 +12,8 @@ CK7TListFrame::CK7TListFrame(k7t::ViewHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_stack(new QStackedLayout(this))
 {
     m_stack->setContentsMargins(0, 0, 0, 0);
-    // The group is given at creation, before the columns read their group's widths.
-    for (int group : {k7t::kIntList, k7t::kUsaList, k7t::kCanList}) {
-        auto* list = new CK7TListView(host, group, this);
-        m_lists[static_cast<std::size_t>(group)] = list;
-        m_targets[static_cast<std::size_t>(group)] = list;
-    }
-    auto* free = new CK7TFreechView(host, this);
-    m_lists[k7t::kFreeList] = free;
-    m_targets[k7t::kFreeList] = free;
-    auto* weather = new CK7TWxchView(host, this);
-    m_lists[k7t::kWxList] = weather;
-    m_targets[k7t::kWxList] = weather;
-    for (CListViewExs* list : m_lists)
-        m_stack->addWidget(list);
-
+    // The first update after the document is loaded fills it.
+    Ensure(k7t::kIntList, false);
     m_stack->setCurrentWidget(m_lists[k7t::kIntList]);
     m_active = k7t::kIntList;
     m_host.RegisterVisibleList(m_targets[k7t::kIntList]);
@@ -37,16 +24,46 @@ CK7TListFrame::CK7TListFrame(k7t::ViewHost& host, QWidget* parent)
     });
 }
 
-CListViewExs* CK7TListFrame::List(int n) const
+CListViewExs* CK7TListFrame::List(int n)
+{
+    return Ensure(n, true);
+}
+
+CListViewExs* CK7TListFrame::Ensure(int n, bool fill)
 {
     if (n < 0 || n >= k7t::kListCount)
         return nullptr;
-    return m_lists[static_cast<std::size_t>(n)];
+    const auto at = static_cast<std::size_t>(n);
+    if (m_lists[at])
+        return m_lists[at];
+    CListViewExs* list = nullptr;
+    k7t::CommandTarget* target = nullptr;
+    if (n == k7t::kFreeList) {
+        auto* free = new CK7TFreechView(m_host, this);
+        list = free;
+        target = free;
+    } else if (n == k7t::kWxList) {
+        auto* weather = new CK7TWxchView(m_host, this);
+        list = weather;
+        target = weather;
+    } else {
+        // The group is given at creation, before the columns read their group's widths.
+        auto* channels = new CK7TListView(m_host, n, this);
+        list = channels;
+        target = channels;
+    }
+    m_lists[at] = list;
+    m_targets[at] = target;
+    m_stack->addWidget(list);
+    if (fill)
+        list->OnUpdate(nullptr, n);
+    return list;
 }
 
 void CK7TListFrame::ShowList(int n)
 {
-    CListViewExs* next = List(n);
+    // The update below fills a list made here.
+    CListViewExs* next = Ensure(n, false);
     if (!next)
         return;
     // Only the list about to show needs current data: the others refresh when shown.
@@ -62,6 +79,6 @@ void CK7TListFrame::ShowList(int n)
 void CK7TListFrame::UpdateAllViews(QObject* sender, int hint)
 {
     for (CListViewExs* list : m_lists)
-        if (list != sender)
+        if (list && list != sender)
             list->OnUpdate(sender, hint);
 }

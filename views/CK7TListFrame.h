@@ -18,7 +18,8 @@ class ViewHost;
 class CK7TListFrame : public QWidget {
     Q_OBJECT
 public:
-    // Creates the lists (INT, USA, CAN, FREE, WX) and shows the INT list.
+    // Shows the INT list. The other lists (USA, CAN, FREE, WX) are made when first shown
+    // or asked for: each is a table of hundreds of rows that a start need not build.
     explicit CK7TListFrame(k7t::ViewHost& host, QWidget* parent = nullptr);
 
     // Makes list n (0 .. 4) visible; only that list refreshes on the way. Others are ignored.
@@ -29,9 +30,13 @@ public:
 
     // The visible list's index.
     int ActiveIndex() const { return m_active; }
-    CListViewExs* List(int n) const;
+    // List n, made (with the document's data) if it was not yet; null outside 0 .. 4.
+    CListViewExs* List(int n);
 
 private:
+    // Makes list n if it is not there yet; `fill` reads the document into a new one.
+    CListViewExs* Ensure(int n, bool fill);
+
     k7t::ViewHost& m_host;
     QStackedLayout* m_stack;
     std::array<CListViewExs*, k7t::kListCount> m_lists{};

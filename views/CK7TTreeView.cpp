@@ -12,6 +12,7 @@
 #include "model/CNode.h"
 #include "views/K7TLists.h"
 #include "views/ListCellDelegate.h"
+#include "views/SvgIcon.h"
 
 // The icons live in this library's own resource file; a static library must pull it in.
 static void InitViewResources()
@@ -22,13 +23,13 @@ static void InitViewResources()
 static QIcon RootIcon()
 {
     InitViewResources();
-    return QIcon(QStringLiteral(":/icons/tree-root.svg"));
+    return k7t::SvgIcon(QStringLiteral(":/icons/tree-root.svg"));
 }
 
 static QIcon GroupIcon()
 {
     InitViewResources();
-    return QIcon(QStringLiteral(":/icons/tree-group.svg"));
+    return k7t::SvgIcon(QStringLiteral(":/icons/tree-group.svg"));
 }
 
 namespace {
