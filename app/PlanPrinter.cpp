@@ -1,24 +1,34 @@
 #include "app/PlanPrinter.h"
 
 #include <QFile>
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QMessageBox>
 #include <QTextDocument>
 
+#include "app/PrintDialogs.h"
 #include "document/CCloneSupportDoc.h"
 #include "document/ChannelPlan.h"
-#include "platform/qt/PlanPdf.h"
 #include "platform/AtomicFile.h"
+#include "platform/Modules.h"
+#include "platform/qt/PlanPdf.h"
 
 namespace k7t {
 
 namespace {
 
-void Print(const CCloneSupportDoc& document, QPagedPaintDevice* device)
+void ShowPrintDialog(const CCloneSupportDoc& document, QWidget* parent, bool preview)
 {
-    PrintPlan(*ChannelPlanDocument(document), device);
+    std::string error;
+    const auto show = reinterpret_cast<PrintPlanFunction>(
+        LoadModuleSymbol(K7T_PRINTING_MODULE, K7T_MODULE_DIR, "printing", kPrintPlanSymbol, error));
+    if (!show) {
+        QMessageBox::warning(parent, QObject::tr("Print"),
+                             QObject::tr("Printing is not available: %1.").arg(QString::fromStdString(error)));
+        return;
+    }
+    const QString html = QString::fromStdString(ChannelPlanHtml(document));
+    const QString title = QString::fromStdString(document.GetTitle());
+    const PrintRequest request{&html, &title, parent, preview};
+    show(&request);
 }
 
 }  // namespace
@@ -30,24 +40,12 @@ std::unique_ptr<QTextDocument> ChannelPlanDocument(const CCloneSupportDoc& docum
 
 void PrintChannelPlan(const CCloneSupportDoc& document, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(PaperOfLocale());
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QString::fromStdString(document.GetTitle()));
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
-        Print(document, &printer);
+    ShowPrintDialog(document, parent, false);
 }
 
 void PreviewChannelPlan(const CCloneSupportDoc& document, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(PaperOfLocale());
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&document](QPrinter* target) { Print(document, target); });
-    preview.exec();
+    ShowPrintDialog(document, parent, true);
 }
 
 bool ExportChannelPlanPdf(const CCloneSupportDoc& document, const QString& path)

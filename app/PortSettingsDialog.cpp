@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSerialPortInfo>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,17 +33,21 @@ std::vector<PortSettingsDialog::Port> PortSettingsDialog::SystemPorts()
 {
     std::vector<Port> ports;
     const QMap<QString, QString> byId = ByIdNames();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    // Without the ports module (Qt Serial Port), the devices are listed without names.
+    std::vector<k7t::SystemPort> system;
+    std::string error;
+    k7t::ListSystemPorts(K7T_PORTS_MODULE, K7T_MODULE_DIR, system, error);
+    for (const k7t::SystemPort& info : system) {
         Port port;
-        port.device = info.systemLocation();
-        port.description = info.description();
-        port.manufacturer = info.manufacturer();
-        port.serialNumber = info.serialNumber();
+        port.device = QString::fromStdString(info.device);
+        port.description = QString::fromStdString(info.description);
+        port.manufacturer = QString::fromStdString(info.manufacturer);
+        port.serialNumber = QString::fromStdString(info.serialNumber);
         port.byId = byId.value(QFileInfo(port.device).canonicalFilePath());
-        if (info.hasVendorIdentifier())
-            port.vendorId = info.vendorIdentifier();
-        if (info.hasProductIdentifier())
-            port.productId = info.productIdentifier();
+        if (info.usb) {
+            port.vendorId = static_cast<int>(info.vendor);
+            port.productId = static_cast<int>(info.product);
+        }
         ports.push_back(port);
     }
     if (ports.empty()) {

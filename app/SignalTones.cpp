@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QtEndian>
 
-#include <dlfcn.h>
-
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 
 #include "app/ToneOutput.h"
+#include "platform/Modules.h"
 
 namespace k7t {
 
@@ -35,26 +33,12 @@ QByteArray SinePcm(int frequencyHz, int durationMs)
     return pcm;
 }
 
-// The sound module's entry: beside the program (the build tree), then in the module
-// folder of the installation it runs from. Loaded once and never unloaded (Qt's plugins
-// do not take well to that); null when it is missing or not this version's.
+// The sound module's entry, or null when it is missing or not this version's.
 MakeToneOutput SoundModuleEntry()
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec)
-        return nullptr;
-    for (const fs::path& place :
-         {dir / K7T_SOUND_MODULE, (dir / K7T_MODULE_DIR / K7T_SOUND_MODULE).lexically_normal()}) {
-        if (!fs::is_regular_file(place, ec))
-            continue;
-        void* handle = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return nullptr;
-        return reinterpret_cast<MakeToneOutput>(::dlsym(handle, kMakeToneOutputSymbol));
-    }
-    return nullptr;
+    std::string error;
+    return reinterpret_cast<MakeToneOutput>(
+        k7t::LoadModuleSymbol(K7T_SOUND_MODULE, K7T_MODULE_DIR, "sound", kMakeToneOutputSymbol, error));
 }
 
 }  // namespace

@@ -8,18 +8,21 @@ find_package(Fontconfig REQUIRED)
 
 add_library(k7tgui STATIC)
 set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
-target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg Qt6::SerialPort
-  Qt6::PrintSupport X11::X11 Fontconfig::Fontconfig ${CMAKE_DL_LIBS})
+# Qt Serial Port and Qt Print Support are not linked: the port list and the print dialogs
+# come from modules (below, and the command-line tool's ports module).
+target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg X11::X11
+  Fontconfig::Fontconfig)
 # Every source of app/ but the program's entry point.
 file(GLOB k7t_gui_app_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(REMOVE_ITEM k7t_gui_app_sources ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_sources(k7tgui PRIVATE ${k7t_gui_app_sources})
 set_target_properties(k7tgui PROPERTIES LINKER_LANGUAGE CXX)
 
-# The signal tones' sound output (Qt Multimedia) is a module that the program loads when
-# the first tone sounds, so that a start does not load the sound libraries. It sits
-# beside the program in the build tree and in the modules' folder once installed (the
-# same folder and rule as the command-line tool's modules).
+# The signal tones' sound output (Qt Multimedia) and the print dialogs (Qt Print Support)
+# are modules that the program loads when the first tone sounds or the user first prints,
+# so that a start does not load their libraries. They sit beside the program in the build
+# tree and in the modules' folder once installed (the same folder and rule as the
+# command-line tool's modules, whose port list the program uses too).
 if(NOT DEFINED K7T_MODULE_INSTALL_DIR)
   if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
     set(K7T_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/pr-k7t CACHE STRING
@@ -31,17 +34,24 @@ if(NOT DEFINED K7T_MODULE_INSTALL_DIR)
 endif()
 file(RELATIVE_PATH k7t_gui_module_dir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
   ${CMAKE_INSTALL_PREFIX}/${K7T_MODULE_INSTALL_DIR})
-add_library(pr-k7t-sound MODULE ${CMAKE_CURRENT_LIST_DIR}/sound/ToneOutputModule.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ToneOutput.h)
-set_target_properties(pr-k7t-sound PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
-target_include_directories(pr-k7t-sound PRIVATE ${CMAKE_SOURCE_DIR})
+function(k7t_gui_module name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  # Debian wants every shared object to name libc, as the command-line tool's modules do.
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--push-state,--no-as-needed,-lc,--pop-state)
+  install(TARGETS ${name} LIBRARY DESTINATION ${K7T_MODULE_INSTALL_DIR})
+endfunction()
+k7t_gui_module(pr-k7t-sound ${CMAKE_CURRENT_LIST_DIR}/sound/ToneOutputModule.cpp ${CMAKE_CURRENT_LIST_DIR}/ToneOutput.h)
 target_link_libraries(pr-k7t-sound PRIVATE k7t_options Qt6::Multimedia)
-# Debian wants every shared object to name libc, as the command-line tool's modules do.
-target_link_options(pr-k7t-sound PRIVATE -Wl,--no-undefined -Wl,--push-state,--no-as-needed,-lc,--pop-state)
-install(TARGETS pr-k7t-sound LIBRARY DESTINATION ${K7T_MODULE_INSTALL_DIR})
+k7t_gui_module(pr-k7t-print-dialogs ${CMAKE_CURRENT_LIST_DIR}/print/PrintDialogsModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintDialogs.h)
+target_link_libraries(pr-k7t-print-dialogs PRIVATE k7t_options k7tplanpdf Qt6::PrintSupport)
+target_link_options(pr-k7t-print-dialogs PRIVATE -Wl,--exclude-libs,ALL)
 target_compile_definitions(k7tgui PRIVATE K7T_MODULE_DIR="${k7t_gui_module_dir}"
-  K7T_SOUND_MODULE="$<TARGET_FILE_NAME:pr-k7t-sound>")
+  K7T_SOUND_MODULE="$<TARGET_FILE_NAME:pr-k7t-sound>" K7T_PRINTING_MODULE="$<TARGET_FILE_NAME:pr-k7t-print-dialogs>"
+  K7T_PORTS_MODULE="$<TARGET_FILE_NAME:pr-k7t-ports>")
 # The program's own icons and help page, compiled in. The target form links the
 # resources into every executable that links the static library.
 file(GLOB k7t_icon_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/icons/*.svg)
@@ -71,7 +81,7 @@ endif()
 
 add_executable(pr-k7t ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(pr-k7t PRIVATE k7tgui)
-add_dependencies(pr-k7t pr-k7t-sound)
+add_dependencies(pr-k7t pr-k7t-sound pr-k7t-print-dialogs)
 target_compile_definitions(pr-k7t PRIVATE K7T_VERSION="${PROJECT_VERSION}")
 set_target_properties(pr-k7t PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 

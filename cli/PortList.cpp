@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cli/PortsModule.h"
-#include "cli/ToolModule.h"
 #include "platform/SerialPorts.h"
 
 namespace k7t::cli {
@@ -44,21 +42,19 @@ std::string Hex4(unsigned value)
 bool SystemPortList(std::vector<PortEntry>& ports, std::string& error)
 {
 #ifdef K7T_PORTS_MODULE
-    const auto list = reinterpret_cast<K7tSerialPortsFunction>(
-        LoadModuleSymbol(K7T_PORTS_MODULE, "ports", kSerialPortsSymbol, error));
-    if (!list)
+    std::vector<SystemPort> system;
+    if (!ListSystemPorts(K7T_PORTS_MODULE, K7T_MODULE_DIR, system, error))
         return false;
-    const auto take = [](void* context, const K7tSerialPortInfo* port) {
+    for (SystemPort& port : system) {
         PortEntry entry;
-        entry.device = port->device;
-        entry.description = port->description;
-        entry.manufacturer = port->manufacturer;
-        entry.serialNumber = port->serialNumber;
-        if (port->hasUsbIds)
-            entry.usbIds = Hex4(port->vendor) + ":" + Hex4(port->product);
-        static_cast<std::vector<PortEntry>*>(context)->push_back(std::move(entry));
-    };
-    list(&ports, take);
+        entry.device = std::move(port.device);
+        entry.description = std::move(port.description);
+        entry.manufacturer = std::move(port.manufacturer);
+        entry.serialNumber = std::move(port.serialNumber);
+        if (port.usb)
+            entry.usbIds = Hex4(port.vendor) + ":" + Hex4(port.product);
+        ports.push_back(std::move(entry));
+    }
     return true;
 #else
     (void)ports;

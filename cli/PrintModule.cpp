@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "cli/ToolModule.h"
+#include "platform/Modules.h"
 
 namespace k7t::cli {
 
@@ -39,8 +39,8 @@ std::optional<Paper> ParsePaper(std::string name)
 bool RenderPlanPdf(const std::string& html, const std::string& fileName, Paper paper, std::string& pdf,
                    std::string& error)
 {
-    const auto render =
-        reinterpret_cast<K7tPlanPdfFunction>(LoadModuleSymbol(K7T_PRINT_MODULE, "print", kPlanPdfSymbol, error));
+    const auto render = reinterpret_cast<K7tPlanPdfFunction>(
+        LoadModuleSymbol(K7T_PRINT_MODULE, K7T_MODULE_DIR, "print", kPlanPdfSymbol, error));
     if (!render)
         return false;
     pdf.clear();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/Modules.h"
+#include "platform/SerialPortsModule.h"
 #include "platform/Settings.h"
 
 namespace k7t {
@@ -107,6 +109,27 @@ std::vector<std::string> ListSerialDevices(const std::string& devRoot)
             result.push_back((fs::path(devRoot) / name).string());
     }
     return result;
+}
+
+bool ListSystemPorts(const char* moduleFile, const char* moduleDir, std::vector<SystemPort>& ports, std::string& error)
+{
+    const auto list = reinterpret_cast<K7tSerialPortsFunction>(
+        LoadModuleSymbol(moduleFile, moduleDir, "ports", kSerialPortsSymbol, error));
+    if (!list)
+        return false;
+    const auto take = [](void* context, const K7tSerialPortInfo* info) {
+        SystemPort port;
+        port.device = info->device;
+        port.description = info->description;
+        port.manufacturer = info->manufacturer;
+        port.serialNumber = info->serialNumber;
+        port.usb = info->hasUsbIds != 0;
+        port.vendor = info->vendor;
+        port.product = info->product;
+        static_cast<std::vector<SystemPort>*>(context)->push_back(std::move(port));
+    };
+    list(&ports, take);
+    return true;
 }
 
 }  // namespace k7t

@@ -1,7 +1,7 @@
 // The ports module's entry point: Qt Serial Port's port list, inside pr-k7t-cli.
 #include <QSerialPortInfo>
 
-#include "cli/PortsModule.h"
+#include "platform/SerialPortsModule.h"
 
 extern "C" __attribute__((visibility("default"))) int k7t_serial_ports_v1(void* context, K7tSerialPortSink sink)
 {

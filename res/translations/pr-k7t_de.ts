@@ -1620,6 +1620,17 @@ Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>Drucken ist nicht verfügbar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>

@@ -1620,6 +1620,17 @@ Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>L&apos;impression n&apos;est pas disponible : %1.</translation>
+    </message>
+</context>
+<context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>

@@ -1619,6 +1619,17 @@ Nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>印刷できません: %1。</translation>
+    </message>
+</context>
+<context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>

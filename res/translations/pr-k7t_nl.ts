@@ -1620,6 +1620,17 @@ Er is niets geïmporteerd.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>Afdrukken is niet beschikbaar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>k7t::CK7TTreeView</name>
     <message>
         <source> INT CH    </source>

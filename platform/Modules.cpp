@@ -1,4 +1,4 @@
-#include "cli/ToolModule.h"
+#include "platform/Modules.h"
 
 #include <dlfcn.h>
 
@@ -6,29 +6,30 @@
 #include <system_error>
 #include <vector>
 
-namespace k7t::cli {
+namespace k7t {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> ModulePlaces(const char* fileName)
+std::vector<fs::path> ModulePlaces(const char* fileName, const char* moduleDir)
 {
     std::error_code ec;
     const fs::path tool = fs::read_symlink("/proc/self/exe", ec);
     if (ec)
         return {};
     const fs::path dir = tool.parent_path();
-    return {dir / fileName, (dir / K7T_MODULE_DIR / fileName).lexically_normal()};
+    return {dir / fileName, (dir / moduleDir / fileName).lexically_normal()};
 }
 
 }  // namespace
 
-void* LoadModuleSymbol(const char* fileName, const char* what, const char* symbol, std::string& error)
+void* LoadModuleSymbol(const char* fileName, const char* moduleDir, const char* what, const char* symbol,
+                       std::string& error)
 {
     const std::string module = std::string("the ") + what + " module ";
     std::string looked;
-    for (const fs::path& place : ModulePlaces(fileName)) {
+    for (const fs::path& place : ModulePlaces(fileName, moduleDir)) {
         std::error_code ec;
         if (!fs::is_regular_file(place, ec)) {
             looked += (looked.empty() ? "" : ", ") + place.string();
@@ -50,4 +51,4 @@ void* LoadModuleSymbol(const char* fileName, const char* what, const char* symbo
     return nullptr;
 }
 
-}  // namespace k7t::cli
+}  // namespace k7t

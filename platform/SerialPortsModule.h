@@ -1,9 +1,9 @@
 #pragma once
 
-// The ports module of pr-k7t-cli: Qt Serial Port's list of the system's serial ports, in
-// a shared object that only 'ports' loads (Qt Serial Port brings libudev with it, a cost
-// that every other command would pay at start-up). A plain C interface, versioned by its
-// symbol's name.
+// The ports module: Qt Serial Port's list of the system's serial ports, in a shared
+// object that the tool's 'ports' and the desktop's port dialogs load when they list
+// ports (Qt Serial Port brings libudev with it, a cost that every start would otherwise
+// pay). A plain C interface, versioned by its symbol's name.
 extern "C" {
 struct K7tSerialPortInfo {
     const char* device;  // UTF-8, as are the texts below
@@ -20,6 +20,6 @@ typedef void (*K7tSerialPortSink)(void* context, const K7tSerialPortInfo* port);
 typedef int (*K7tSerialPortsFunction)(void* context, K7tSerialPortSink sink);
 }
 
-namespace k7t::cli {
+namespace k7t {
 inline constexpr const char* kSerialPortsSymbol = "k7t_serial_ports_v1";
-}  // namespace k7t::cli
+}  // namespace k7t
