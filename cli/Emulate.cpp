@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <iostream>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 
 #include "cli/CliArgs.h"
 #include "cli/CliHelp.h"
@@ -15,6 +16,31 @@
 #include "res/FactoryImages.h"
 
 namespace k7t::cli {
+
+namespace {
+
+#if K7T_HAVE_EMULATOR
+// Standard output as a stream, written through stdio as std::cout is. Not std::cout
+// itself: <iostream> sets up the standard streams when the program starts, which cost
+// every command of the tool, `get` too, a tenth of a million instructions and a dozen
+// pages before main().
+class StdoutBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        return std::fputc(c, stdout) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(count), stdout));
+    }
+    int sync() override { return std::fflush(stdout) == 0 ? 0 : -1; }
+};
+#endif
+
+}  // namespace
 
 int RunEmulate(const ParsedArgs& args)
 {
@@ -50,7 +76,9 @@ int RunEmulate(const ParsedArgs& args)
     options.memory = memory;
     if (!destinationGiven)
         options.transceiver.destination = static_cast<std::uint8_t>(memoryOf);
-    return emu::RunUntilInterrupted(options, std::cout);
+    StdoutBuffer buffer;
+    std::ostream out(&buffer);
+    return emu::RunUntilInterrupted(options, out);
 #else
     (void)args;
     std::fprintf(stderr, "pr-k7t-cli: this build has no simulated transceiver\n");

@@ -49,7 +49,7 @@ std::string DecimalNumber(std::string_view text)
 
 CFreqNode::CFreqNode()
 {
-    SetName("NumNode");
+    SetName(k7t::StaticName<"NumNode">());
     SetRange(100000000, 999000000);
     m_nValue = 0;
     m_nDefault = 0;
@@ -91,7 +91,7 @@ CNode* CFreqNode::SetText(std::string_view text)
 
 CK7TFreqNode::CK7TFreqNode()
 {
-    SetName("K7TFreqNode");
+    SetName(k7t::StaticName<"K7TFreqNode">());
     SetRange(100000000, 199990000);
     m_nValue = 100000000;
     m_nDefault = 100000000;

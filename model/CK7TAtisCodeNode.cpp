@@ -2,7 +2,7 @@
 
 CK7TAtisCodeNode::CK7TAtisCodeNode()
 {
-    SetName("AtisCodeNode");
+    SetName(k7t::StaticName<"AtisCodeNode">());
 }
 
 int CK7TAtisCodeNode::CheckString(std::string_view text) const

@@ -7,4 +7,4 @@ const k7t::CharRule* const kRules[CK7TFreechNameNode::kLength] = {&k7t::kFreeNam
                                                                   &k7t::kFreeNameLastRule};
 }  // namespace
 
-CK7TFreechNameNode::CK7TFreechNameNode() : PaddedNameNode("K7TFreechNameNode", kLength, kRules) {}
+CK7TFreechNameNode::CK7TFreechNameNode() : PaddedNameNode(k7t::StaticName<"K7TFreechNameNode">(), kLength, kRules) {}

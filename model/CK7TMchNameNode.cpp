@@ -2,7 +2,7 @@
 
 #include "model/K7TCharRules.h"
 
-CK7TMchNameNode::CK7TMchNameNode() : CNode("K7TMchNameNode")
+CK7TMchNameNode::CK7TMchNameNode() : CNode(k7t::StaticName<"K7TMchNameNode">())
 {
     m_szName.fill(' ');
     m_szName[kLength] = '\0';

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "model/CBitNode.h"
@@ -26,9 +27,14 @@ public:
     CK7TMchNameNode* GetNameNode() const { return m_pName; }
     void SetNameNode(CK7TMchNameNode* name) { m_pName = name; }
 
+    using SharedNames = std::array<std::string, kAttributeCount>;
+
 private:
+    CK7TMchNode(CK7TMchNameNode* name, const SharedNames& attributeNames);
+
     // In the channel node itself: 768 channels times five flags would otherwise be 3840
     // allocations each time a document builds its tree.
     std::array<CBitNode, kAttributeCount> m_attributes;
     CK7TMchNameNode* m_pName = nullptr;  // lives under "CHCOMMENT"; not owned
+    Family m_family;                     // the attributes, listed without an allocation
 };

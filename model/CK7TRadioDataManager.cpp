@@ -29,6 +29,7 @@ namespace {
 constexpr int kChannelsPerGroup = 256;
 constexpr int kFreeChannels = 22;
 constexpr int kWeatherChannels = 10;
+static_assert(kChannelsPerGroup <= k7t::kSharedChannelNames, "every channel name is a shared one");
 
 struct Label {
     std::string_view text;
@@ -618,7 +619,7 @@ void CK7TRadioDataManager::Layout::FindOthers(CNode* root)
     shape = CNodeBase::CurrentShape();
 }
 
-// About the size of the whole tree, so that it takes one block.
+// Room for the whole tree (about 470 KB), so that it takes one block.
 constexpr std::size_t kArenaSize = 1 << 20;
 
 CK7TRadioDataManager::CK7TRadioDataManager() : m_arena(kArenaSize)
@@ -633,8 +634,8 @@ CK7TRadioDataManager::~CK7TRadioDataManager()
     m_register.clear();
 }
 
-template <class T>
-T* CK7TRadioDataManager::Create(CNode* parent, std::string_view name)
+template <class T, class Name>
+T* CK7TRadioDataManager::Create(CNode* parent, Name name)
 {
     T* created = new (m_arena.allocate(sizeof(T), alignof(T))) T();
     m_register.emplace_back(created);
@@ -653,15 +654,15 @@ void CK7TRadioDataManager::BuildTree()
     Layout& layout = *m_layout;
 
     // First, so that each memory channel can link to its comment when it is created.
-    CNode* comments = Create<CNode>(root, "CHCOMMENT");
+    CNode* comments = Create<CNode>(root, k7t::StaticName<"CHCOMMENT">());
     layout.comments = comments;
     comments->ReserveChildren(kChannelsPerGroup);
     for (int n = 0; n < kChannelsPerGroup; ++n) {
-        auto* comment = Create<CK7TMchNameNode>(comments, k7t::ChannelNameText(n).View());
+        auto* comment = Create<CK7TMchNameNode>(comments, k7t::SharedChannelName(n));
         layout.comment[static_cast<std::size_t>(n)] = {comment, comment};
     }
 
-    CNode* channels = Create<CNode>(root, "CH");
+    CNode* channels = Create<CNode>(root, k7t::StaticName<"CH">());
     layout.channels = channels;
     for (std::string_view groupName : kChildGroups) {
         CNode* group = Create<CNode>(channels, groupName);
@@ -671,25 +672,25 @@ void CK7TRadioDataManager::BuildTree()
         laid.node = group;
         group->ReserveChildren(kChannelsPerGroup + 2);
         for (int n = 0; n < kChannelsPerGroup; ++n) {
-            auto* channel = Create<CK7TMchNode>(group, k7t::ChannelNameText(n).View());
+            auto* channel = Create<CK7TMchNode>(group, k7t::SharedChannelName(n));
             channel->SetNameNode(static_cast<CK7TMchNameNode*>(layout.comment[static_cast<std::size_t>(n)].node));
             Layout::Channel& entry = laid.channels[static_cast<std::size_t>(n)];
             entry.node = channel;
             for (std::size_t a = 0; a < CK7TMchNode::kAttributeCount; ++a)
                 entry.attributes[a] = channel->GetAttribute(static_cast<CK7TMchNode::Attribute>(a));
         }
-        laid.priority = Create<CNumNode>(group, "PRIOCH");
-        laid.call = Create<CNumNode>(group, "CALLCH");
+        laid.priority = Create<CNumNode>(group, k7t::StaticName<"PRIOCH">());
+        laid.call = Create<CNumNode>(group, k7t::StaticName<"CALLCH">());
     }
-    Create<CNumNode>(channels, "MEMOCH");
+    Create<CNumNode>(channels, k7t::StaticName<"MEMOCH">());
 
-    CNode* free = Create<CNode>(root, "FREECH");
+    CNode* free = Create<CNode>(root, k7t::StaticName<"FREECH">());
     for (int n = 0; n < kFreeChannels; ++n)
-        Create<CK7TFreechNode>(free, k7t::ChannelNameText(n).View());
+        Create<CK7TFreechNode>(free, k7t::SharedChannelName(n));
 
-    CNode* weather = Create<CNode>(root, "WXCH");
+    CNode* weather = Create<CNode>(root, k7t::StaticName<"WXCH">());
     for (int n = 0; n < kWeatherChannels; ++n)
-        Create<CK7TWxchNode>(weather, k7t::ChannelNameText(n).View());
+        Create<CK7TWxchNode>(weather, k7t::SharedChannelName(n));
 
     const auto addSettings = [this](CNode* parent, std::span<const Setting> settings) {
         for (const Setting& s : settings) {

@@ -45,8 +45,10 @@ public:
 private:
     struct Layout;
 
-    template <class T>
-    T* Create(CNode* parent, std::string_view name);
+    // `name`: a std::string_view, or a k7t::SharedName where the name is one of the tree's
+    // fixed names.
+    template <class T, class Name>
+    T* Create(CNode* parent, Name name);
     void BuildTree();
     // Where the nodes that Decode and Encode move are in `root`'s tree: the own tree's
     // from the last look-up while no name or child has changed since, else found by name.

@@ -9,4 +9,4 @@ const k7t::CharRule* const kRules[CK7TWxchNameNode::kLength] = {
     &k7t::kWeatherCommentRule, &k7t::kWeatherCommentRule};
 }  // namespace
 
-CK7TWxchNameNode::CK7TWxchNameNode() : PaddedNameNode("K7TWxchNameNode", kLength, kRules) {}
+CK7TWxchNameNode::CK7TWxchNameNode() : PaddedNameNode(k7t::StaticName<"K7TWxchNameNode">(), kLength, kRules) {}

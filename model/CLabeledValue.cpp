@@ -57,13 +57,6 @@ void CLabeledValue::Unshare()
     m_pSharedLabels = nullptr;
 }
 
-void CLabeledValue::ShareLabels(const Labels* shared)
-{
-    if (m_pOwn)
-        m_pOwn->labels.clear();
-    m_pSharedLabels = shared;
-}
-
 void CLabeledValue::SetLabel(std::string_view text, int value)
 {
     Unshare();

@@ -33,7 +33,12 @@ public:
     // Labels that many values share without a copy each (the five flags of every memory
     // channel: 3840 copies of "OFF"/"ON" would cost more than the rest of the tree). The
     // table must outlive the value; the first change of a label gives the value its own.
-    void ShareLabels(const Labels* shared);
+    void ShareLabels(const Labels* shared)
+    {
+        if (m_pOwn)
+            m_pOwn->labels.clear();
+        m_pSharedLabels = shared;
+    }
     // The labels in force: the shared table, else the value's own.
     const Labels& GetLabels() const;
     std::optional<int> FindLabel(std::string_view text) const;

@@ -1,5 +1,6 @@
 #include "model/CNode.h"
 
+#include <array>
 #include <charconv>
 #include <unordered_map>
 
@@ -19,11 +20,33 @@ struct CNode::ChildIndex {
     bool built = false;
 };
 
+const std::vector<CNode*> CNode::s_noChildren;
+
+CNode::Family::Family() = default;
+CNode::Family::~Family() = default;
+
 CNode::CNode() : m_nSerial(CNodeBase::CreatedCount()) {}
 
 CNode::CNode(std::string_view name) : CNodeBase(name), m_nSerial(CNodeBase::CreatedCount()) {}
 
-CNode::~CNode() = default;
+CNode::Family& CNode::OwnFamily()
+{
+    if (!m_pFamily) {
+        m_pFamily = new Family;
+        m_bOwnsFamily = true;
+    }
+    return *m_pFamily;
+}
+
+void CNode::KeepFamilyIn(Family& family)
+{
+    if (m_bOwnsFamily) {
+        family.children = std::move(m_pFamily->children);
+        delete m_pFamily;
+    }
+    m_pFamily = &family;
+    m_bOwnsFamily = false;
+}
 
 CNode* CNode::SetText(std::string_view)
 {
@@ -51,9 +74,10 @@ void CNode::CopyFrom(const CNode& other)
         SetName(std::nullopt);
     SetTag(other.GetTag());
     SetData(other.GetData());
-    if (&other != this && !other.m_children.empty()) {
+    if (&other != this && !other.Children().empty()) {
         ++t_shapeChanges;
-        m_children.insert(m_children.end(), other.m_children.begin(), other.m_children.end());
+        std::vector<CNode*>& children = OwnFamily().children;
+        children.insert(children.end(), other.Children().begin(), other.Children().end());
     }
 }
 
@@ -65,7 +89,7 @@ std::string CNode::GetText() const
 void CNode::SetModifiedTree(bool flag, CNode* node)
 {
     const CNode* from = node ? node : this;
-    for (CNode* child : from->m_children)
+    for (CNode* child : from->Children())
         child->SetModifiedTree(false, nullptr);
     SetModified(flag);
 }
@@ -75,7 +99,7 @@ bool CNode::IsModifiedTree(const CNode* node) const
     if (IsModified())
         return true;
     const CNode* from = node ? node : this;
-    for (const CNode* child : from->m_children)
+    for (const CNode* child : from->Children())
         if (child->IsModifiedTree())
             return true;
     return false;
@@ -84,8 +108,17 @@ bool CNode::IsModifiedTree(const CNode* node) const
 CNode* CNode::AddChild(CNode* node)
 {
     ++t_shapeChanges;
-    m_children.push_back(node);
+    OwnFamily().children.push_back(node);
     return node;
+}
+
+void CNode::AddChildren(std::span<CNode* const> nodes)
+{
+    if (nodes.empty())
+        return;
+    ++t_shapeChanges;
+    std::vector<CNode*>& children = OwnFamily().children;
+    children.insert(children.end(), nodes.begin(), nodes.end());
 }
 
 namespace {
@@ -103,18 +136,21 @@ bool SameName(const std::string& a, std::string_view b)
 
 std::optional<std::size_t> CNode::FindChild(std::string_view name) const
 {
-    if (m_children.size() >= kIndexFrom) {
-        if (!m_index)
-            m_index = std::make_unique<ChildIndex>();
-        ChildIndex& index = *m_index;
+    if (!m_pFamily)
+        return std::nullopt;
+    const std::vector<CNode*>& children = m_pFamily->children;
+    if (children.size() >= kIndexFrom) {
+        if (!m_pFamily->index)
+            m_pFamily->index = std::make_unique<ChildIndex>();
+        ChildIndex& index = *m_pFamily->index;
         if (index.built || ++index.walks > kWalksBeforeIndex) {
-            if (!index.built || index.children != m_children.size() || index.names != CNodeBase::NameChanges()) {
+            if (!index.built || index.children != children.size() || index.names != CNodeBase::NameChanges()) {
                 index.first.clear();
-                index.first.reserve(m_children.size());
-                for (std::size_t i = 0; i < m_children.size(); ++i)
-                    if (const std::string* childName = m_children[i]->NameOrNull())
+                index.first.reserve(children.size());
+                for (std::size_t i = 0; i < children.size(); ++i)
+                    if (const std::string* childName = children[i]->NameOrNull())
                         index.first.emplace(*childName, i);
-                index.children = m_children.size();
+                index.children = children.size();
                 index.names = CNodeBase::NameChanges();
                 index.built = true;
             }
@@ -126,8 +162,8 @@ std::optional<std::size_t> CNode::FindChild(std::string_view name) const
     }
     // Looked up thousands of times per decode and encode: the name is read directly
     // rather than through the virtual GetName().
-    for (std::size_t i = 0; i < m_children.size(); ++i) {
-        const std::string* childName = m_children[i]->NameOrNull();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::string* childName = children[i]->NameOrNull();
         if (childName && SameName(*childName, name))
             return i;
     }
@@ -137,15 +173,16 @@ std::optional<std::size_t> CNode::FindChild(std::string_view name) const
 CNode* CNode::GetChild(std::string_view name) const
 {
     auto index = FindChild(name);
-    return index ? m_children[*index] : nullptr;
+    return index ? m_pFamily->children[*index] : nullptr;
 }
 
 CNode* CNode::GetChild(std::string_view name, std::size_t hint) const
 {
-    if (hint < m_children.size()) {
-        const std::string* childName = m_children[hint]->NameOrNull();
+    const std::vector<CNode*>& children = Children();
+    if (hint < children.size()) {
+        const std::string* childName = children[hint]->NameOrNull();
         if (childName && SameName(*childName, name))
-            return m_children[hint];
+            return children[hint];
     }
     return GetChild(name);
 }
@@ -170,5 +207,16 @@ ChannelNameText::ChannelNameText(int n)
 std::string ChannelName(int n)
 {
     return std::string(ChannelNameText(n).View());
+}
+
+SharedName SharedChannelName(int n)
+{
+    static const auto names = [] {
+        std::array<std::string, kSharedChannelNames> table;
+        for (int i = 0; i < kSharedChannelNames; ++i)
+            table[static_cast<std::size_t>(i)] = ChannelName(i);
+        return table;
+    }();
+    return SharedName(names.at(static_cast<std::size_t>(n)));
 }
 }  // namespace k7t

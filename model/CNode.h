@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,12 @@ class CNode : public CNodeBase {
 public:
     CNode();
     explicit CNode(std::string_view name);
-    ~CNode() override;
+    explicit CNode(k7t::SharedName name) : CNodeBase(name), m_nSerial(CNodeBase::CreatedCount()) {}
+    ~CNode() override
+    {
+        if (m_bOwnsFamily)
+            delete m_pFamily;
+    }
 
     virtual CNode* SetText(std::string_view text);
     virtual CNode* SetValue(int value);
@@ -30,9 +36,11 @@ public:
     virtual bool IsModifiedTree(const CNode* node = nullptr) const;
 
     CNode* AddChild(CNode* node);
+    // AddChild for each, in order.
+    void AddChildren(std::span<CNode* const> nodes);
     // Room for `count` children, for builders that know how many come.
-    void ReserveChildren(std::size_t count) { m_children.reserve(count); }
-    const std::vector<CNode*>& Children() const { return m_children; }
+    void ReserveChildren(std::size_t count) { OwnFamily().children.reserve(count); }
+    const std::vector<CNode*>& Children() const { return m_pFamily ? m_pFamily->children : s_noChildren; }
     // Index of the first child with exactly this name.
     std::optional<std::size_t> FindChild(std::string_view name) const;
     CNode* GetChild(std::string_view name) const;
@@ -46,21 +54,46 @@ public:
     int GetSerial() const { return m_nSerial; }
 
 protected:
-    int m_nSerial = 0;
-    std::vector<CNode*> m_children;
+    struct ChildIndex;
+    // The children and their look-up index. Most nodes of a tree are leaves (the flags of
+    // the channels): they hold only a null pointer, where the list and index cost 32 bytes
+    // in each of thousands of nodes.
+    struct Family {
+        Family();
+        ~Family();
+        std::vector<CNode*> children;
+        // Names to positions for nodes with many children (the channel groups): decode
+        // and encode look up every channel by name, which a walk makes quadratic. Built
+        // once the parent has been looked up more than 16 times (a single typed path is
+        // walked), rebuilt when the children or any name have changed since.
+        std::unique_ptr<ChildIndex> index;
+    };
+    // For a node that always has children: they are listed in `family`, a member of the
+    // node, instead of in a list of their own allocated with the first child. Before any
+    // child is added.
+    void KeepFamilyIn(Family& family);
 
 private:
-    struct ChildIndex;
-    // Names to positions for nodes with many children (the channel groups): decode and
-    // encode look up every channel by name, which a walk makes quadratic. Built once the
-    // parent has been looked up more than 16 times (a single typed path is walked), rebuilt
-    // when the children or any name have changed since.
-    mutable std::unique_ptr<ChildIndex> m_index;
+    // Right after the base's members, in its last padding bytes: a leaf node is 48 bytes.
+    bool m_bOwnsFamily = false;
+
+protected:
+    int m_nSerial = 0;
+
+private:
+    Family& OwnFamily();
+
+    static const std::vector<CNode*> s_noChildren;
+    Family* m_pFamily = nullptr;
 };
 
 namespace k7t {
 // "CH%d": the names of numbered children.
 std::string ChannelName(int n);
+// The same names as shared names, for n in 0 ... kSharedChannelNames - 1: every channel
+// group of a tree names its channels "CH0" ... "CH255".
+constexpr int kSharedChannelNames = 256;
+SharedName SharedChannelName(int n);
 // The same name formatted in place, for the thousands of look-ups and creations that
 // need no string of their own.
 class ChannelNameText {

@@ -12,25 +12,28 @@ thread_local unsigned CNodeBase::t_shapeChanges = 0;
 thread_local int CNodeBase::t_batchDepth = 0;
 thread_local int CNodeBase::t_batchCount = 0;
 
-namespace {
-void CountCreation(int& batchCount, int batchDepth)
+void CNodeBase::CountCreationNow()
 {
-    if (batchDepth > 0)
-        ++batchCount;
-    else
-        ++g_nodesCreated;
+    ++g_nodesCreated;
 }
-}  // namespace
 
 CNodeBase::CNodeBase()
 {
-    CountCreation(t_batchCount, t_batchDepth);
+    CountCreation();
 }
 
-CNodeBase::CNodeBase(std::string_view name) : m_strName(name), m_bHasName(true)
+CNodeBase::CNodeBase(std::string_view name) : m_pName(new std::string(name)), m_bOwnsName(true)
 {
-    CountCreation(t_batchCount, t_batchDepth);
+    CountCreation();
     ++t_nameChanges;
+}
+
+void CNodeBase::DropName()
+{
+    if (m_bOwnsName)
+        delete m_pName;
+    m_pName = nullptr;
+    m_bOwnsName = false;
 }
 
 CNodeBase::CountBatch::~CountBatch()
@@ -48,18 +51,30 @@ int CNodeBase::CreatedCount()
 
 const std::string& CNodeBase::GetName() const
 {
-    return m_bHasName ? m_strName : kNoName;
+    return m_pName ? *m_pName : kNoName;
 }
 
 void CNodeBase::SetName(std::optional<std::string_view> name)
 {
     ++t_nameChanges;
     ++t_shapeChanges;
-    if (name)
-        m_strName.assign(*name);
-    else
-        m_strName.clear();
-    m_bHasName = name.has_value();
+    if (!name) {
+        DropName();
+    } else if (m_bOwnsName) {
+        // Its own string was new'd non-const; assign copes with a name taken from itself.
+        const_cast<std::string*>(m_pName)->assign(*name);
+    } else {
+        m_pName = new std::string(*name);
+        m_bOwnsName = true;
+    }
+}
+
+void CNodeBase::SetName(k7t::SharedName name)
+{
+    ++t_nameChanges;
+    ++t_shapeChanges;
+    DropName();
+    m_pName = &name.Text();
 }
 
 void CNodeBase::SetData(int data)
@@ -70,5 +85,7 @@ void CNodeBase::SetData(int data)
 
 bool CNodeBase::IsSameName(const CNodeBase& other) const
 {
-    return m_bHasName == other.m_bHasName && m_strName == other.m_strName;
+    if (!m_pName || !other.m_pName)
+        return m_pName == other.m_pName;
+    return m_pName == other.m_pName || *m_pName == *other.m_pName;
 }

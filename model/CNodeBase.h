@@ -1,8 +1,41 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace k7t {
+// A node name that lives as long as the program: every node given it points at the one
+// string instead of holding a copy. Thousands of nodes carry a few dozen such names (the
+// channel flags, "CH0" ... "CH255", the names classes give their nodes), and a copy in
+// each was a third of a flag node's size and much of building and tearing down a tree.
+class SharedName {
+public:
+    // `text` must outlive every node (a static string).
+    explicit SharedName(const std::string& text) : m_text(&text) {}
+    const std::string& Text() const { return *m_text; }
+
+private:
+    const std::string* m_text;
+};
+
+// The characters of a string literal as a template argument, for StaticName.
+template <std::size_t N>
+struct LiteralText {
+    constexpr LiteralText(const char (&text)[N]) { std::copy_n(text, N, chars); }  // NOLINT: implicit on purpose
+    char chars[N];
+};
+
+// The shared name for a literal, made on first use: StaticName<"NAME">().
+template <LiteralText Text>
+SharedName StaticName()
+{
+    static const std::string text(Text.chars, sizeof Text.chars - 1);
+    return SharedName(text);
+}
+}  // namespace k7t
 
 // A named element of the radio's node tree: name, tag, a plain data value and a
 // modified flag. Values and children come with CNode.
@@ -12,7 +45,18 @@ public:
     // Named at once: thousands of nodes are created per tree, and a name constructed in
     // place costs a fraction of a later SetName.
     explicit CNodeBase(std::string_view name);
-    virtual ~CNodeBase() = default;
+    // Inline, as the destructor: a tree makes and ends thousands of nodes, most of them
+    // with a shared name.
+    explicit CNodeBase(k7t::SharedName name) : m_pName(&name.Text())
+    {
+        CountCreation();
+        ++t_nameChanges;
+    }
+    virtual ~CNodeBase()
+    {
+        if (m_bOwnsName)
+            delete m_pName;
+    }
 
     CNodeBase(const CNodeBase&) = delete;
     CNodeBase& operator=(const CNodeBase&) = delete;
@@ -21,7 +65,9 @@ public:
     virtual const std::string& GetName() const;
     // nullopt clears the name.
     virtual void SetName(std::optional<std::string_view> name);
-    bool HasName() const { return m_bHasName; }
+    // The same as SetName(name.Text()), without a copy of the name.
+    void SetName(k7t::SharedName name);
+    bool HasName() const { return m_pName != nullptr; }
 
     virtual int GetTag() const { return m_nTag; }
     virtual void SetTag(int tag) { m_nTag = tag; }
@@ -61,20 +107,36 @@ public:
     static ShapeStamp CurrentShape() { return {&t_shapeChanges, t_shapeChanges}; }
 
 protected:
+    static void CountCreation()
+    {
+        if (t_batchDepth > 0)
+            ++t_batchCount;
+        else
+            CountCreationNow();
+    }
+
     // The name, or null when the node has none; read directly by look-ups that run
     // thousands of times per decode.
-    const std::string* NameOrNull() const { return m_bHasName ? &m_strName : nullptr; }
+    const std::string* NameOrNull() const { return m_pName; }
 
     static thread_local unsigned t_nameChanges;
     static thread_local unsigned t_shapeChanges;
     static thread_local int t_batchDepth;
     static thread_local int t_batchCount;
-    // A string and a flag rather than an optional: 8 bytes less in each of thousands
-    // of nodes.
-    std::string m_strName;
+
+private:
+    // Null when the node has no name; a shared name, or the node's own copy (new'd).
+    const std::string* m_pName = nullptr;
+
+protected:
     int m_nTag = -1;
     int m_nData = 0;
     int m_nLevel = 0;
-    bool m_bHasName = false;
     bool m_bModified = false;
+
+private:
+    static void CountCreationNow();
+    void DropName();
+
+    bool m_bOwnsName = false;
 };

@@ -1,8 +1,10 @@
 #include "model/CNumNode.h"
 
-CNumNode::CNumNode() : CNumNode("NumNode") {}
+CNumNode::CNumNode() : CNumNode(k7t::StaticName<"NumNode">()) {}
 
 CNumNode::CNumNode(std::string_view creationName) : CLabeledValue(0, 255, 0, 0, ModeDefault), CNode(creationName) {}
+
+CNumNode::CNumNode(k7t::SharedName creationName) : CLabeledValue(0, 255, 0, 0, ModeDefault), CNode(creationName) {}
 
 CNode* CNumNode::SetValue(int value)
 {

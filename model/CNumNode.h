@@ -20,4 +20,5 @@ public:
 protected:
     // For subclasses with a creation name of their own: one naming instead of two.
     explicit CNumNode(std::string_view creationName);
+    explicit CNumNode(k7t::SharedName creationName);
 };

@@ -2,7 +2,7 @@
 
 CStringNode::CStringNode()
 {
-    SetName("StringNode");
+    SetName(k7t::StaticName<"StringNode">());
 }
 
 int CStringNode::SetString(std::string_view text)

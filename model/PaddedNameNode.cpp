@@ -4,7 +4,7 @@
 
 namespace k7t {
 
-PaddedNameNode::PaddedNameNode(std::string_view nodeName, std::size_t length, const CharRule* const* rules)
+PaddedNameNode::PaddedNameNode(SharedName nodeName, std::size_t length, const CharRule* const* rules)
     : m_rules(rules), m_szName(length, ' ')
 {
     SetName(nodeName);

@@ -16,7 +16,7 @@ class CharRule;
 class PaddedNameNode : public CNode {
 public:
     // `rules` holds one rule per position; it must outlive the node (static tables).
-    PaddedNameNode(std::string_view nodeName, std::size_t length, const CharRule* const* rules);
+    PaddedNameNode(SharedName nodeName, std::size_t length, const CharRule* const* rules);
 
     virtual std::string GetStringText() const { return GetString(); }
     // Stores the converted first `length` characters; non-zero when a character changed.

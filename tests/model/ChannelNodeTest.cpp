@@ -289,6 +289,26 @@ TEST(MchNodeTest, FiveFlagChildrenAndSharedComment)
     EXPECT_EQ(channel.GetText(), "CH12");
 }
 
+// Every channel's flags carry the same names: renaming one channel's flag, or the
+// channel, leaves the others as they were.
+TEST(MchNodeTest, RenamesStayWithOneChannel)
+{
+    CK7TMchNode first, second;
+    first.GetAttribute(CK7TMchNode::Skip)->SetName("MINE");
+    first.SetName("CH1");
+    EXPECT_EQ(ChildNames(first), (std::vector<std::string>{"INH", "MINE", "PIC", "TXNG", "SMP"}));
+    EXPECT_EQ(ChildNames(second), (std::vector<std::string>{"INH", "SKIP", "PIC", "TXNG", "SMP"}));
+    EXPECT_EQ(second.GetName(), "K7TMchNode");
+    EXPECT_EQ(CK7TMchNode().GetAttribute(CK7TMchNode::Skip)->GetName(), "SKIP");
+    EXPECT_EQ(first.GetChild("MINE"), first.GetAttribute(CK7TMchNode::Skip));
+
+    // Its list takes further children as any node's does.
+    CBitNode extra("EXTRA");
+    first.AddChild(&extra);
+    EXPECT_EQ(first.Children().size(), CK7TMchNode::kAttributeCount + 1);
+    EXPECT_EQ(first.GetChild("EXTRA"), &extra);
+}
+
 TEST(FreechNodeTest, NameAndFrequencyChildren)
 {
     CK7TFreechNode channel;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -461,6 +462,72 @@ TEST(NodeBaseTest, CountBatchKeepsCountAndSerials)
     EXPECT_EQ(seenByOther, before + 2);
     CNode after;
     EXPECT_EQ(after.GetSerial(), before + 3);
+}
+
+// Nodes of a tree share their fixed names; a rename must stay with the node renamed.
+TEST(NodeBaseTest, SharedNamesStayWithTheirOwnersThroughRenames)
+{
+    CBitNode a(k7t::StaticName<"FLAG">());
+    CBitNode b(k7t::StaticName<"FLAG">());
+    CNode plain(k7t::SharedChannelName(7));
+    EXPECT_EQ(a.GetName(), "FLAG");
+    EXPECT_EQ(plain.GetName(), "CH7");
+    EXPECT_TRUE(a.IsSameName(b));
+
+    a.SetName("OTHER");
+    EXPECT_EQ(a.GetName(), "OTHER");
+    EXPECT_EQ(b.GetName(), "FLAG");
+    EXPECT_EQ(CBitNode(k7t::StaticName<"FLAG">()).GetName(), "FLAG");
+    EXPECT_FALSE(a.IsSameName(b));
+
+    // Back to the shared name, then a copy of its own again: equal names compare the same
+    // whichever way each node holds its name.
+    a.SetName(k7t::StaticName<"FLAG">());
+    EXPECT_TRUE(a.IsSameName(b));
+    a.SetName(std::string("FLAG"));
+    EXPECT_TRUE(a.IsSameName(b));
+    EXPECT_TRUE(b.IsSameName(a));
+    // A name taken from the node itself.
+    a.SetName(std::string_view(a.GetName()).substr(1));
+    EXPECT_EQ(a.GetName(), "LAG");
+
+    plain.SetName(std::nullopt);
+    EXPECT_FALSE(plain.HasName());
+    EXPECT_EQ(plain.GetName(), "");
+    EXPECT_FALSE(plain.IsSameName(CNode("")));
+    EXPECT_TRUE(plain.IsSameName(CNode()));
+    plain.SetName("");
+    EXPECT_TRUE(plain.HasName());
+    EXPECT_TRUE(plain.IsSameName(CNode("")));
+    EXPECT_EQ(k7t::SharedChannelName(255).Text(), "CH255");
+}
+
+// Leaves hold no child list until they are given a child; then they are parents like any.
+TEST(NodeBaseTest, LeafTakesChildrenLikeAnyNode)
+{
+    CBitNode leaf("leaf");
+    EXPECT_TRUE(leaf.Children().empty());
+    EXPECT_EQ(leaf.GetChild("x"), nullptr);
+    EXPECT_EQ(leaf.GetChild("x", 0), nullptr);
+    EXPECT_FALSE(leaf.FindChild("x"));
+    leaf.SetModified(true);
+    leaf.SetModifiedTree(false);
+    EXPECT_FALSE(leaf.IsModifiedTree());
+
+    CNode x("x"), y("y"), z("z");
+    leaf.AddChild(&x);
+    CNode* const more[] = {&y, &z};
+    leaf.AddChildren(more);
+    leaf.AddChildren({});
+    ASSERT_EQ(leaf.Children().size(), 3u);
+    EXPECT_EQ(leaf.Children()[2], &z);
+    EXPECT_EQ(leaf.GetChild("y"), &y);
+    z.SetModified(true);
+    EXPECT_TRUE(leaf.IsModifiedTree());
+
+    CNumNode copy;
+    copy.CopyFrom(leaf);
+    EXPECT_EQ(copy.Children(), leaf.Children());
 }
 
 TEST(NodeBaseTest, FreshNodeState)
