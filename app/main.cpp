@@ -8,7 +8,7 @@
 #include "app/CK7TApp.h"
 #include "app/CK7TCommandLineInfo.h"
 #include "app/CMainFrame.h"
-#include "app/FontConfigWarmUp.h"
+#include "app/FontWarmUp.h"
 #include "app/StartupTrace.h"
 #include "app/Translations.h"
 #include "platform/qt/QtProfile.h"
@@ -77,13 +77,14 @@ int main(int argc, char* argv[])
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
-    k7t::FontConfigWarmUp fonts;
+    k7t::FontWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ozra"));
     QApplication::setApplicationName(QStringLiteral("PR-K7T"));
     QApplication::setApplicationVersion(QStringLiteral(K7T_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.ozra.PRK7T"));
     k7t::TraceStartup("QApplication");
+    fonts.ApplicationReady();
 
     CK7TApp app;
     k7t::TraceStartup("app object");
@@ -94,9 +95,8 @@ int main(int argc, char* argv[])
     const QByteArray launch = qgetenv("K7T_BENCH_LAUNCH_NS");
     if (!launch.isEmpty() || k7t::StartupTraceEnabled())
         probe = std::make_unique<FirstPaintProbe>(launch.toLongLong());
-    fonts.Wait();
-    k7t::TraceStartup("font configuration");
     const CK7TApp::StartResult started = app.Start(arguments, launch.isEmpty());
+    fonts.Wait();
     if (started != CK7TApp::StartResult::Running)
         return CK7TApp::ExitStatus(started);
     if (probe) {
