@@ -97,6 +97,34 @@ set(k7t_icon_sizes 16 24 32 48 64 128 256)
 set(k7t_png_dir ${CMAKE_BINARY_DIR}/res/png)
 add_executable(k7t_render_icon ${k7t_desktop}/RenderIcon.cpp)
 target_link_libraries(k7t_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+target_include_directories(k7t_render_icon PRIVATE ${CMAKE_SOURCE_DIR})
+
+# Our own icons drawn at build time at the pixel sizes a start asks for (the toolbar,
+# the tree and the menus at scale 1 and 2, the window's icon), as raw premultiplied RGBA
+# kept uncompressed: drawing them from SVG was a tenth of a start; copying them is
+# nothing. Other sizes are drawn from the SVG when asked for.
+set(k7t_raster_dir ${CMAKE_BINARY_DIR}/res/raster)
+set(k7t_raster_files)
+foreach(svg ${k7t_icon_files})
+  get_filename_component(name ${svg} NAME_WE)
+  set(sizes 16 24 32 48)
+  if(name STREQUAL "pr-k7t")
+    list(APPEND sizes 64 128)
+  endif()
+  set(outputs)
+  foreach(size ${sizes})
+    list(APPEND outputs ${k7t_raster_dir}/${name}-${size}.rgba)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${k7t_raster_dir}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:k7t_render_icon> --raw ${svg}
+            ${k7t_raster_dir}/${name} ${sizes}
+    DEPENDS k7t_render_icon ${svg}
+    COMMENT "Drawing ${name}.svg at ${sizes} pixels")
+  list(APPEND k7t_raster_files ${outputs})
+endforeach()
+qt_add_resources(k7tgui k7t_raster_icons PREFIX "/icons/raster" BASE ${k7t_raster_dir} OPTIONS --no-compress
+  FILES ${k7t_raster_files})
 set(k7t_pngs)
 foreach(size ${k7t_icon_sizes})
   list(APPEND k7t_pngs ${k7t_png_dir}/${size}.png)

@@ -1,14 +1,18 @@
 #include "views/SvgIcon.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+
+#include "views/SvgRender.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,7 +29,10 @@ namespace {
 // round a checked icon alone does not read.
 class SvgIconEngine final : public QIconEngine {
 public:
-    SvgIconEngine(QString file, bool badge) : m_file(std::move(file)), m_badge(badge) {}
+    SvgIconEngine(QString file, bool badge)
+        : m_file(std::move(file)), m_name(QFileInfo(m_file).completeBaseName()), m_badge(badge)
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -52,15 +59,7 @@ public:
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
-        pixmap = QPixmap(size * scale);
-        pixmap.fill(Qt::transparent);
-        if (Renderer().isValid()) {
-            QPainter painter(&pixmap);
-            const QSizeF drawn = QSizeF(m_renderer->defaultSize()).scaled(QSizeF(pixmap.size()), Qt::KeepAspectRatio);
-            m_renderer->render(
-                &painter,
-                QRectF(QPointF((pixmap.width() - drawn.width()) / 2, (pixmap.height() - drawn.height()) / 2), drawn));
-        }
+        pixmap = QPixmap::fromImage(Picture(size * scale));
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
@@ -80,11 +79,21 @@ public:
     QString key() const override { return QStringLiteral("k7t-svg"); }
 
 private:
-    const QSvgRenderer& Renderer()
+    // The picture at `pixels`: drawn at build time for the sizes a start asks for (the
+    // toolbar, the tree, the menus and the window's icon, at scale 1 and 2), which were
+    // a tenth of a start when drawn here; else drawn from the SVG now.
+    QImage Picture(const QSize& pixels)
     {
+        if (pixels.width() == pixels.height()) {
+            const QResource raster(RasterIconPath(m_name, pixels.width()));
+            const qint64 bytes = qint64{pixels.width()} * pixels.height() * 4;
+            if (raster.isValid() && raster.compressionAlgorithm() == QResource::NoCompression && raster.size() == bytes)
+                return QImage(raster.data(), pixels.width(), pixels.height(), QImage::Format_RGBA8888_Premultiplied)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
         if (!m_renderer)
             m_renderer = std::make_unique<QSvgRenderer>(m_file);
-        return *m_renderer;
+        return RenderSvgImage(*m_renderer, pixels);
     }
 
     static void PaintBadge(QPainter* painter, const QRectF& rect, bool disabled)
@@ -111,6 +120,7 @@ private:
     }
 
     QString m_file;
+    QString m_name;
     bool m_badge;
     std::unique_ptr<QSvgRenderer> m_renderer;
 };

@@ -4,8 +4,11 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QResource>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +18,8 @@
 
 #include "app/AppIcons.h"
 #include "app/ThemeIconIndex.h"
+#include "views/SvgIcon.h"
+#include "views/SvgRender.h"
 
 namespace {
 
@@ -190,6 +195,32 @@ private slots:
         QCOMPARE(themed.pixelColor(8, 8), QColor(Qt::red));
         QVERIFY(!own.isNull());
         QVERIFY(own.pixelColor(8, 8) != QColor(Qt::red));
+    }
+
+    // The pictures drawn at build time are the ones the program would draw from the SVG,
+    // pixel for pixel, and there is one for every icon at the sizes a start asks for.
+    void ownIconsDrawnAtBuildTimeMatchTheirSvg()
+    {
+        const QStringList files = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")});
+        QVERIFY(files.contains(QStringLiteral("k7t-com1.svg")));
+        for (const QString& file : files) {
+            const QString path = QStringLiteral(":/icons/") + file;
+            QSvgRenderer renderer(path);
+            for (int side : {16, 24, 32, 48}) {
+                const QString name = QFileInfo(file).completeBaseName();
+                // Kept uncompressed, or the engine draws the SVG after all.
+                const QResource raster(k7t::RasterIconPath(name, side));
+                QVERIFY2(raster.isValid() && raster.compressionAlgorithm() == QResource::NoCompression,
+                         qPrintable(name));
+                const QImage drawn = k7t::RenderSvgImage(renderer, QSize(side, side));
+                const QImage shown = k7t::SvgIcon(path).pixmap(side, side).toImage().convertToFormat(drawn.format());
+                QVERIFY2(shown == drawn, qPrintable(QStringLiteral("%1 at %2").arg(file).arg(side)));
+            }
+        }
+        // A size not drawn at build time comes from the SVG.
+        QSvgRenderer renderer(QStringLiteral(":/icons/k7t-com1.svg"));
+        QCOMPARE(k7t::SvgIcon(QStringLiteral(":/icons/k7t-com1.svg")).pixmap(20, 20).toImage(),
+                 k7t::RenderSvgImage(renderer, QSize(20, 20)));
     }
 
 private:
