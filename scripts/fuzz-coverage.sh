@@ -68,6 +68,8 @@ for object in "${objects[@]:1}"; do
   object_args+=(-object "$object")
 done
 # Product code only: the targets themselves, the tests and the system's headers go.
+# llvm-cov warns of "functions with mismatched data": every target has its own
+# LLVMFuzzerTestOneInput and helpers of the same names, all under fuzz/.
 ignore="^($here/(fuzz|tests|build[^/]*)/|/usr/)"
 llvm-cov-14 export -summary-only -instr-profile="$profiles/merged.profdata" -ignore-filename-regex="$ignore" \
   "${object_args[@]}" >"$profiles/summary.json"
