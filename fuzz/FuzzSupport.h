@@ -9,11 +9,15 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <unistd.h>
 #include <vector>
 
+#include "model/CBitNode.h"
 #include "model/CEepromImage.h"
 #include "model/CNode.h"
+#include "model/CNumNode.h"
 
 // The targets' own checks add nothing to steer by: left out of the coverage, their
 // comparisons cost no tracing and their branches make no features.
@@ -73,10 +77,43 @@ K7T_FUZZ_CHECK_CODE inline NodeTexts Capture(const CNode* root)
 
 namespace detail {
 
+// Byte by byte: std::string's == calls memcmp, which libFuzzer intercepts and records.
+K7T_FUZZ_CHECK_CODE inline bool Same(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// Whether a node shows `text`. A number node shows the label of its value (CNumNode's
+// GetText) and a plain node its name (CNode's): they are compared where they lie, which
+// spares a copy for each of the thousands of flags and structure nodes in a tree. Other
+// kinds, subclasses of those among them, say so through GetText. The types are told
+// apart by the address of their type_info, one per class in a program linked
+// statically: type_info's == compares names with strcmp, which libFuzzer intercepts.
+K7T_FUZZ_CHECK_CODE inline bool Shows(const CNode* node, const std::string& text)
+{
+    const std::type_info* type = &typeid(*node);
+    if (type == &typeid(CNumNode) || type == &typeid(CBitNode)) {
+        const auto* number = static_cast<const CNumNode*>(node);
+        const int value = number->GetValue();
+        for (const auto& [label, v] : number->GetLabels())
+            if (v == value)
+                return Same(label, text);
+        return text.empty();
+    }
+    if (type == &typeid(CNode))
+        return Same(node->GetName(), text);
+    return Same(node->GetText(), text);
+}
+
 K7T_FUZZ_CHECK_CODE inline bool Matches(const CNode* node, const NodeTexts& texts, std::size_t& at)
 {
     for (const CNode* child : node->Children()) {
-        if (at >= texts.size() || child->GetText() != texts[at])
+        if (at >= texts.size() || !Shows(child, texts[at]))
             return false;
         ++at;
         if (!Matches(child, texts, at))

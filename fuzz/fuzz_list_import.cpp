@@ -43,25 +43,24 @@ std::vector<std::uint8_t> CoveredBits(CK7TDoc& doc)
     return mask;
 }
 
-std::vector<k7t::TableRecord> Export(const CNode* root, int table)
+// The table that the export writes of the rows a list shows.
+std::vector<k7t::TableRecord> Export(const std::vector<k7t::ListRow>& shown, int table)
 {
-    std::vector<k7t::ListRow> rows;
+    k7t::ListRow titles;
     if (table < 5) {
-        const auto list = static_cast<k7t::ListId>(table);
-        k7t::ListRow titles;
-        for (const k7t::ListColumn& column : k7t::ListColumns(list))
+        for (const k7t::ListColumn& column : k7t::ListColumns(static_cast<k7t::ListId>(table)))
             titles.emplace_back(column.title);
-        rows = k7t::ListRows(root, list);
-        rows.insert(rows.begin(), titles);
-        for (auto& row : rows)
-            row.pop_back();
+        titles.pop_back();
     } else {
-        rows = k7t::SettingRows(root);
-        rows.insert(rows.begin(), {"Path", "Text"});
+        titles = {"Path", "Text"};
     }
-    std::string text;
-    for (const auto& row : rows)
+    std::string text = k7t::CsvRecord(titles);
+    k7t::ListRow row;
+    for (const k7t::ListRow& cells : shown) {
+        // The list's filler column is no column of the table.
+        row.assign(cells.begin(), cells.end() - (table < 5 ? 1 : 0));
         text += k7t::CsvRecord(row);
+    }
     std::vector<k7t::TableRecord> records;
     k7t::CsvError error;
     Check(k7t::ParseCsv(text, records, error));
@@ -103,6 +102,28 @@ void Import(k7t::ListImport& import, int table, const std::vector<k7t::TableReco
         import.AddSettings(records);
 }
 
+// The image bytes that an accepted table changed outside the bits that nodes cover.
+K7T_FUZZ_CHECK_CODE bool OnlyCoveredBitsChanged(const CEepromImage& image, const std::vector<std::uint8_t>& start,
+                                                const std::vector<std::uint8_t>& covered)
+{
+    for (std::size_t a = 0; a < start.size(); ++a)
+        if (((image.Data()[a] ^ start[a]) & ~covered[a]) != 0)
+            return false;
+    return true;
+}
+
+// The cells that differ between two states of a list of the same rows.
+K7T_FUZZ_CHECK_CODE std::size_t DifferingCells(const std::vector<k7t::ListRow>& after,
+                                               const std::vector<k7t::ListRow>& before)
+{
+    Check(after.size() == before.size());
+    std::size_t differing = 0;
+    for (std::size_t r = 0; r < after.size(); ++r)
+        for (std::size_t c = 0; c < after[r].size(); ++c)
+            differing += after[r][c] != before[r][c] ? 1 : 0;
+    return differing;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -112,8 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The node tree costs more to build than a run: File > New gives each the same start.
     static CK7TDoc doc(nullptr, nullptr);
     static const std::vector<std::uint8_t> covered = CoveredBits(doc);
-    // A table that is no CSV leaves the document untouched: the next run of the same
-    // variant starts from there without a second decode.
+    // A run that leaves the document as File > New made it (a table that is no CSV, one
+    // refused, one that changes no cell; checked below) lets the next run of the same
+    // variant start from there without a second decode.
     static int untouchedVariant = -1;
     const int variant = data[0] / 6 % 4;
     if (variant != untouchedVariant) {
@@ -148,24 +170,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(import.HasRefusals());
         Check(k7t::fuzz::Matches(doc.GetRoot(), start.texts));
         Check(k7t::fuzz::SameImage(image, start.image));
+        untouchedVariant = variant;
         return 0;
     }
     edit.Commit();
     // The preview named every cell that the list now shows otherwise.
     const std::vector<k7t::ListRow> after = Shown(doc.GetRoot(), table);
-    const std::vector<k7t::ListRow>& before = start.shown[static_cast<std::size_t>(table)];
-    Check(after.size() == before.size());
-    std::size_t differing = 0;
-    for (std::size_t r = 0; r < after.size(); ++r)
-        for (std::size_t c = 0; c < after[r].size(); ++c)
-            differing += after[r][c] != before[r][c] ? 1 : 0;
-    Check(differing == changes.size());
-    for (std::size_t a = 0; a < start.image.size(); ++a)
-        Check(((image.Data()[a] ^ start.image[a]) & ~covered[a]) == 0);
+    Check(DifferingCells(after, start.shown[static_cast<std::size_t>(table)]) == changes.size());
+    Check(OnlyCoveredBitsChanged(image, start.image, covered));
 
     // What the import left exports to a table that changes nothing when it comes back.
     k7t::ListImport again(doc.GetRoot());
-    Import(again, table, Export(doc.GetRoot(), table));
+    Import(again, table, Export(after, table));
     Check(!again.HasRefusals() && !again.HasCorrections() && again.ChangedCells() == 0);
+    // No cell to store: the tree is the one checked above, and so is the image.
+    if (import.ChangedCells() == 0 && k7t::fuzz::SameImage(image, start.image))
+        untouchedVariant = variant;
     return 0;
 }

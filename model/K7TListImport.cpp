@@ -789,6 +789,10 @@ bool ListImport::Apply()
 
 std::vector<ImportChange> ListImport::Changes()
 {
+    // Nothing to try: every list shows what it shows now (a table that is refused as a
+    // whole, or one equal to the lists, need not build them twice).
+    if (m->edits.empty())
+        return {};
     struct Shown {
         ListId list;
         std::vector<ListRow> before;

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing PR-K7T needs, only those missing.
-# Usage: scripts/install-deps.sh [--gui] [--test]   (no option: everything)
+# Usage: scripts/install-deps.sh [--gui] [--test] [--coverage]   (no option: everything)
+#   --coverage: --test and the LLVM tools of the fuzz targets' coverage report.
 set -euo pipefail
 
-want_gui=0 want_test=0
-[ $# -eq 0 ] && want_gui=1 want_test=1
+want_gui=0 want_test=0 want_coverage=0
+[ $# -eq 0 ] && want_gui=1 want_test=1 want_coverage=1
 for arg in "$@"; do
   case "$arg" in
     --gui) want_gui=1 ;;
     --test) want_test=1 ;;
-    *) echo "usage: $0 [--gui] [--test]" >&2; exit 64 ;;
+    --coverage) want_test=1 want_coverage=1 ;;
+    *) echo "usage: $0 [--gui] [--test] [--coverage]" >&2; exit 64 ;;
   esac
 done
 
@@ -31,6 +33,11 @@ if [ "$want_test" = 1 ]; then
   # The Debian package: built by CPack (dpkg-shlibdeps, file), checked by lintian, and
   # installed by the package test, which drives the shell completion and the MIME default.
   packages+=(dpkg-dev file lintian bash-completion xdg-utils man-db)
+fi
+# scripts/fuzz-coverage.sh: llvm-profdata and llvm-cov, which clang-14 only recommends.
+# CI runs no coverage report, so --test leaves them out.
+if [ "$want_coverage" = 1 ]; then
+  packages+=(llvm-14)
 fi
 
 missing=()

@@ -473,6 +473,21 @@ TEST(ListImportTest, ChangesShowEveryCellAListChangesAndLeaveTheTreeAsItWas)
     EXPECT_EQ(differing, changes.size());
 }
 
+TEST(ListImportTest, ATableThatChangesNoCellPreviewsNoChange)
+{
+    Radio radio;
+    // The lists as they are, and a table refused as a whole (an unknown column).
+    k7t::ListImport same(radio.Root());
+    same.AddList(ListId::Usa, Table(radio.Root(), ListId::Usa));
+    same.AddList(ListId::Free, Table(radio.Root(), ListId::Free));
+    EXPECT_TRUE(same.Changes().empty());
+    EXPECT_EQ(same.ChangedCells(), 0);
+    k7t::ListImport refused(radio.Root());
+    refused.AddList(ListId::Int, {{1, {"CH", "NO SUCH"}}, {2, {" 16 ", "x"}}});
+    ASSERT_TRUE(refused.HasRefusals());
+    EXPECT_TRUE(refused.Changes().empty());
+}
+
 TEST(ListImportTest, AnIssueNamesTheRowItsRecordFound)
 {
     Radio radio;
