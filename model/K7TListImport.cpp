@@ -175,6 +175,17 @@ struct ListImport::Impl {
     // and line.
     std::map<std::string, std::map<int, int>> rowLines;
     std::map<std::string, int> settingLines;
+    // The lists as the tree shows them before Apply(), built once: the tables are found
+    // against them and the preview compares with them.
+    std::array<std::optional<std::vector<ListRow>>, kLists.size()> shownRows;
+
+    const std::vector<ListRow>& ShownRows(ListId list)
+    {
+        auto& rows = shownRows[static_cast<std::size_t>(list)];
+        if (!rows)
+            rows = ListRows(root, list);
+        return *rows;
+    }
 
     void AddEdit(Edit edit)
     {
@@ -417,7 +428,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
     CNode* comments = root->GetChild("CHCOMMENT");
     if (!groupNode || !comments)
         return;
-    const std::vector<ListRow> shown = MemoryChannelRows(root, group);
+    const std::vector<ListRow>& shown = ShownRows(list);
     const RowNames shownNames(shown);
 
     std::vector<bool> inhibited(kMemoryChannelRows);
@@ -595,7 +606,7 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
         RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
         return;
     }
-    const std::vector<ListRow> shown = FreeChannelRows(root);
+    const std::vector<ListRow>& shown = ShownRows(ListId::Free);
     const RowNames shownNames(shown);
     std::map<int, int> seen;
     for (std::size_t i = 1; i < records.size(); ++i) {
@@ -657,7 +668,7 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
         RefuseRow(records.front().line, "no WX column: rows are found by it (or by a Row column)");
         return;
     }
-    const std::vector<ListRow> shown = WeatherChannelRows(root);
+    const std::vector<ListRow>& shown = ShownRows(ListId::Weather);
     const RowNames shownNames(shown);
     std::map<int, int> seen;
     for (std::size_t i = 1; i < records.size(); ++i) {
@@ -784,6 +795,7 @@ bool ListImport::Apply()
         return false;
     for (const Edit& edit : m->edits)
         m->ApplyEdit(edit);
+    m->shownRows = {};
     return true;
 }
 
@@ -795,12 +807,12 @@ std::vector<ImportChange> ListImport::Changes()
         return {};
     struct Shown {
         ListId list;
-        std::vector<ListRow> before;
+        const std::vector<ListRow>& before;
     };
     std::vector<Shown> lists;
     for (ListId list : kLists)
         if (m->listSeen[static_cast<std::size_t>(list)])
-            lists.push_back({list, ListRows(m->root, list)});
+            lists.push_back({list, m->ShownRows(list)});
     const std::vector<ListRow> settingsBefore = m->settingsSeen ? SettingRows(m->root) : std::vector<ListRow>();
 
     // Tried on the tree, then each touched node set back through its own rules, as an

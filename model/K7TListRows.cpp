@@ -66,13 +66,29 @@ std::string_view ChannelGroupName(int group)
     return kChannelGroupNames[static_cast<std::size_t>(group)];
 }
 
+namespace {
+
+// " 00 ", " 00A", ... "116A": the labels of the regular rows, written once. Every list
+// and every import builds 256 rows; formatting each label there cost more than the rest
+// of the row.
+const std::array<std::array<char, 5>, kRegularChannelRows>& ChannelLabels()
+{
+    static const auto labels = [] {
+        std::array<std::array<char, 5>, kRegularChannelRows> all{};
+        for (int row = 0; row < kRegularChannelRows; ++row)
+            std::snprintf(all[static_cast<std::size_t>(row)].data(), 5, "%3.2d%c", row / 2, row % 2 == 0 ? ' ' : 'A');
+        return all;
+    }();
+    return labels;
+}
+
+}  // namespace
+
 std::string ChannelLabel(int row)
 {
     if (row < 0 || row >= kRegularChannelRows)
         return {};
-    char label[8];
-    std::snprintf(label, sizeof label, "%3.2d%c", row / 2, row % 2 == 0 ? ' ' : 'A');
-    return label;
+    return std::string(ChannelLabels()[static_cast<std::size_t>(row)].data(), 4);
 }
 
 namespace {
@@ -111,7 +127,8 @@ ListRow MemoryChannelRowOf(const MemoryList& list, int row)
     const CNode* freeChannel = freeRow ? Numbered(list.free, row - kRegularChannelRows) : nullptr;
 
     cells[0] = freeRow ? TextOf(Child(freeChannel, "NAME")) : ChannelLabel(row);
-    cells[1] = std::string(list.priority == row ? " P" : "  ") + (list.call == row ? " C" : "  ") + "  ";
+    static constexpr std::array<std::string_view, 4> kMarks = {"      ", " P    ", "   C  ", " P C  "};
+    cells[1] = kMarks[(list.priority == row ? 1U : 0U) | (list.call == row ? 2U : 0U)];
     if (ValueOf(Attribute(channel, "INH", 0)) != 0) {
         for (std::size_t c = 2; c <= 6; ++c)
             cells[c] = "---";
