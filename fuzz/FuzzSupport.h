@@ -1,5 +1,5 @@
 // Shared by the deep fuzz targets: their check, a scratch folder, and what they compare
-// between two moments of a document: the text of every node and the image's bytes. A
+// between two moments of a document: what every node shows and the image's bytes. A
 // tree's shape never changes once it is built, and documents built alike have the same
 // shape, so a walk in tree order lines the nodes up without naming them by path.
 #pragma once
@@ -22,7 +22,7 @@
 // The targets' own checks add nothing to steer by: left out of the coverage, their
 // comparisons cost no tracing and their branches make no features.
 #if defined(__clang__)
-#define K7T_FUZZ_CHECK_CODE __attribute__((no_sanitize("coverage")))
+#define K7T_FUZZ_CHECK_CODE __attribute__((no_sanitize("coverage", "undefined")))
 #else
 #define K7T_FUZZ_CHECK_CODE
 #endif
@@ -57,22 +57,57 @@ inline const std::string& ScratchDir(const char* name)
     return dir;
 }
 
-// The texts of a tree in tree order, kept to compare later trees with.
-using NodeTexts = std::vector<std::string>;
+namespace detail {
 
-K7T_FUZZ_CHECK_CODE inline void Collect(const CNode* node, NodeTexts& out)
+// Number nodes (CNumNode's GetText shows the label of the value) are most of a tree:
+// thousands of flags. Their value is kept and compared, which says at least as much as
+// their text and costs neither a copy nor a label look-up. The types are told apart by
+// the address of their type_info, one per class in a program linked statically:
+// type_info's == compares names with strcmp, which libFuzzer intercepts.
+K7T_FUZZ_CHECK_CODE inline bool IsNumber(const CNode* node)
+{
+    const std::type_info* type = &typeid(*node);
+    return type == &typeid(CNumNode) || type == &typeid(CBitNode);
+}
+
+}  // namespace detail
+
+// What each node of a tree shows, in tree order, kept to compare later trees with: a
+// number node's value, any other node's text (a plain node's is its name; subclasses
+// say theirs through GetText).
+struct NodeState {
+    int value = 0;
+    std::string text;
+};
+using NodeTexts = std::vector<NodeState>;
+
+K7T_FUZZ_CHECK_CODE inline void Collect(const CNode* node, NodeTexts& out, std::vector<const CNode*>* nodes = nullptr)
 {
     for (const CNode* child : node->Children()) {
-        out.push_back(child->GetText());
-        Collect(child, out);
+        if (detail::IsNumber(child))
+            out.push_back({child->GetValue(), {}});
+        else
+            out.push_back({0, child->GetText()});
+        if (nodes)
+            nodes->push_back(child);
+        Collect(child, out, nodes);
     }
 }
 
-K7T_FUZZ_CHECK_CODE inline NodeTexts Capture(const CNode* root)
-{
+// A tree's state together with its nodes, for checking the same tree again: its shape
+// never changes, so a later check reads the nodes from the list instead of walking the
+// tree, thousands of calls fewer per run.
+struct Snapshot {
+    const CNode* root = nullptr;
+    std::vector<const CNode*> nodes;
     NodeTexts texts;
-    Collect(root, texts);
-    return texts;
+};
+
+K7T_FUZZ_CHECK_CODE inline Snapshot Capture(const CNode* root)
+{
+    Snapshot snapshot{root, {}, {}};
+    Collect(root, snapshot.texts, &snapshot.nodes);
+    return snapshot;
 }
 
 namespace detail {
@@ -88,26 +123,15 @@ K7T_FUZZ_CHECK_CODE inline bool Same(std::string_view a, std::string_view b)
     return true;
 }
 
-// Whether a node shows `text`. A number node shows the label of its value (CNumNode's
-// GetText) and a plain node its name (CNode's): they are compared where they lie, which
-// spares a copy for each of the thousands of flags and structure nodes in a tree. Other
-// kinds, subclasses of those among them, say so through GetText. The types are told
-// apart by the address of their type_info, one per class in a program linked
-// statically: type_info's == compares names with strcmp, which libFuzzer intercepts.
-K7T_FUZZ_CHECK_CODE inline bool Shows(const CNode* node, const std::string& text)
+// Whether a node shows what was kept of it; a plain node's name is compared where it
+// lies, without a copy.
+K7T_FUZZ_CHECK_CODE inline bool Shows(const CNode* node, const NodeState& state)
 {
-    const std::type_info* type = &typeid(*node);
-    if (type == &typeid(CNumNode) || type == &typeid(CBitNode)) {
-        const auto* number = static_cast<const CNumNode*>(node);
-        const int value = number->GetValue();
-        for (const auto& [label, v] : number->GetLabels())
-            if (v == value)
-                return Same(label, text);
-        return text.empty();
-    }
-    if (type == &typeid(CNode))
-        return Same(node->GetName(), text);
-    return Same(node->GetText(), text);
+    if (IsNumber(node))
+        return node->GetValue() == state.value;
+    if (&typeid(*node) == &typeid(CNode))
+        return Same(node->GetName(), state.text);
+    return Same(node->GetText(), state.text);
 }
 
 K7T_FUZZ_CHECK_CODE inline bool Matches(const CNode* node, const NodeTexts& texts, std::size_t& at)
@@ -124,12 +148,22 @@ K7T_FUZZ_CHECK_CODE inline bool Matches(const CNode* node, const NodeTexts& text
 
 }  // namespace detail
 
-// True when every node of the tree shows the text captured, and no node is left over on
+// True when every node of the tree shows what was collected, and no node is left over on
 // either side.
 K7T_FUZZ_CHECK_CODE inline bool Matches(const CNode* root, const NodeTexts& texts)
 {
     std::size_t at = 0;
     return detail::Matches(root, texts, at) && at == texts.size();
+}
+
+K7T_FUZZ_CHECK_CODE inline bool Matches(const CNode* root, const Snapshot& snapshot)
+{
+    if (root != snapshot.root)
+        return Matches(root, snapshot.texts);
+    for (std::size_t i = 0; i < snapshot.nodes.size(); ++i)
+        if (!detail::Shows(snapshot.nodes[i], snapshot.texts[i]))
+            return false;
+    return true;
 }
 
 K7T_FUZZ_CHECK_CODE inline std::vector<std::uint8_t> ImageBytes(const CEepromImage& image)

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!asNew)
         doc.OnNewDocument();
     asNew = false;
-    static const k7t::fuzz::NodeTexts before = k7t::fuzz::Capture(doc.GetRoot());
+    static const k7t::fuzz::Snapshot before = k7t::fuzz::Capture(doc.GetRoot());
     static const std::vector<std::uint8_t> imageBefore = k7t::fuzz::ImageBytes(*doc.GetCloneManager()->GetImage());
 
     if (!doc.OnOpenDocument(in)) {

@@ -75,7 +75,7 @@ std::vector<k7t::ListRow> Shown(const CNode* root, int table)
 
 // What File > New leaves for one variant, taken once.
 struct Start {
-    k7t::fuzz::NodeTexts texts;
+    k7t::fuzz::Snapshot texts;
     std::vector<std::uint8_t> image;
     std::vector<std::vector<k7t::ListRow>> shown;  // per table
 };
@@ -155,7 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    k7t::NodeEdit edit(*doc.GetCloneManager());
     k7t::ListImport import(doc.GetRoot());
     Import(import, table, records);
     for (const k7t::ImportIssue& issue : import.Issues())
@@ -163,16 +162,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The report's preview tries the cells on the tree and puts it back: every node
     // shows what it showed before, so every list does too.
     const std::vector<k7t::ImportChange> changes = import.Changes();
-    Check(k7t::fuzz::Matches(doc.GetRoot(), start.texts));
     for (const k7t::ImportChange& change : changes)
         Check(change.before != change.after && !change.title.empty() && !change.row.empty());
-    if (!import.Apply()) {
-        Check(import.HasRefusals());
+    if (import.HasRefusals()) {
+        // Neither the preview nor the refused table left a trace: one look at the tree
+        // after both sees what either changed.
+        Check(!import.Apply());
         Check(k7t::fuzz::Matches(doc.GetRoot(), start.texts));
         Check(k7t::fuzz::SameImage(image, start.image));
         untouchedVariant = variant;
         return 0;
     }
+    Check(k7t::fuzz::Matches(doc.GetRoot(), start.texts));
+    // Taken only now: it encodes the whole tree, which a refused table never needs.
+    k7t::NodeEdit edit(*doc.GetCloneManager());
+    Check(import.Apply());
     edit.Commit();
     // The preview named every cell that the list now shows otherwise.
     const std::vector<k7t::ListRow> after = Shown(doc.GetRoot(), table);
