@@ -74,10 +74,11 @@ K7T_FUZZ_CHECK_CODE inline bool IsNumber(const CNode* node)
 
 // What each node of a tree shows, in tree order, kept to compare later trees with: a
 // number node's value, any other node's text (a plain node's is its name; subclasses
-// say theirs through GetText).
+// say theirs through GetText), and whether it counts as edited.
 struct NodeState {
     int value = 0;
     std::string text;
+    bool modified = false;
 };
 using NodeTexts = std::vector<NodeState>;
 
@@ -85,9 +86,9 @@ K7T_FUZZ_CHECK_CODE inline void Collect(const CNode* node, NodeTexts& out, std::
 {
     for (const CNode* child : node->Children()) {
         if (detail::IsNumber(child))
-            out.push_back({child->GetValue(), {}});
+            out.push_back({child->GetValue(), {}, child->IsModified()});
         else
-            out.push_back({0, child->GetText()});
+            out.push_back({0, child->GetText(), child->IsModified()});
         if (nodes)
             nodes->push_back(child);
         Collect(child, out, nodes);
@@ -127,6 +128,8 @@ K7T_FUZZ_CHECK_CODE inline bool Same(std::string_view a, std::string_view b)
 // lies, without a copy.
 K7T_FUZZ_CHECK_CODE inline bool Shows(const CNode* node, const NodeState& state)
 {
+    if (node->IsModified() != state.modified)
+        return false;
     if (IsNumber(node))
         return node->GetValue() == state.value;
     if (&typeid(*node) == &typeid(CNode))

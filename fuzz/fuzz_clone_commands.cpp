@@ -352,8 +352,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 manager.SetCloneFileIoManager(nullptr);
             }
         } unplug;
-        manager.GetModelManager()->SetVariant(0, false);
-        manager.LoadDefaultData();
+        // Loading the defaults puts the factory image in place and decodes it into the
+        // tree. A run that left variant and tree as that made them (most do: only a read
+        // that succeeds changes the tree; a write changes the image alone) spares the
+        // next its decode: the factory bytes are put back, and the state is the same.
+        static const std::vector<std::uint8_t> defaultImage = [] {
+            manager.GetModelManager()->SetVariant(0, false);
+            manager.LoadDefaultData();
+            return ImageBytes(manager);
+        }();
+        static const k7t::fuzz::Snapshot defaults = k7t::fuzz::Capture(manager.GetRadioDataManager()->GetRoot());
+        if (manager.GetModelManager()->GetVariant() != 0 ||
+            !k7t::fuzz::Matches(manager.GetRadioDataManager()->GetRoot(), defaults)) {
+            manager.GetModelManager()->SetVariant(0, false);
+            manager.LoadDefaultData();
+        } else if (!k7t::fuzz::SameImage(*manager.GetImage(), defaultImage)) {
+            manager.GetImage()->WriteBytes(0, defaultImage.data(), static_cast<std::uint32_t>(defaultImage.size()));
+        }
         manager.GetModelManager()->SetMakerReserve((data[0] & 0x80) != 0);
         // Every bit of the first byte has its use; the read-back after a write takes the
         // cancel pass's lowest.
