@@ -19,37 +19,15 @@ target_sources(k7tgui PRIVATE ${k7t_gui_app_sources})
 set_target_properties(k7tgui PROPERTIES LINKER_LANGUAGE CXX)
 
 # The signal tones' sound output (Qt Multimedia) and the print dialogs (Qt Print Support)
-# are modules that the program loads when the first tone sounds or the user first prints,
-# so that a start does not load their libraries. They sit beside the program in the build
-# tree and in the modules' folder once installed (the same folder and rule as the
-# command-line tool's modules, whose port list the program uses too).
-if(NOT DEFINED K7T_MODULE_INSTALL_DIR)
-  if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
-    set(K7T_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/pr-k7t CACHE STRING
-      "Folder of the programs' modules, relative to the installation prefix")
-  else()
-    set(K7T_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/pr-k7t CACHE STRING
-      "Folder of the programs' modules, relative to the installation prefix")
-  endif()
-endif()
-file(RELATIVE_PATH k7t_gui_module_dir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
-  ${CMAKE_INSTALL_PREFIX}/${K7T_MODULE_INSTALL_DIR})
-function(k7t_gui_module name)
-  add_library(${name} MODULE ${ARGN})
-  set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  # Debian wants every shared object to name libc, as the command-line tool's modules do.
-  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--push-state,--no-as-needed,-lc,--pop-state)
-  install(TARGETS ${name} LIBRARY DESTINATION ${K7T_MODULE_INSTALL_DIR})
-endfunction()
-k7t_gui_module(pr-k7t-sound ${CMAKE_CURRENT_LIST_DIR}/sound/ToneOutputModule.cpp ${CMAKE_CURRENT_LIST_DIR}/ToneOutput.h)
-target_link_libraries(pr-k7t-sound PRIVATE k7t_options Qt6::Multimedia)
-k7t_gui_module(pr-k7t-print-dialogs ${CMAKE_CURRENT_LIST_DIR}/print/PrintDialogsModule.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrintDialogs.h)
-target_link_libraries(pr-k7t-print-dialogs PRIVATE k7t_options k7tplanpdf Qt6::PrintSupport)
-target_link_options(pr-k7t-print-dialogs PRIVATE -Wl,--exclude-libs,ALL)
-target_compile_definitions(k7tgui PRIVATE K7T_MODULE_DIR="${k7t_gui_module_dir}"
+# are modules (k7t_module) that the program loads when the first tone sounds or the user
+# first prints; it lists ports with the command-line tool's ports module.
+k7t_module(pr-k7t-sound OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app ${CMAKE_CURRENT_LIST_DIR}/sound/ToneOutputModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToneOutput.h)
+target_link_libraries(pr-k7t-sound PRIVATE Qt6::Multimedia)
+k7t_module(pr-k7t-print-dialogs OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app
+  ${CMAKE_CURRENT_LIST_DIR}/print/PrintDialogsModule.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintDialogs.h)
+target_link_libraries(pr-k7t-print-dialogs PRIVATE k7tplanpdf Qt6::PrintSupport)
+target_compile_definitions(k7tgui PRIVATE K7T_MODULE_DIR="${k7t_module_dir}"
   K7T_SOUND_MODULE="$<TARGET_FILE_NAME:pr-k7t-sound>" K7T_PRINTING_MODULE="$<TARGET_FILE_NAME:pr-k7t-print-dialogs>"
   K7T_PORTS_MODULE="$<TARGET_FILE_NAME:pr-k7t-ports>")
 # The program's own icons and help page, compiled in. The target form links the
