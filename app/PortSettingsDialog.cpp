@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,24 +13,9 @@
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
 
-namespace {
-
-// The stable /dev/serial/by-id name of each device.
-QMap<QString, QString> ByIdNames()
-{
-    QMap<QString, QString> names;
-    const QDir dir(QStringLiteral("/dev/serial/by-id"));
-    for (const QFileInfo& link : dir.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        names.insert(link.canonicalFilePath(), link.absoluteFilePath());
-    return names;
-}
-
-}  // namespace
-
 std::vector<PortSettingsDialog::Port> PortSettingsDialog::SystemPorts()
 {
     std::vector<Port> ports;
-    const QMap<QString, QString> byId = ByIdNames();
     // Without the ports module (Qt Serial Port), the devices are listed without names.
     std::vector<k7t::SystemPort> system;
     std::string error;
@@ -43,7 +26,7 @@ std::vector<PortSettingsDialog::Port> PortSettingsDialog::SystemPorts()
         port.description = QString::fromStdString(info.description);
         port.manufacturer = QString::fromStdString(info.manufacturer);
         port.serialNumber = QString::fromStdString(info.serialNumber);
-        port.byId = byId.value(QFileInfo(port.device).canonicalFilePath());
+        port.byId = QString::fromStdString(k7t::SerialByIdName(info.device));
         if (info.usb) {
             port.vendorId = static_cast<int>(info.vendor);
             port.productId = static_cast<int>(info.product);

@@ -19,17 +19,6 @@ std::string Canonical(const std::string& path)
     return ec ? path : canonical.string();
 }
 
-// The stable name that udev gives a USB adapter, the same whichever socket it is in.
-std::string ById(const std::string& device, const std::string& devRoot)
-{
-    std::error_code ec;
-    const std::string target = Canonical(device);
-    for (fs::directory_iterator it(fs::path(devRoot) / "serial" / "by-id", ec), end; !ec && it != end; it.increment(ec))
-        if (Canonical(it->path().string()) == target)
-            return it->path().string();
-    return {};
-}
-
 std::string Hex4(unsigned value)
 {
     char text[8];
@@ -82,7 +71,7 @@ std::vector<PortEntry> ListPorts(const Profile& profile, const std::string& devR
         }
     }
     for (PortEntry& entry : ports) {
-        entry.byId = ById(entry.device, devRoot);
+        entry.byId = SerialByIdName(entry.device, devRoot);
         const std::string target = Canonical(entry.device);
         for (int n = 1; n <= 4 && entry.comNumber == 0; ++n)
             if (Canonical(DevicePathForPort(profile, n)) == target)

@@ -72,6 +72,22 @@ std::string DevicePathForPort(const Profile& profile, int n)
     return device.empty() ? DefaultDevicePath(n) : device;
 }
 
+std::string SerialByIdName(const std::string& device, const std::string& devRoot)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target = fs::canonical(device, ec);
+    if (ec)
+        return {};
+    for (fs::directory_iterator it(fs::path(devRoot) / "serial" / "by-id", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code linkError;
+        if (fs::canonical(it->path(), linkError) == target && !linkError)
+            return it->path().string();
+    }
+    return {};
+}
+
 std::vector<std::string> ListSerialDevices(const std::string& devRoot)
 {
     namespace fs = std::filesystem;

@@ -31,6 +31,10 @@ struct SystemPort {
 // the module cannot be loaded.
 bool ListSystemPorts(const char* moduleFile, const char* moduleDir, std::vector<SystemPort>& ports, std::string& error);
 
+// The stable name that udev gives `device` under devRoot/serial/by-id, the same whichever
+// socket a USB adapter is in; "" when it has none.
+std::string SerialByIdName(const std::string& device, const std::string& devRoot = "/dev");
+
 // Serial devices present under `devRoot` for a device picker: the stable names of
 // /dev/serial/by-id first, then ttyUSB*, ttyACM*, ttyS* in natural order.
 std::vector<std::string> ListSerialDevices(const std::string& devRoot = "/dev");

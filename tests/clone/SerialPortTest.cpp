@@ -251,4 +251,28 @@ TEST(SerialPortNames, ListsSerialDevicesStableNamesFirstInNaturalOrder)
     EXPECT_TRUE(k7t::ListSerialDevices(root.string()).empty());
 }
 
+TEST(SerialPortNames, FindsADevicesStableNameThroughItsLink)
+{
+    namespace fs = std::filesystem;
+    char templ[] = "/tmp/k7t-devXXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    const fs::path root = templ;
+    const fs::path byId = root / "serial" / "by-id";
+    fs::create_directories(byId);
+    for (const char* name : {"ttyUSB0", "ttyUSB1", "ttyS0"})
+        std::ofstream(root / name).put('\n');
+    fs::create_symlink("../../ttyUSB1", byId / "usb-Cable_K7T-if00");
+    fs::create_symlink("../../ttyUSB9", byId / "usb-Gone-if00");  // its adapter is unplugged
+
+    // Named as it is given or through another link to it.
+    fs::create_symlink("ttyUSB1", root / "cable");
+    EXPECT_EQ(k7t::SerialByIdName((root / "ttyUSB1").string(), root.string()), (byId / "usb-Cable_K7T-if00").string());
+    EXPECT_EQ(k7t::SerialByIdName((root / "cable").string(), root.string()), (byId / "usb-Cable_K7T-if00").string());
+    EXPECT_EQ(k7t::SerialByIdName((root / "ttyUSB0").string(), root.string()), "");
+    EXPECT_EQ(k7t::SerialByIdName((root / "ttyUSB9").string(), root.string()), "");
+    fs::remove_all(byId);
+    EXPECT_EQ(k7t::SerialByIdName((root / "ttyUSB1").string(), root.string()), "");
+    fs::remove_all(root);
+}
+
 }  // namespace
