@@ -18,6 +18,7 @@
 #include "model/CEepromImage.h"
 #include "model/CNode.h"
 #include "model/CNumNode.h"
+#include "model/CRadioDataManager.h"
 
 // The targets' own checks add nothing to steer by: left out of the coverage, their
 // comparisons cost no tracing and their branches make no features.
@@ -177,6 +178,33 @@ K7T_FUZZ_CHECK_CODE inline std::vector<std::uint8_t> ImageBytes(const CEepromIma
 K7T_FUZZ_CHECK_CODE inline bool SameImage(const CEepromImage& image, const std::vector<std::uint8_t>& bytes)
 {
     return image.GetSize() == bytes.size() && std::memcmp(image.Data(), bytes.data(), bytes.size()) == 0;
+}
+
+// The bits an encode writes whatever the image held: the ones nodes cover.
+inline std::vector<std::uint8_t> CoveredBits(CRadioDataManager& radio)
+{
+    CEepromImage zeros(0x1000);
+    CEepromImage ones(0x1000);
+    for (std::uint32_t a = 0; a < 0x1000; ++a)
+        ones.SetByte(a, 0xFF);
+    radio.Encode(radio.GetRoot(), zeros);
+    radio.Encode(radio.GetRoot(), ones);
+    std::vector<std::uint8_t> mask(0x1000);
+    for (std::uint32_t a = 0; a < 0x1000; ++a)
+        mask[a] = static_cast<std::uint8_t>(~(zeros.GetByte(a) ^ ones.GetByte(a)));
+    return mask;
+}
+
+// Whether an edit changed the image only in bits that nodes cover: the bytes no node
+// covers are never touched.
+K7T_FUZZ_CHECK_CODE inline bool OnlyCoveredBitsChanged(const CEepromImage& image,
+                                                       const std::vector<std::uint8_t>& start,
+                                                       const std::vector<std::uint8_t>& covered)
+{
+    for (std::size_t a = 0; a < start.size(); ++a)
+        if (((image.Data()[a] ^ start[a]) & ~covered[a]) != 0)
+            return false;
+    return true;
 }
 
 }  // namespace k7t::fuzz

@@ -27,22 +27,6 @@ namespace {
 
 using k7t::fuzz::Check;
 
-// The bits an encode writes whatever the image held: the ones nodes cover.
-std::vector<std::uint8_t> CoveredBits(CK7TDoc& doc)
-{
-    CRadioDataManager* radio = doc.GetCloneManager()->GetRadioDataManager();
-    CEepromImage zeros(0x1000);
-    CEepromImage ones(0x1000);
-    for (std::uint32_t a = 0; a < 0x1000; ++a)
-        ones.SetByte(a, 0xFF);
-    radio->Encode(radio->GetRoot(), zeros);
-    radio->Encode(radio->GetRoot(), ones);
-    std::vector<std::uint8_t> mask(0x1000);
-    for (std::uint32_t a = 0; a < 0x1000; ++a)
-        mask[a] = static_cast<std::uint8_t>(~(zeros.GetByte(a) ^ ones.GetByte(a)));
-    return mask;
-}
-
 // The table that the export writes of the rows a list shows.
 std::vector<k7t::TableRecord> Export(const std::vector<k7t::ListRow>& shown, int table)
 {
@@ -102,16 +86,6 @@ void Import(k7t::ListImport& import, int table, const std::vector<k7t::TableReco
         import.AddSettings(records);
 }
 
-// The image bytes that an accepted table changed outside the bits that nodes cover.
-K7T_FUZZ_CHECK_CODE bool OnlyCoveredBitsChanged(const CEepromImage& image, const std::vector<std::uint8_t>& start,
-                                                const std::vector<std::uint8_t>& covered)
-{
-    for (std::size_t a = 0; a < start.size(); ++a)
-        if (((image.Data()[a] ^ start[a]) & ~covered[a]) != 0)
-            return false;
-    return true;
-}
-
 // The cells that differ between two states of a list of the same rows.
 K7T_FUZZ_CHECK_CODE std::size_t DifferingCells(const std::vector<k7t::ListRow>& after,
                                                const std::vector<k7t::ListRow>& before)
@@ -132,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The node tree costs more to build than a run: File > New gives each the same start.
     static CK7TDoc doc(nullptr, nullptr);
-    static const std::vector<std::uint8_t> covered = CoveredBits(doc);
+    static const std::vector<std::uint8_t> covered =
+        k7t::fuzz::CoveredBits(*doc.GetCloneManager()->GetRadioDataManager());
     // A run that leaves the document as File > New made it (a table that is no CSV, one
     // refused, one that changes no cell; checked below) lets the next run of the same
     // variant start from there without a second decode.
@@ -181,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The preview named every cell that the list now shows otherwise.
     const std::vector<k7t::ListRow> after = Shown(doc.GetRoot(), table);
     Check(DifferingCells(after, start.shown[static_cast<std::size_t>(table)]) == changes.size());
-    Check(OnlyCoveredBitsChanged(image, start.image, covered));
+    Check(k7t::fuzz::OnlyCoveredBitsChanged(image, start.image, covered));
 
     // What the import left exports to a table that changes nothing when it comes back.
     k7t::ListImport again(doc.GetRoot());
