@@ -5,6 +5,7 @@
 //   - a refused file leaves the document as it was (node texts and image);
 //   - an accepted one (the empty file included) saves, and the saved file opens again
 //     to the same node texts.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -88,6 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static k7t::fuzz::NodeTexts opened;
     opened.clear();
     k7t::fuzz::Collect(doc.GetRoot(), opened);
+    // "CH"/"MEMOCH" is read from the image, but a save always stores 0 there (the
+    // transceiver gets 0 too): what the file opened with does not come back.
+    static const std::size_t memoryChannel = [] {
+        const CNode* node = doc.GetRoot()->GetPath({"CH", "MEMOCH"});
+        const auto at = std::find(before.nodes.begin(), before.nodes.end(), node);
+        Check(node != nullptr && at != before.nodes.end());
+        return static_cast<std::size_t>(at - before.nodes.begin());
+    }();
+    opened[memoryChannel].value = 0;
 
     Check(doc.OnSaveDocument(out));
     // A saved file holds the whole image, so nothing of the last run shows through.

@@ -140,6 +140,9 @@ def main():
         "header_only.zcf": b"23200001\r\n#COMMENT\r\n",
         "one_line_lf.zcf": b"23200001\n#\n0000100102030405060708090a0b0c0d0e0f10\n",
         "binary.zcf": b"\x7fELF\x02\x01\x01\x00" + bytes(range(256)),
+        # A line over 0x3B0-0x3BF: the memory channel byte (0x3BD) is read, but a save
+        # stores 0 there.
+        "memory_channel.zcf": b"23200001\n#\n03b01000010304005607080010203040506f10\n",
     }
     for v in VARIANTS:
         files["factory_%s.zcf" % v.lower()] = images[v]
