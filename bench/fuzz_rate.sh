@@ -6,6 +6,7 @@
 #   bench/fuzz_rate.sh [BUILD_DIR] [SECONDS] [RUNS] [TARGET...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/scripts/fuzz-args.sh"
 build=$(realpath -m "${1:-$here/build-fuzz}")
 seconds=${2:-30}
 runs=${3:-3}
@@ -20,13 +21,7 @@ trap 'rm -rf "$work"' EXIT
 for name in "${targets[@]}"; do
   program=$build/fuzz/$name
   [ -x "$program" ] || { echo "no $program: build with scripts/fuzz.sh" >&2; exit 1; }
-  args=(-max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048)
-  [ -f "$here/fuzz/$name.dict" ] && args+=(-dict="$here/fuzz/$name.dict")
-  if [ -f "$here/fuzz/$name.options" ]; then
-    while read -r flag; do
-      [ -n "$flag" ] && [ "${flag:0:1}" != "#" ] && args+=("$flag")
-    done <"$here/fuzz/$name.options"
-  fi
+  fuzz_args "$name" "$seconds"
   for run in $(seq "$runs"); do
     rm -rf "$work/corpus" && mkdir "$work/corpus"
     (cd "$work" && "$program" "${args[@]}" corpus "$here/fuzz/seeds/$name") >"$work/log" 2>&1 || {

@@ -6,6 +6,7 @@
 # FUZZ_BUILD_DIR moves the build; FUZZ_JOBS sets the build's parallelism.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/scripts/fuzz-args.sh"
 seconds=${1:-60}
 shift || true
 build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
@@ -27,13 +28,7 @@ fi
 for name in "${targets[@]}"; do
   corpus="$build/fuzz/corpus-$name"
   mkdir -p "$corpus"
-  args=(-max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048)
-  [ -f "$here/fuzz/$name.dict" ] && args+=(-dict="$here/fuzz/$name.dict")
-  if [ -f "$here/fuzz/$name.options" ]; then
-    while read -r flag; do
-      [ -n "$flag" ] && [ "${flag:0:1}" != "#" ] && args+=("$flag")
-    done <"$here/fuzz/$name.options"
-  fi
+  fuzz_args "$name" "$seconds"
   seeds=()
   [ -d "$here/fuzz/seeds/$name" ] && seeds=("$here/fuzz/seeds/$name")
   log="$build/fuzz/$name.log"
