@@ -24,6 +24,8 @@ packages+=(qt6-svg-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev libfontc
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)
 if [ "$want_test" = 1 ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14)
+  # A compiler cache: the test command builds the same sources in several trees and clones.
+  packages+=(ccache)
   # The desktop program's smoke test on a virtual X server, and the desktop file checks.
   packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
   # The translation catalogue check reads the .ts files with Python's XML parser.
