@@ -1,5 +1,7 @@
 #include "app/MultiWriteWindow.h"
 
+#include <optional>
+
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -19,9 +21,7 @@
 #include "clone/CCloneRsIoManager.h"
 #include "clone/MultiClone.h"
 #include "document/CK7TDoc.h"
-#include "document/DocumentChange.h"
-#include "model/CK7TCloneManager.h"
-#include "model/CModelManager.h"
+#include "document/SeveralPorts.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/UiServices.h"
@@ -271,47 +271,23 @@ void MultiWriteWindow::Start()
     }
     if (ticked.empty())
         return;
-    CK7TDoc& document = m_frame.Document();
-    CK7TCloneManager* clone = document.GetCloneManager();
-    CCloneRsIoManager* commands = clone->GetCloneRsIoManager();
-    CModelManager* model = clone->GetModelManager();
-    k7t::UiServices& ui = m_frame.Ui();
-    if (!commands)
+    std::vector<std::string> devices;
+    std::vector<std::string> lines;
+    for (const Row* row : ticked) {
+        devices.push_back(row->device.toStdString());
+        lines.push_back(row->item->text(PortColumn).toStdString());
+    }
+    // The questions and the preparation are the document's, as a single write's are;
+    // the preparation is an undo step when it changes the data.
+    std::optional<k7t::MultiClone::Options> options;
+    k7t::CloneResult declined = k7t::CloneResult::Failed;
+    m_frame.RunUndoable(tr("Write to Several Radios"),
+                        [&] { options = k7t::PrepareSeveralWrite(m_frame.Document(), devices, lines, declined); });
+    if (!options)
         return;
-
-    // The questions of a single write, asked once for every radio.
-    if (model && model->IsMakerReserve() &&
-        ui.MessageBox(k7t::LoadString(k7t::IDS_MAKER_RESERVE_CAUTION), k7t::mb::YesNo | k7t::mb::IconExclamation) !=
-            k7t::answer::Yes)
-        return;
-    // The preparation is the document's own step, as a single write's is: data it left as
-    // it was is no edit to save.
-    m_frame.RunUndoable(tr("Write to Several Radios"), [&] {
-        const bool wasModified = document.IsModified();
-        const auto before = k7t::DocumentChange::Take(document);
-        commands->PrepareWriteImage();
-        if (!wasModified && !k7t::DocumentChange::Between(before, k7t::DocumentChange::Take(document)).ChangesData())
-            document.SetModifiedFlag(false);
-    });
-    std::string question = k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER) + "\n";
-    for (const Row* row : ticked)
-        question += "\n" + row->item->text(PortColumn).toStdString();
-    if (ui.MessageBox(question, k7t::mb::OkCancel) != k7t::answer::Ok)
-        return;
-
-    k7t::MultiClone::Options options;
-    options.mode = k7t::CloneMode::Write;
-    for (const Row* row : ticked)
-        options.devices.push_back(row->device.toStdString());
-    // Copied here: the radios get the document as it stands now.
-    options.image = clone->GetImage();
-    options.makerReserve = model && model->IsMakerReserve();
-    options.backupBeforeWrite = commands->GetBackupBeforeWrite();
-    options.verifyAfterWrite = commands->GetVerifyAfterWrite();
-    options.backupDirectory = commands->GetBackupDirectory();
 
     m_run = std::make_unique<Run>();
-    m_run->clone = std::make_unique<k7t::MultiClone>(std::move(options));
+    m_run->clone = std::make_unique<k7t::MultiClone>(std::move(*options));
     m_run->rows = ticked;
     for (const auto& row : m_rows) {
         row->inRun = std::find(ticked.begin(), ticked.end(), row.get()) != ticked.end();

@@ -25,6 +25,7 @@
 #include "clone/CCloneRsIoManager.h"
 #include "clone/MultiClone.h"
 #include "clone/ProtocolTrace.h"
+#include "document/SeveralPorts.h"
 #include "model/CCloneManager.h"
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
@@ -864,10 +865,8 @@ bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<st
 // Runs the command on every port at once, then tells how each went: the backups kept on
 // standard error, a summary line a port on standard output. The worst result is the
 // exit status.
-int RunOnPorts(const ParsedArgs& args, Session& session, MultiClone::Options options)
+int RunOnPorts(const ParsedArgs& args, MultiClone::Options options)
 {
-    if (CCloneRsIoManager* commands = session.Document().CloneCommands())
-        options.backupDirectory = commands->GetBackupDirectory();
     MultiClone run(std::move(options));
     MultiView view;
     view.live = ::isatty(STDERR_FILENO) != 0;
@@ -906,12 +905,8 @@ int CmdInfo(const ParsedArgs& args)
     std::vector<std::string> devices;
     if (!SeveralPorts(args, session.Settings(), devices, exitStatus))
         return exitStatus;
-    if (!devices.empty()) {
-        MultiClone::Options options;
-        options.mode = CloneMode::Information;
-        options.devices = devices;
-        return RunOnPorts(args, session, std::move(options));
-    }
+    if (!devices.empty())
+        return RunOnPorts(args, SeveralInformationOptions(session.Document().Document(), devices));
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
     TraceOutput trace;
@@ -940,11 +935,7 @@ int CmdRead(const ParsedArgs& args)
             return status::CannotWrite;
         }
         TerminalUi::CancelOnInterrupt();
-        MultiClone::Options options;
-        options.mode = CloneMode::Read;
-        options.devices = devices;
-        options.readDirectory = *out;
-        return RunOnPorts(args, session, std::move(options));
+        return RunOnPorts(args, SeveralReadOptions(session.Document().Document(), devices, *out));
     }
     if (!CanBeSavedTo(*out))
         return status::CannotWrite;
@@ -962,25 +953,17 @@ int CmdRead(const ParsedArgs& args)
 }
 
 // What the write question says besides "Write to transceiver": which file, for which
-// model, to which port, and whether the transceiver is of another destination.
+// model, to which port. A transceiver of another destination is asked about once the
+// write's own information exchange has heard it.
 std::string WriteDetail(const ParsedArgs& args, Session& session)
 {
     CliDocument& document = session.Document();
-    const std::string variant = document.VariantName();
-    std::string detail = "  file: " + args.positional[0] + " (OZ-K7T " + variant + ")";
+    std::string detail = "  file: " + args.positional[0] + " (OZ-K7T " + document.VariantName() + ")";
     if (CCloneRsIoManager* commands = document.CloneCommands()) {
         const auto port = args.Value("--port");
         const bool byPath = port && !port->empty() && (*port)[0] == '/';
         detail += "\n  port: " + commands->GetDevicePath() +
                   (byPath ? "" : " (COM" + std::to_string(commands->GetPortNumber()) + ")");
-    }
-    // Only when the question gets an answer: otherwise the port stays closed, as the
-    // declined question leaves it.
-    if (session.Ui().CanAnswer()) {
-        const std::string destination = document.TransceiverDestination();
-        if (!destination.empty() && destination != variant)
-            detail += "\n  the transceiver reports the destination " + destination + ", the file is " + variant +
-                      " data: the transceiver becomes " + variant;
     }
     return detail;
 }
@@ -990,30 +973,17 @@ std::string WriteDetail(const ParsedArgs& args, Session& session)
 int WriteToPorts(const ParsedArgs& args, Session& session, const std::vector<std::string>& devices)
 {
     CliDocument& document = session.Document();
-    CCloneRsIoManager* commands = document.CloneCommands();
-    if (!commands)
-        return ResultCode(CloneResult::Failed);
-    const bool makerReserve = document.Manager().GetModelManager()->IsMakerReserve();
-    if (makerReserve &&
-        session.Ui().MessageBox(LoadString(IDS_MAKER_RESERVE_CAUTION), mb::YesNo | mb::IconExclamation) != answer::Yes)
-        return ResultCode(CloneResult::Failed);
-    commands->PrepareWriteImage();
     std::string detail = "  file: " + args.positional[0] + " (OZ-K7T " + document.VariantName() + ")\n  " +
                          std::to_string(devices.size()) + " ports:";
     for (const std::string& device : devices)
         detail += "\n    " + device;
     detail += "\n  a transceiver of another destination than the file is not written";
     session.Ui().DetailNextQuestion(mb::OkCancel, detail);
-    if (session.Ui().MessageBox(LoadString(IDS_WRITE_TO_TRANSCEIVER), mb::OkCancel) != answer::Ok)
-        return ResultCode(CloneResult::Cancelled);
-    MultiClone::Options options;
-    options.mode = CloneMode::Write;
-    options.devices = devices;
-    options.image = document.Manager().GetImage();
-    options.makerReserve = makerReserve;
-    options.backupBeforeWrite = commands->GetBackupBeforeWrite();
-    options.verifyAfterWrite = commands->GetVerifyAfterWrite();
-    return RunOnPorts(args, session, std::move(options));
+    CloneResult declined = CloneResult::Failed;
+    auto options = PrepareSeveralWrite(document.Document(), devices, {}, declined);
+    if (!options)
+        return ResultCode(declined);
+    return RunOnPorts(args, std::move(*options));
 }
 
 int CmdWrite(const ParsedArgs& args)

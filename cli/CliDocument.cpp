@@ -136,15 +136,6 @@ std::string CliDocument::Title() const
     return m_impl->document.GetTitle();
 }
 
-std::string CliDocument::TransceiverDestination()
-{
-    CCloneRsIoManager* commands = CloneCommands();
-    if (!commands || commands->IdentifyTransceiver() != CloneResult::Ok)
-        return {};
-    const CCloneInfo* info = commands->GetTransceiverInfo();
-    return info ? info->GetLabel() : std::string();
-}
-
 CloneResult CliDocument::CloneRead()
 {
     return RunClone(m_impl->document, cmd::CloneRead);

@@ -61,9 +61,6 @@ public:
     std::string ChannelPlanHtml() const;
     // The file's name, "Untitled" for a new document.
     std::string Title() const;
-    // Asks the connected transceiver what it is, reporting nothing: its destination
-    // ("UK"), or "" when it does not answer as a compatible one.
-    std::string TransceiverDestination();
 
     CloneResult CloneRead();
     CloneResult CloneWrite();

@@ -269,8 +269,40 @@ CloneResult CCloneRsIoManager::CheckIdentity() const
         return CloneResult::WrongTransceiver;
     if (program->GetRevision() != 0 && transceiver->GetRevision() != program->GetRevision())
         return CloneResult::WrongTransceiver;
-    if (m_nRequiredDestination >= 0 && transceiver->GetValue() != m_nRequiredDestination)
-        return CloneResult::WrongTransceiver;
+    return CloneResult::Ok;
+}
+
+std::string CCloneRsIoManager::OtherDestinationText(std::string_view pattern) const
+{
+    const CCloneInfo* transceiver = GetTransceiverInfo();
+    const CModelManager* model = m_pCloneManager ? m_pCloneManager->GetModelManager() : nullptr;
+    if (!transceiver || !model)
+        return {};
+    // Numbers are compared, so that a destination without a label counts too.
+    const int radio = TransceiverDestination();
+    const int data = model->GetVariant();
+    if (radio == data)
+        return {};
+    const auto name = [transceiver](int value) {
+        const std::string label = transceiver->GetLabel(value);
+        return label.empty() ? std::to_string(value) : label;
+    };
+    std::string text = k7t::Translated(pattern);
+    for (const auto& [mark, value] : {std::pair{"%1", name(radio)}, {"%2", name(data)}})
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, 2, value);
+    return text;
+}
+
+CloneResult CCloneRsIoManager::ConfirmDestination()
+{
+    if (m_otherDestination == OtherDestination::Refuse) {
+        m_strLocalError = OtherDestinationText(k7t::kOtherDestinationRefused);
+        return m_strLocalError.empty() ? CloneResult::Ok : CloneResult::Cancelled;
+    }
+    const std::string question = OtherDestinationText(k7t::kOtherDestinationQuestion);
+    if (!question.empty() && Ui().MessageBox(question, k7t::mb::YesNo | k7t::mb::IconExclamation) != k7t::answer::Yes)
+        return CloneResult::Cancelled;
     return CloneResult::Ok;
 }
 
@@ -504,6 +536,17 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
     m_lastBackups.clear();
     m_lastVerify = {};
     CloneResult result = IdentifyTransceiver();
+    if (result == CloneResult::Ok && ConfirmDestination() != CloneResult::Ok) {
+        // Declined before anything was read, kept or sent: as a declined write question.
+        // A radio refused on a port of several, where nobody was asked, says why.
+        if (m_strLocalError.empty()) {
+            ShowReport(Ui(), kWriteReports, CloneResult::Cancelled, {}, {});
+        } else {
+            Ui().SetStatusText(" " + m_strLocalError);
+            Ui().MessageBox(m_strLocalError, k7t::mb::Ok | k7t::mb::IconExclamation);
+        }
+        return CloneResult::Cancelled;
+    }
     if (result == CloneResult::Ok) {
         BeginWait();
         std::string error;
@@ -686,6 +729,12 @@ std::vector<k7t::Difference> CCloneRsIoManager::DescribeDifferences(const CEepro
         out.push_back(std::move(d));
     }
     return out;
+}
+
+int CCloneRsIoManager::TransceiverDestination() const
+{
+    const CCloneInfo* transceiver = GetTransceiverInfo();
+    return transceiver ? transceiver->GetValue() : -1;
 }
 
 std::string CCloneRsIoManager::DestinationOf(const CEepromImage&) const

@@ -105,12 +105,17 @@ public:
     virtual CCloneInfo* GetTransceiverInfo() const { return m_pTransceiverInfo.get(); }
 
     // Ok when the reported transceiver is the program's model (and, unless the program's
-    // revision is 0, its revision, and, when one is required, the destination); else
-    // WrongTransceiver (85).
+    // revision is 0, its revision); else WrongTransceiver (85).
     k7t::CloneResult CheckIdentity() const;
-    // A destination (variant index) the transceiver must report; -1 (the start) takes
-    // any. Nobody is there to ask when several radios are written at once.
-    void SetRequiredDestination(int destination) { m_nRequiredDestination = destination; }
+    // What a write does with a transceiver that reports another destination than the
+    // data's variant: its destination decides which channels it may use where it is
+    // used, so it is never changed without a word.
+    enum class OtherDestination {
+        Ask,     // a Yes/No question; No ends the write as Cancel does
+        Refuse,  // not written, the reason as the outcome: nobody is there to ask when
+                 // several radios are written at once
+    };
+    void SetOtherDestination(OtherDestination rule) { m_otherDestination = rule; }
     // The opening that read and write share: information, identity check, and from then
     // on requests that carry the transceiver's own model code and revision. Reports
     // nothing, so a front end may also ask it before its question what is connected.
@@ -133,6 +138,9 @@ protected:
     // lists the bytes.
     virtual std::vector<k7t::Difference> DescribeDifferences(const CEepromImage& written,
                                                              const CEepromImage& read) const;
+    // The destination code the transceiver last reported, as it came: a code without a
+    // label is not taken for another one. The base takes the record's value.
+    virtual int TransceiverDestination() const;
     // The destination that an image's data is for ("HOLLAND"); "" when unknown.
     virtual std::string DestinationOf(const CEepromImage& image) const;
     // The "Information" window for the transceiver record.
@@ -189,6 +197,12 @@ protected:
     // Reads the transceiver's memory into the staging file and keeps it, before a
     // write; anything but Ok stops the write, with the reason in m_strLocalError.
     k7t::CloneResult BackUpTransceiver();
+    // After the write's identity check: Ok to go on, Cancelled when the transceiver is of
+    // another destination and the question was declined (or the rule refuses it).
+    k7t::CloneResult ConfirmDestination();
+    // `text` with the destination the transceiver last reported (%1) and the data's
+    // variant (%2); empty when they agree.
+    std::string OtherDestinationText(std::string_view text) const;
 
     std::unique_ptr<CCloneInfo> m_pTransceiverInfo;
     std::unique_ptr<CCloneProtocol> m_pProtocol;
@@ -200,7 +214,7 @@ protected:
     std::string m_strLocalError;
     std::string m_strBackupDirectory;
     bool m_bBackupBeforeWrite = false;
-    int m_nRequiredDestination = -1;
+    OtherDestination m_otherDestination = OtherDestination::Ask;
     bool m_bVerifyAfterWrite = true;
     std::vector<std::string> m_lastBackups;
     VerifyReport m_lastVerify;

@@ -35,6 +35,11 @@ std::string CK7TCloneRsIoManager::InformationModel() const
     return info->GetLabel(info->m_byDestination);
 }
 
+int CK7TCloneRsIoManager::TransceiverDestination() const
+{
+    return GetK7TTransceiverInfo()->m_byDestination;
+}
+
 std::string CK7TCloneRsIoManager::TransceiverComment() const
 {
     const CK7TCloneInfo* info = GetK7TTransceiverInfo();

@@ -62,6 +62,7 @@ protected:
                                                      const CEepromImage& read) const override;
     // The variant of the image's destination byte.
     std::string DestinationOf(const CEepromImage& image) const override;
+    int TransceiverDestination() const override;
     void ShowInformationWindow() override;
     std::string TransceiverComment() const override;
 };

@@ -333,7 +333,7 @@ MultiClone::MultiClone(Options options) : m_impl(std::make_unique<Impl>(std::mov
             model->SetMakerReserve(impl.options.makerReserve);
             // The comment line of the staging file comes from the nodes.
             port->clone->DecodeNodes();
-            port->commands->SetRequiredDestination(destination);
+            port->commands->SetOtherDestination(CCloneRsIoManager::OtherDestination::Refuse);
         }
         impl.ports.push_back(std::move(port));
     }

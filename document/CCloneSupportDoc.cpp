@@ -291,13 +291,8 @@ const DocumentCommand kDocumentCommands[] = {
      nullptr},
     {cmd::CloneWrite, cmd::CloneWrite,
      [](CCloneSupportDoc& doc, int) -> Outcome {
-         // The write's preparation (encode, decode, default load, encode, adjust) marks
-         // nodes modified; data it left as it was is no edit to save.
-         const bool wasModified = doc.IsModified();
-         const auto before = k7t::DocumentChange::Take(doc);
-         const k7t::CloneResult result = Clone(doc).WriteToTransceiver();
-         if (!wasModified && !k7t::DocumentChange::Between(before, k7t::DocumentChange::Take(doc)).ChangesData())
-             doc.SetModifiedFlag(false);
+         k7t::CloneResult result = k7t::CloneResult::Failed;
+         doc.RunWritePreparation([&] { result = Clone(doc).WriteToTransceiver(); });
          return result;
      },
      nullptr},
@@ -348,6 +343,15 @@ const DocumentCommand* FindDocumentCommand(int id)
 }
 
 }  // namespace
+
+void CCloneSupportDoc::RunWritePreparation(const std::function<void()>& step)
+{
+    const bool wasModified = IsModified();
+    const auto before = k7t::DocumentChange::Take(*this);
+    step();
+    if (!wasModified && !k7t::DocumentChange::Between(before, k7t::DocumentChange::Take(*this)).ChangesData())
+        SetModifiedFlag(false);
+}
 
 bool CCloneSupportDoc::HandlesCommand(int id) const
 {

@@ -113,6 +113,11 @@ public:
     bool IsCommandChecked(int id) const;
     bool HandlesCommand(int id) const;
 
+    // Runs a write's preparation (or a whole write): it encodes, decodes, loads defaults
+    // and adjusts, which marks nodes modified, but data it leaves as it was is no edit
+    // to save.
+    void RunWritePreparation(const std::function<void()>& step);
+
     // The result of the last open (Ok, FormatError, ..., CannotOpenFile) or save (Ok,
     // CannotOpenFile), and for a file that could not be opened or written the text shown
     // about it.

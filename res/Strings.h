@@ -67,6 +67,15 @@ inline constexpr const char* kWriteBackupFailed =
 inline constexpr const char* kReadBeforeWriteFailed =
     K7T_TR_NOOP("Core", "The transceiver's memory could not be read and kept before the write, so nothing was sent.");
 
+// A write to a transceiver of another destination than the data: %1 the transceiver's
+// destination, %2 the data's.
+inline constexpr const char* kOtherDestinationQuestion =
+    K7T_TR_NOOP("Core",
+                " The transceiver reports the destination %1, the file is %2 data:\n"
+                " the transceiver becomes %2.\n\n Write to it all the same?");
+inline constexpr const char* kOtherDestinationRefused =
+    K7T_TR_NOOP("Core", "The transceiver reports the destination %1, the file is %2 data: not written.");
+
 // Reading the transceiver's memory back after a write. %1: the places that differ, %2:
 // the backup of what the transceiver holds; %1 of kNotVerified: why.
 inline constexpr const char* kVerified = K7T_TR_NOOP("Core", "Verified: the transceiver holds what was written.");

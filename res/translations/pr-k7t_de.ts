@@ -1338,6 +1338,20 @@ Write to Several Radios</source>
         <translation>Die Daten gleichzeitig an die Funkgeräte an mehreren seriellen Anschlüssen schreiben
 An mehrere Funkgeräte schreiben</translation>
     </message>
+    <message>
+        <source> The transceiver reports the destination %1, the file is %2 data:
+ the transceiver becomes %2.
+
+ Write to it all the same?</source>
+        <translation> Das Funkgerät meldet die Ländervariante %1, die Datei enthält %2-Daten:
+ das Funkgerät wird zu %2.
+
+ Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>The transceiver reports the destination %1, the file is %2 data: not written.</source>
+        <translation>Das Funkgerät meldet die Ländervariante %1, die Datei enthält %2-Daten: nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1337,6 +1337,20 @@ Write to Several Radios</source>
         <translation>データを複数のシリアルポートの無線機に同時に書き込みます
 複数の無線機に書き込み</translation>
     </message>
+    <message>
+        <source> The transceiver reports the destination %1, the file is %2 data:
+ the transceiver becomes %2.
+
+ Write to it all the same?</source>
+        <translation> 無線機の仕向けは %1 ですが、ファイルは %2 のデータです:
+ 無線機は %2 になります。
+
+ それでも書き込みますか?</translation>
+    </message>
+    <message>
+        <source>The transceiver reports the destination %1, the file is %2 data: not written.</source>
+        <translation>無線機の仕向けは %1 ですが、ファイルは %2 のデータです: 書き込みません。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1338,6 +1338,20 @@ Write to Several Radios</source>
         <translation>De gegevens tegelijk naar de marifoons op meerdere seriële poorten schrijven
 Naar meerdere marifoons schrijven</translation>
     </message>
+    <message>
+        <source> The transceiver reports the destination %1, the file is %2 data:
+ the transceiver becomes %2.
+
+ Write to it all the same?</source>
+        <translation> De marifoon meldt de landversie %1, het bestand bevat %2-gegevens:
+ de marifoon wordt %2.
+
+ Toch schrijven?</translation>
+    </message>
+    <message>
+        <source>The transceiver reports the destination %1, the file is %2 data: not written.</source>
+        <translation>De marifoon meldt de landversie %1, het bestand bevat %2-gegevens: niet geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -181,18 +181,28 @@ TEST_F(CliCloneTest, TheWriteQuestionNamesWhatGoesWhere)
     StartRadio(uk);
     ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
     const auto before = radio->GetMemory();
-    // "n" is No, here Cancel: asked once, nothing sent.
+    // "n" is No, here Cancel: asked once, before the port is opened, nothing sent.
     const CliRun no = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"n"});
     EXPECT_EQ(no.status, 1) << no.out;
     EXPECT_EQ(no.out.find("[o]k / [c]ancel?"), no.out.rfind("[o]k / [c]ancel?")) << no.out;
     EXPECT_NE(no.out.find("  file: usa.zcf (OZ-K7T USA)"), std::string::npos) << no.out;
-    EXPECT_NE(no.out.find("  the transceiver reports the destination UK, the file is USA data"), std::string::npos)
-        << no.out;
+    EXPECT_EQ(radio->BytesOnLine(), 0u);
     EXPECT_EQ(radio->GetMemory(), before);
-    // "y" is Yes, here OK.
-    const CliRun yes = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath(), "--quiet"}, {"y"});
+    // The destination is a question of its own, once the write has heard the transceiver:
+    // No ends the write as Cancel does.
+    const CliRun other = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath()}, {"o", "n"});
+    EXPECT_EQ(other.status, 1) << other.out;
+    EXPECT_NE(other.out.find("The transceiver reports the destination UK, the file is USA data:"), std::string::npos)
+        << other.out;
+    EXPECT_NE(other.out.find("[y]es / [n]o?"), std::string::npos) << other.out;
+    EXPECT_EQ(radio->GetMemory(), before);
+    // "y" is Yes, here OK, and then Yes.
+    const CliRun yes = box.RunOnTerminal({"write", "usa.zcf", "--port", radio->DevicePath(), "--quiet"}, {"y", "y"});
     EXPECT_EQ(yes.status, 0) << yes.out;
     EXPECT_NE(radio->GetMemory(), before);
+    // --yes answers both.
+    const CliRun scripted = box.Run({"write", "usa.zcf", "--port", radio->DevicePath(), "--yes"});
+    EXPECT_EQ(scripted.status, 0) << scripted.err;
 }
 
 TEST_F(CliCloneTest, PartialFilesAreReportedAndNotWrittenUnlessAllowed)

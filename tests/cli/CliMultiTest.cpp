@@ -236,8 +236,9 @@ TEST_F(CliMultiTest, OneQuestionNamesEveryPortBeforeAnyIsOpened)
     for (const auto& radio : radios)
         EXPECT_EQ(radio->BytesOnLine(), 0u);
 
+    // The UK radio is left out, as a single write's declined question: the worst is 1.
     const CliRun run = box.RunOnTerminal(args, {"o"});
-    EXPECT_EQ(run.status, 85) << run.out;
+    EXPECT_EQ(run.status, 1) << run.out;
     const std::string question = "Write to transceiver\r\n  file: usa.zcf (OZ-K7T USA)\r\n  2 ports:\r\n    " +
                                  radios[0]->DevicePath() + "\r\n    " + radios[1]->DevicePath() + "\r\n";
     EXPECT_NE(run.out.find(question), std::string::npos) << run.out;
@@ -248,6 +249,7 @@ TEST_F(CliMultiTest, OneQuestionNamesEveryPortBeforeAnyIsOpened)
     EXPECT_TRUE(Written(*radios[0]));
     // The UK radio is refused on its own port: the USA file would make it another radio.
     EXPECT_FALSE(Written(*radios[1]));
+    EXPECT_NE(run.out.find("the destination UK, the file is USA data: not written"), std::string::npos) << run.out;
 }
 
 TEST_F(CliMultiTest, PortListsThatCannotRun)

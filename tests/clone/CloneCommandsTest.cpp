@@ -381,6 +381,50 @@ TEST_F(CloneCommandsTest, DeclinedQuestionsBeforeAWrite)
     EXPECT_EQ(radio->BytesOnLine(), 0u);
 }
 
+// A transceiver's destination decides which channels it may use where it is used: data
+// of another destination is never written without a question, and No sends nothing.
+TEST_F(CloneCommandsTest, AWriteToATransceiverOfAnotherDestinationAsksFirst)
+{
+    k7t::emu::TransceiverConfig uk;
+    uk.destination = 1;
+    Assemble(uk);
+    const Memory before = radio->GetMemory();
+    ui.QueueAnswer(k7t::answer::Ok);
+    ui.QueueAnswer(k7t::answer::No);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 1);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].style, k7t::mb::YesNo | k7t::mb::IconExclamation);
+    EXPECT_NE(ui.boxes[1].text.find("reports the destination UK, the file is USA data"), std::string::npos)
+        << ui.boxes[1].text;
+    EXPECT_NE(ui.boxes[1].text.find("the transceiver becomes USA"), std::string::npos) << ui.boxes[1].text;
+    // As a cancelled write: the status text alone, no signal, no box after it, nothing
+    // read, kept or sent.
+    EXPECT_EQ(ui.statusTexts, std::vector<std::string>{Text(5031)});
+    EXPECT_TRUE(ui.beeps.empty());
+    const auto requests = radio->Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), 0xE3), 0);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), 0xE2), 0);
+    EXPECT_EQ(radio->GetMemory(), before);
+    EXPECT_TRUE(Backups().empty());
+
+    // Yes writes it: the transceiver now holds USA data.
+    ui = FakeUi();
+    ui.QueueAnswer(k7t::answer::Ok);
+    ui.QueueAnswer(k7t::answer::Yes);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
+    EXPECT_EQ(radio->GetMemory()[CK7TRadioDataManager::kVariantAddress], 0);
+
+    // A destination without a label is compared by its number.
+    k7t::emu::TransceiverConfig unnamed;
+    unnamed.destination = 9;
+    Assemble(unnamed);
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 1);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_NE(ui.boxes[1].text.find("reports the destination 9, the file is USA data"), std::string::npos)
+        << ui.boxes[1].text;
+}
+
 TEST_F(CloneCommandsTest, InformationListsTheDetectionFlagsInOrder)
 {
     k7t::emu::TransceiverConfig config;
@@ -941,6 +985,7 @@ TEST_F(CloneCommandsTest, BackupsNameTheDataAndTheTransceiverWhereTheyDiffer)
     Manager().GetModelManager()->SetVariant(3, false);
     Manager().LoadDefaultData();
     ui.QueueAnswer(k7t::answer::Ok);
+    ui.QueueAnswer(k7t::answer::Yes);  // HOLLAND data for a USA transceiver all the same
     ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);

@@ -147,12 +147,9 @@ TEST_F(MultiCloneTest, FaultsStayOnTheirOwnPortsWhileTheOthersAreWritten)
         bool written;
     };
     const std::vector<Expected> expected = {
-        {CloneResult::Ok, true},
-        {CloneResult::Failed, false},
-        {CloneResult::Failed, false},
-        {CloneResult::WrongTransceiver, false},
-        {CloneResult::WrongTransceiver, false},
-        {CloneResult::Ok, true},
+        {CloneResult::Ok, true},         {CloneResult::Failed, false},
+        {CloneResult::Failed, false},    {CloneResult::WrongTransceiver, false},
+        {CloneResult::Cancelled, false}, {CloneResult::Ok, true},
     };
     ASSERT_EQ(run.PortCount(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -187,7 +184,11 @@ TEST_F(MultiCloneTest, FaultsStayOnTheirOwnPortsWhileTheOthersAreWritten)
         });
     };
     EXPECT_TRUE(reachedFull(events[0]));
-    EXPECT_EQ(run.Port(3).message, run.Port(4).message);
+    // Another model is the single write's refusal; another destination is not written,
+    // for the reason a single write would ask about.
+    EXPECT_NE(run.Port(3).message.find("The transceiver cannot be programmed."), std::string::npos);
+    EXPECT_EQ(run.Port(4).message, "The transceiver reports the destination UK, the file is USA data: not written.");
+    EXPECT_EQ(run.Port(4).status, run.Port(4).message);
 
     // One before-write backup for each radio that got as far as the write, each under its
     // own name.

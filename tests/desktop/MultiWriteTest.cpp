@@ -185,9 +185,12 @@ private slots:
             int progress;
         };
         const Expected expected[] = {
-            {"USA", kWrittenAndVerified, 100}, {"", "Err: Illegal information.", -1},
-            {"USA", kWrittenAndVerified, 100}, {"", "Err: Cannot write cloning data.", -1},
-            {"USA", kWrittenAndVerified, 100}, {"UK", "Err: Illegal information.", -1},
+            {"USA", kWrittenAndVerified, 100},
+            {"", "Err: Illegal information.", -1},
+            {"USA", kWrittenAndVerified, 100},
+            {"", "Err: Cannot write cloning data.", -1},
+            {"USA", kWrittenAndVerified, 100},
+            {"UK", "The transceiver reports the destination UK, the file is USA data: not written.", -1},
         };
         for (std::size_t i = 0; i < bench.ports.size(); ++i) {
             const int row = window->RowOf(bench.Device(i));
@@ -198,12 +201,12 @@ private slots:
                 QCOMPARE(window->ProgressOf(row), expected[i].progress);
         }
         // A refused radio's reason is the single write's box, on its row.
-        for (std::size_t i : {1u, 5u}) {
+        for (std::size_t i : {1u}) {
             const QString refused =
                 window->Ports()->topLevelItem(window->RowOf(bench.Device(i)))->toolTip(MultiWriteWindow::ResultColumn);
             QVERIFY2(refused.startsWith(QStringLiteral("The transceiver cannot be programmed.")), qPrintable(refused));
         }
-        QCOMPARE(window->Summary()->text(), QStringLiteral("Radios written: 3 of 6. Failed: 3."));
+        QCOMPARE(window->Summary()->text(), QStringLiteral("Radios written: 3 of 6. Failed: 2. Cancelled: 1."));
 
         // The good radios hold the document's data; the others were never written.
         const std::vector<std::uint8_t> after = RawImage(doc);
