@@ -1,5 +1,11 @@
 // The clone commands' windows: the port settings, the progress window, the backups
 // window, the port failure box and a clone read through the menu.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+#include "app/SignalTones.h"
+
 #include "DesktopTestSupport.h"
 
 class CloneWindowsTest : public QObject {
@@ -298,6 +304,84 @@ private slots:
         frame.Action(cmd::CloneWrite)->trigger();
         QVERIFY(app.Document()->IsModified());
         QVERIFY(frame.isWindowModified());
+    }
+
+    // Clone > Information opens the real window, with no stand-in answering for it: the
+    // transceiver's destination, its comment and a line for each detection flag.
+    void informationWindowShowsTheTransceiver()
+    {
+        k7t::emu::Options options;
+        options.transceiver.destination = 3;
+        options.transceiver.comment = "WET ONE";
+        options.transceiver.flags = 0x02;
+        k7t::emu::PtyTransceiver radio(options);
+        std::string error;
+        QVERIFY2(radio.Start(&error), error.c_str());
+        SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        frame.Action(cmd::Com1 + 1)->trigger();
+        QString title, model, comment;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window || qobject_cast<QMessageBox*>(window))
+                return;
+            poll->stop();
+            title = window->windowTitle();
+            if (auto* field = window->findChild<QLineEdit*>())
+                model = field->text();
+            if (auto* field = window->findChild<QPlainTextEdit*>())
+                comment = field->toPlainText();
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->accept();
+        });
+        poll->start(20);
+        frame.Action(cmd::CloneInformation)->trigger();
+        delete poll;
+        QCOMPARE(title, QStringLiteral("Information"));
+        QCOMPARE(model, QStringLiteral("HOLLAND"));
+        QVERIFY2(comment.startsWith(QStringLiteral("WET ONE")), qPrintable(comment));
+        QVERIFY2(comment.contains(QStringLiteral("It has been WET")), qPrintable(comment));
+        QVERIFY2(!comment.contains(QStringLiteral("over volt")), qPrintable(comment));
+    }
+
+    // Clone > Write to a radio of another destination asks before anything is read,
+    // kept or sent; No ends it as Cancel does.
+    void writeToARadioOfAnotherDestinationAsksFirst()
+    {
+        k7t::emu::TransceiverConfig uk;
+        uk.destination = 1;
+        k7t::emu::Options options;
+        options.transceiver = uk;
+        k7t::emu::PtyTransceiver radio(options);
+        std::string error;
+        QVERIFY2(radio.Start(&error), error.c_str());
+        SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+        const PrivateDataHome home;
+
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        frame.Action(cmd::Com1 + 1)->trigger();
+        const auto before = radio.GetMemory();
+        QSignalSpy tones(&app.Ui().Tones(), &k7t::SignalTones::ToneStarted);
+        boxes.answers = {k7t::answer::Ok, k7t::answer::No};
+        frame.Action(cmd::CloneWrite)->trigger();
+        QCOMPARE(boxes.shown.size(), std::size_t{2});
+        QVERIFY2(boxes.shown[1].find("reports the destination UK, the file is USA data") != std::string::npos,
+                 boxes.shown[1].c_str());
+        QCOMPARE(frame.ColorStatusBar()->MessageText(), QStringLiteral(" Terminated cloning.  "));
+        const auto requests = radio.Requests();
+        QVERIFY(std::find(requests.begin(), requests.end(), 0xE3) == requests.end());
+        QVERIFY(radio.GetMemory() == before);
+        QCOMPARE(QDir(home.backups).entryList(QDir::Files).size(), 0);
+        QCOMPARE(tones.count(), 0);
+        QVERIFY(!app.Document()->IsModified());
     }
 
     void cloneReadThroughTheMenu()
