@@ -42,6 +42,11 @@ stage "build (RelWithDebInfo)"
 BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_BENCH=ON -DK7T_BUILD_QT=ON
 stage "tests (RelWithDebInfo)"
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
+# The same tests in a home the program has been used in (settings, recent files,
+# backups, a stale lock and socket): a test that passes only in an empty home fails here.
+stage "tests again, in a used home"
+tests/make-profile.sh "$here/build/test-profile" "$here/build/cli/pr-k7t-cli" >/dev/null
+K7T_TEST_PROFILE=$here/build/test-profile ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
 
 stage "Debian package: made from that build, lintian, installed, run, removed"
 BUILD_DIR=$here/build scripts/package-test.sh

@@ -7,9 +7,15 @@ set -euo pipefail
 binary=$1
 work=$2
 rm -rf "$work"
-mkdir -p "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime K7T_NO_SOUND=1
+mkdir -p "$work/config"
+# The test wrapper's runtime folder may hold a stale lock and socket of an earlier run,
+# as a user's does; run by hand, the test makes its own.
+if [ -z "${K7T_HERMETIC:-}" ]; then
+  mkdir -p "$work/runtime"
+  chmod 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+fi
+export XDG_CONFIG_HOME=$work/config K7T_NO_SOUND=1
 cli=$(dirname "$binary")/../cli/pr-k7t-cli
 file=$work/radio.zcf
 "$cli" new --variant HOLLAND -o "$file" >/dev/null
