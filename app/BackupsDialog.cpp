@@ -95,6 +95,11 @@ BackupsDialog::BackupsDialog(std::string directory, k7t::Profile& profile, k7t::
     layout->addWidget(m_readFirst);
     layout->addWidget(buttons);
 
+    // Tab in reading order: the widgets were made in another one.
+    QWidget* order[] = {m_folderPath, m_folder, m_view, m_readFirst, m_open, m_compare, close};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_view, &QTreeView::activated, this, [this] {
         if (const QString path = SelectedPath(); !path.isEmpty())

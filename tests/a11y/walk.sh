@@ -8,14 +8,29 @@ binary=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
-mkdir -p "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime K7T_NO_SOUND=1
+mkdir -p "$work"
+# The test wrapper gives a home of its own; run by hand, the walk makes one.
+if [ -z "${K7T_HERMETIC:-}" ]; then
+  mkdir -p "$work/home" "$work/runtime"
+  chmod 700 "$work/runtime"
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+  export XDG_RUNTIME_DIR=$work/runtime
+fi
+export K7T_NO_SOUND=1
 cli=$(dirname "$binary")/../cli/pr-k7t-cli
 file=$work/radio.zcf
 # Every list usable, so that the tree shows all five.
 "$cli" new --variant USA -o "$file" >/dev/null
 "$cli" set "$file" COMMON.EXPERT.UsableCH-USA=ON COMMON.EXPERT.UsableCH-CAN=ON COMMON.EXPERT.UsableCH-WX=ON >/dev/null
+
+# A home where the program has been used: backups of a read and a write, as a user's
+# Backups window lists them.
+coproc radio { exec "$cli" emulate; }
+read -r -t 10 device <&"${radio[0]}" || { echo "the simulated transceiver did not start" >&2; exit 1; }
+"$cli" read --port "$device" -o "$work/read.zcf" --yes --quiet >/dev/null 2>&1
+"$cli" write --port "$device" "$file" --yes --quiet --no-verify >/dev/null 2>&1
+kill "$radio_PID" 2>/dev/null
+wait "$radio_PID" 2>/dev/null || true
 
 skip() {
   echo "SKIP: $*"
