@@ -12,6 +12,13 @@ set_target_properties(k7tgui PROPERTIES AUTOMOC ON AUTORCC ON)
 # come from modules (below, and the command-line tool's ports module).
 target_link_libraries(k7tgui PUBLIC k7tcore k7tqtprofile k7tplanpdf Qt6::Widgets Qt6::Svg X11::X11
   Fontconfig::Fontconfig)
+# The Qt headers most widgets include, compiled once: they are most of each file's
+# compile time.
+target_precompile_headers(k7tgui PRIVATE
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QDir> <QFileInfo>
+  <QGroupBox> <QHBoxLayout> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QPainter>
+  <QPointer> <QPushButton> <QString> <QStyle> <QTimer> <QVBoxLayout> <QWidget>
+  <memory> <string> <vector>)
 # Every source of app/ but the program's entry point.
 file(GLOB k7t_gui_app_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(REMOVE_ITEM k7t_gui_app_sources ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

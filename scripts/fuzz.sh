@@ -7,11 +7,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/scripts/fuzz-args.sh"
+. "$here/scripts/ccache.sh"
 seconds=${1:-60}
 shift || true
 build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
 CXX=clang++-14 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DK7T_FUZZ=ON -DK7T_BUILD_QT=OFF -DK7T_BUILD_TESTS=OFF -DK7T_BUILD_BENCH=OFF >/dev/null
+  -DK7T_FUZZ=ON -DK7T_BUILD_QT=OFF -DK7T_BUILD_TESTS=OFF -DK7T_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}"
 
 # Every finding ends the run with a report, whatever the code was compiled with.
