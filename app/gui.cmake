@@ -80,7 +80,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/res/icons/pr-k7t.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME org.ozra.PRK7T.svg)
 set(k7t_icon_sizes 16 24 32 48 64 128 256)
 set(k7t_png_dir ${CMAKE_BINARY_DIR}/res/png)
-add_executable(k7t_render_icon ${k7t_desktop}/RenderIcon.cpp)
+add_executable(k7t_render_icon ${CMAKE_SOURCE_DIR}/tools/RenderIcon.cpp)
 target_link_libraries(k7t_render_icon PRIVATE Qt6::Gui Qt6::Svg)
 target_include_directories(k7t_render_icon PRIVATE ${CMAKE_SOURCE_DIR})
 

@@ -12,7 +12,7 @@
 
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"
-#include "document/K7TCloneManagerFactory.h"
+#include "clone/K7TCloneManagerFactory.h"
 #include "model/CCloneInfo.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TModelManager.h"

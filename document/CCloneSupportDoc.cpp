@@ -7,7 +7,7 @@
 
 #include "document/DocumentChange.h"
 #include "document/DocumentCommands.h"
-#include "document/K7TCloneManagerFactory.h"
+#include "clone/K7TCloneManagerFactory.h"
 #include "clone/CCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "model/CDefaultDataManager.h"

@@ -1,7 +1,5 @@
 #include "model/CCloneManagerTemplate.h"
 
-#include "clone/CCloneFileIoManager.h"
-#include "clone/CCloneRsIoManager.h"
 #include "model/CAdjustDataManager.h"
 #include "model/CDefaultDataManager.h"
 #include "model/CEepromDataManager.h"
@@ -50,18 +48,6 @@ void CCloneManagerTemplate::SetModelManager(std::unique_ptr<CModelManager> manag
 {
     m_pModel = manager.get();
     Store(SlotModel, std::move(manager));
-}
-
-void CCloneManagerTemplate::SetCloneRsIoManager(std::unique_ptr<CCloneRsIoManager> manager)
-{
-    m_pCloneRsIo = manager.get();
-    Store(SlotCloneRsIo, std::move(manager));
-}
-
-void CCloneManagerTemplate::SetCloneFileIoManager(std::unique_ptr<CCloneFileIoManager> manager)
-{
-    m_pCloneFileIo = manager.get();
-    Store(SlotCloneFileIo, std::move(manager));
 }
 
 CEepromImage* CCloneManagerTemplate::GetImage() const

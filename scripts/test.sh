@@ -32,21 +32,25 @@ trap report EXIT
 stage "dependencies"
 scripts/install-deps.sh --test
 
-stage "formatting"
+stage "formatting and includes"
 scripts/check-format.sh
+scripts/check-includes.py
 
 stage "translation catalogues"
 scripts/check-translations.sh
 
 stage "build (RelWithDebInfo)"
 BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_BENCH=ON -DK7T_BUILD_QT=ON
+# Most tests wait on timers and the simulated radio, not on a processor: twice as many
+# as there are processors run at once.
+jobs=$(( $(nproc) * 2 ))
 stage "tests (RelWithDebInfo)"
-ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 # The same tests in a home the program has been used in (settings, recent files,
 # backups, a stale lock and socket): a test that passes only in an empty home fails here.
 stage "tests again, in a used home"
 tests/make-profile.sh "$here/build/test-profile" "$here/build/cli/pr-k7t-cli" >/dev/null
-K7T_TEST_PROFILE=$here/build/test-profile ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
+K7T_TEST_PROFILE=$here/build/test-profile ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 stage "Debian package: made from that build, lintian, installed, run, removed"
 BUILD_DIR=$here/build scripts/package-test.sh
@@ -61,7 +65,7 @@ BUILD_DIR=$here/build-asan BUILD_TYPE=Debug scripts/build.sh -DK7T_WERROR=ON -DK
 stage "tests with AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$here/tests/lsan.supp \
-  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900
 
 if [ -x scripts/fuzz.sh ]; then
   stage "bounded fuzzing"

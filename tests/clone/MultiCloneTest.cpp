@@ -12,7 +12,7 @@
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"
 #include "clone/MultiClone.h"
-#include "document/K7TCloneManagerFactory.h"
+#include "clone/K7TCloneManagerFactory.h"
 #include "emulator/PtyTransceiver.h"
 #include "model/CEepromDataManager.h"
 #include "model/CEepromImage.h"

@@ -1,4 +1,4 @@
-#include "document/K7TCloneManagerFactory.h"
+#include "clone/K7TCloneManagerFactory.h"
 
 #include "clone/CK7TCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
