@@ -26,8 +26,7 @@ MultiClone::Options BaseOptions(const CCloneSupportDoc& document, CloneMode mode
 
 std::optional<MultiClone::Options> PrepareSeveralWrite(CCloneSupportDoc& document,
                                                        const std::vector<std::string>& devices,
-                                                       const std::vector<std::string>& portLines,
-                                                       CloneResult& declined)
+                                                       const std::vector<std::string>& portLines, CloneResult& declined)
 {
     CK7TCloneManager* clone = document.GetCloneManager();
     CCloneRsIoManager* commands = clone->GetCloneRsIoManager();
@@ -67,8 +66,7 @@ MultiClone::Options SeveralReadOptions(const CCloneSupportDoc& document, const s
     return options;
 }
 
-MultiClone::Options SeveralInformationOptions(const CCloneSupportDoc& document,
-                                              const std::vector<std::string>& devices)
+MultiClone::Options SeveralInformationOptions(const CCloneSupportDoc& document, const std::vector<std::string>& devices)
 {
     return BaseOptions(document, CloneMode::Information, devices);
 }
