@@ -71,8 +71,8 @@ inline constexpr const char* kReadBeforeWriteFailed =
 // destination, %2 the data's.
 inline constexpr const char* kOtherDestinationQuestion =
     K7T_TR_NOOP("Core",
-                " The transceiver reports the destination %1, the file is %2 data:\n"
-                " the transceiver becomes %2.\n\n Write to it all the same?");
+                " The transceiver reports the destination %1, the file is %2 data: the transceiver becomes "
+                "%2.\n\n Write to it all the same?");
 inline constexpr const char* kOtherDestinationRefused =
     K7T_TR_NOOP("Core", "The transceiver reports the destination %1, the file is %2 data: not written.");
 

@@ -1339,12 +1339,10 @@ Write to Several Radios</source>
 An mehrere Funkgeräte schreiben</translation>
     </message>
     <message>
-        <source> The transceiver reports the destination %1, the file is %2 data:
- the transceiver becomes %2.
+        <source> The transceiver reports the destination %1, the file is %2 data: the transceiver becomes %2.
 
  Write to it all the same?</source>
-        <translation> Das Funkgerät meldet die Ländervariante %1, die Datei enthält %2-Daten:
- das Funkgerät wird zu %2.
+        <translation> Das Funkgerät meldet die Ländervariante %1, die Datei enthält %2-Daten: das Funkgerät wird zu %2.
 
  Trotzdem schreiben?</translation>
     </message>

@@ -1339,12 +1339,10 @@ Write to Several Radios</source>
 Écrire vers plusieurs radios</translation>
     </message>
     <message>
-        <source> The transceiver reports the destination %1, the file is %2 data:
- the transceiver becomes %2.
+        <source> The transceiver reports the destination %1, the file is %2 data: the transceiver becomes %2.
 
  Write to it all the same?</source>
-        <translation> L&apos;émetteur-récepteur indique la variante %1, le fichier contient des données %2 :
- l&apos;émetteur-récepteur deviendra %2.
+        <translation> L&apos;émetteur-récepteur indique la variante %1, le fichier contient des données %2 : l&apos;émetteur-récepteur deviendra %2.
 
  L&apos;écrire quand même ?</translation>
     </message>

@@ -1338,12 +1338,10 @@ Write to Several Radios</source>
 複数の無線機に書き込み</translation>
     </message>
     <message>
-        <source> The transceiver reports the destination %1, the file is %2 data:
- the transceiver becomes %2.
+        <source> The transceiver reports the destination %1, the file is %2 data: the transceiver becomes %2.
 
  Write to it all the same?</source>
-        <translation> 無線機の仕向けは %1 ですが、ファイルは %2 のデータです:
- 無線機は %2 になります。
+        <translation> 無線機の仕向けは %1 ですが、ファイルは %2 のデータです: 無線機は %2 になります。
 
  それでも書き込みますか?</translation>
     </message>

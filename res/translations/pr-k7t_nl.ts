@@ -1339,12 +1339,10 @@ Write to Several Radios</source>
 Naar meerdere marifoons schrijven</translation>
     </message>
     <message>
-        <source> The transceiver reports the destination %1, the file is %2 data:
- the transceiver becomes %2.
+        <source> The transceiver reports the destination %1, the file is %2 data: the transceiver becomes %2.
 
  Write to it all the same?</source>
-        <translation> De marifoon meldt de landversie %1, het bestand bevat %2-gegevens:
- de marifoon wordt %2.
+        <translation> De marifoon meldt de landversie %1, het bestand bevat %2-gegevens: de marifoon wordt %2.
 
  Toch schrijven?</translation>
     </message>

@@ -291,6 +291,37 @@ int main(int argc, char* argv[])
             several->close();
         }
     }
+    // Clone > Write to a radio of another destination: the question after the write's own
+    // ones (answered OK and Yes), grabbed and answered No.
+    {
+        k7t::emu::Options options;
+        options.transceiver.destination = 1;
+        k7t::emu::PtyTransceiver radio(options);
+        if (radio.Start()) {
+            k7t::settings::kPortDevice.Write(app.Profile(), 1, radio.DevicePath());
+            frame->ExecuteCommand(k7t::cmd::Com1);
+            auto* poll = new QTimer(&application);
+            QObject::connect(poll, &QTimer::timeout, &application, [poll, out] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                // The write's question and the maker-reserve caution go on; the question
+                // names the radio's destination, UK, in every language.
+                if (!box->text().contains(QStringLiteral("UK"))) {
+                    QAbstractButton* yes = box->button(QMessageBox::Ok);
+                    box->button(yes ? QMessageBox::Ok : QMessageBox::Yes)->click();
+                    return;
+                }
+                poll->stop();
+                poll->deleteLater();
+                QApplication::processEvents();
+                Save(box, out, QStringLiteral("write-other-destination"));
+                box->button(QMessageBox::No)->click();
+            });
+            poll->start(20);
+            frame->ExecuteCommand(k7t::cmd::CloneWrite);
+        }
+    }
 #endif
 
     // A port that is not there: the box of the failure and its details.
