@@ -5,7 +5,8 @@
 //           bit 3 maker-reserve mode, bit 4 corrections accepted, bits 5-6 the variant
 //   then the file's bytes.
 // Checks what must hold for any file:
-//   - the verdict agrees with the report, and Apply stores exactly when it allows;
+//   - the verdict agrees with the report (nothing to change when no cell changes, whatever
+//     the corrections), and Apply stores exactly when it allows;
 //   - an import that stores nothing leaves every node and the image as they were;
 //   - one that stores changes the image only in bits that nodes cover, and each list the
 //     report names shows as many changed cells as the report lists for it;
@@ -105,7 +106,8 @@ void CheckVerdict(const k7t::ImportPlan& plan)
         Check(!plan.HasRefusals() && plan.HasCorrections() && plan.ChangedCells() > 0);
         break;
     case Verdict::NothingToChange:
-        Check(!plan.HasRefusals() && !plan.HasCorrections() && plan.ChangedCells() == 0);
+        // Corrections may be noted, as long as they leave every cell as it is.
+        Check(!plan.HasRefusals() && plan.ChangedCells() == 0);
         break;
     case Verdict::Apply:
         Check(!plan.HasRefusals() && !plan.HasCorrections() && plan.ChangedCells() > 0);
