@@ -1338,6 +1338,10 @@ Write to Several Radios</source>
         <translation>Die Daten gleichzeitig an die Funkgeräte an mehreren seriellen Anschlüssen schreiben
 An mehrere Funkgeräte schreiben</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> Fehler: Es konnte keine Sicherung angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1338,6 +1338,10 @@ Write to Several Radios</source>
         <translation>Écrire les données vers les radios de plusieurs ports série à la fois
 Écrire vers plusieurs radios</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> Err : aucune sauvegarde n&apos;a pu être gardée.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1337,6 +1337,10 @@ Write to Several Radios</source>
         <translation>データを複数のシリアルポートの無線機に同時に書き込みます
 複数の無線機に書き込み</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> エラー: バックアップを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1338,6 +1338,10 @@ Write to Several Radios</source>
         <translation>De gegevens tegelijk naar de marifoons op meerdere seriële poorten schrijven
 Naar meerdere marifoons schrijven</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> Fout: er kon geen reservekopie worden bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -801,12 +801,17 @@ TEST_F(CloneCommandsTest, AFullBackupDiskStopsAWriteButNotARead)
     k7t::AtomicFile::InjectFault(k7t::AtomicFile::Stage::Write, ENOSPC, BackupDirectory());
 
     ui.QueueAnswer(k7t::answer::Ok);
-    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 77);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 73);
     EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation}));
     EXPECT_EQ(radio->GetMemory(), radioBefore);
+    // The cause first and alone: the cable is not to blame.
+    EXPECT_EQ(ui.statusTexts.back(), " Err: No backup could be kept.");
     ASSERT_FALSE(ui.boxes.empty());
-    EXPECT_NE(ui.boxes.back().text.find("No backup could be kept, so nothing was sent"), std::string::npos);
+    EXPECT_EQ(ui.boxes.back().text.rfind("No backup could be kept, so nothing was sent:\nCannot write \"", 0), 0u)
+        << ui.boxes.back().text;
     EXPECT_NE(ui.boxes.back().text.find(std::strerror(ENOSPC)), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(ui.boxes.back().text.find(Text(5061)), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(ui.beeps, kFailureBeeps);
 
     ui = FakeUi();
     EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
@@ -816,6 +821,43 @@ TEST_F(CloneCommandsTest, AFullBackupDiskStopsAWriteButNotARead)
     EXPECT_NE(ui.boxes[0].text.find("could not be kept as a backup"), std::string::npos);
     EXPECT_EQ(ui.boxes[0].style, kWarn);
     EXPECT_TRUE(Backups().empty());
+}
+
+// The read-back's own failures leave the write standing, unverified, and say why: its
+// staging file cannot be made, or the reader refuses what came back.
+TEST_F(CloneCommandsTest, AReadBackThatFailsOnOurSideNamesTheCause)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    // The write's staging file exists after a read; the read-back's cannot be made.
+    Assemble();
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", "/nonexistent-dir-for-test", 1);
+    ui = FakeUi();
+    ui.QueueAnswer(k7t::answer::Ok);
+    const int result = k7t::ResultCode(rs->WriteToTransceiver());
+    if (old)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(rs->GetLastVerify().outcome, CCloneRsIoManager::Verify::Failed);
+    EXPECT_EQ(ui.statusTexts.back(), k7t::kNotVerifiedStatus);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes.back().text.find("could not be verified"), std::string::npos) << ui.boxes.back().text;
+    EXPECT_NE(ui.boxes.back().text.find("/nonexistent-dir-for-test"), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&radio->GetMemory()[0x500 + 50]), 7), "HARBOUR");
+
+    // A reader that refuses what the transceiver sends back.
+    Assemble({}, true);
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
+    EXPECT_EQ(rs->GetLastVerify().outcome, CCloneRsIoManager::Verify::Failed);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes.back().text.find("The data read back was refused: NOT_ENOUGH_DATA"), std::string::npos)
+        << ui.boxes.back().text;
 }
 
 // Writes with their read-back, over the simulated transceiver's faults.
