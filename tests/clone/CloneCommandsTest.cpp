@@ -31,6 +31,7 @@
 #include "model/CK7TDefaultDataManager.h"
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
+#include "model/K7TCompare.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
@@ -78,6 +79,20 @@ public:
 class RejectingFileIo : public CK7TCloneFileIoManager {
 public:
     bool HasRequiredData() const override { return false; }
+};
+
+// A read-back that differs in more places than a box lists: the model's list of
+// places, and two dozen more.
+class ManyDifferences : public CK7TCloneRsIoManager {
+protected:
+    std::vector<k7t::Difference> DescribeDifferences(const CEepromImage& written,
+                                                     const CEepromImage& read) const override
+    {
+        std::vector<k7t::Difference> out = CK7TCloneRsIoManager::DescribeDifferences(written, read);
+        for (int i = 0; i < 24; ++i)
+            out.push_back({"COMMON.TEST" + std::to_string(i), "", "A", "B"});
+        return out;
+    }
 };
 
 const std::string& Text(int id)
@@ -151,7 +166,11 @@ protected:
         manager->SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
         manager->SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
         manager->SetModelManager(std::make_unique<CK7TModelManager>());
-        auto commands = std::make_unique<CK7TCloneRsIoManager>();
+        std::unique_ptr<CK7TCloneRsIoManager> commands;
+        if (manyDifferences)
+            commands = std::make_unique<ManyDifferences>();
+        else
+            commands = std::make_unique<CK7TCloneRsIoManager>();
         commands->SetClock(clock);
         commands->SetBackupDirectory(BackupDirectory());
         *commandsOut = commands.get();
@@ -223,6 +242,7 @@ protected:
     }
 
     ScratchDirectory data;
+    bool manyDifferences = false;  // the commands list two dozen more places that differ
     HurriedClock hurried;
     FakeUi ui;
     k7t::MemoryProfile profile;
@@ -858,6 +878,27 @@ TEST_F(CloneCommandsTest, AReadBackThatFailsOnOurSideNamesTheCause)
     ASSERT_FALSE(ui.boxes.empty());
     EXPECT_NE(ui.boxes.back().text.find("The data read back was refused: NOT_ENOUGH_DATA"), std::string::npos)
         << ui.boxes.back().text;
+}
+
+// A box lists the first 20 places that differ and counts the rest; the backup holds
+// them all.
+TEST_F(CloneCommandsTest, ADifferingReadBackListsTwentyPlacesAndCountsTheRest)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = 0x500 + 52;
+    manyDifferences = true;
+    Assemble(config);
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 79);
+    const std::size_t places = rs->GetLastVerify().differences.size();
+    ASSERT_GT(places, 20u);
+    const std::string& box = ui.boxes.back().text;
+    const auto& differences = rs->GetLastVerify().differences;
+    EXPECT_NE(box.find(" " + k7t::FormatDifference(differences[19]) + "\n"), std::string::npos) << box;
+    EXPECT_EQ(box.find(k7t::FormatDifference(differences[20])), std::string::npos) << box;
+    EXPECT_NE(box.find(" ... and " + std::to_string(places - 20) + " more\n"), std::string::npos) << box;
+    EXPECT_NE(box.find(rs->GetLastVerify().backup), std::string::npos) << box;
 }
 
 // Writes with their read-back, over the simulated transceiver's faults.
