@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -216,6 +217,24 @@ std::string CoverageText(const CliDocument& document)
 {
     return "covers " + std::to_string(document.CoveredBytes()) + " of the " + std::to_string(document.ImageSize()) +
            " bytes of the image";
+}
+
+// A file that leaves parts of the image out is saved whole, the rest from factory data;
+// after that nothing tells it from a whole file, so only --allow-partial does it. False
+// (after the message) when refused; `filled` gets what to say once it is saved.
+bool PartialAllowed(const ParsedArgs& args, const CliDocument& document, const std::string& file, std::string& filled)
+{
+    filled.clear();
+    if (document.CoveredBytes() >= document.ImageSize())
+        return true;
+    const std::string ranges = document.MissingRanges();
+    if (!args.Has("--allow-partial")) {
+        Error(file + ": " + CoverageText(document) + "; saved, it would hold factory data at " + ranges);
+        Error("nothing was written; --allow-partial saves it all the same");
+        return false;
+    }
+    filled = file + ": factory data filled in at " + ranges;
+    return true;
 }
 
 using StartData = CliDocument::StartData;
@@ -440,6 +459,36 @@ void WarnAboutSplits(CNode* root, const std::vector<std::vector<std::string>>& a
     }
 }
 
+// The file is the judge of what set stores: the nodes go into the image and come back
+// out of it, and a value that does not come back as it went (5 in a two-bit field) is
+// refused, whatever range the node itself takes. False after the messages.
+bool KeptByTheFile(CliDocument& document, const std::vector<Assignment>& assignments, const std::vector<CNode*>& nodes,
+                   const std::vector<std::vector<std::string>>& paths)
+{
+    std::vector<std::pair<int, std::string>> stored;
+    for (const CNode* node : nodes)
+        stored.emplace_back(node->GetValue(), node->GetText());
+    document.Manager().EncodeNodes();
+    document.Manager().DecodeNodes();
+    bool kept = true;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        // Said once for a node that several assignments name.
+        if (std::find(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(i), nodes[i]) !=
+            nodes.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        if (nodes[i]->GetValue() == stored[i].first && nodes[i]->GetText() == stored[i].second)
+            continue;
+        const Assignment& a = assignments[i];
+        const std::string given = a.value ? std::to_string(*a.value) : "'" + ShownInput(a.text) + "'";
+        const NodeRule rule = DescribeNode(nodes[i]);
+        Error(a.source + ": the clone data file cannot keep " + given + " in " + ShownNodePath(paths[i]) +
+              ": it would read back as '" + ShownInput(NodeValueText(nodes[i])) + "'" +
+              (rule.allowed.empty() ? "" : "; it takes " + rule.allowed));
+        kept = false;
+    }
+    return kept;
+}
+
 int CmdSet(const ParsedArgs& args)
 {
     int exitStatus = 0;
@@ -466,6 +515,9 @@ int CmdSet(const ParsedArgs& args)
     Session session(args, kFileFollows);
     CliDocument& document = session.Document();
     if (!OpenFile(document, file))
+        return status::FileRejected;
+    std::string filled;
+    if (!PartialAllowed(args, document, file, filled))
         return status::FileRejected;
     CNode* root = document.Root();
 
@@ -519,9 +571,17 @@ int CmdSet(const ParsedArgs& args)
                   ")");
         Apply(nodes[i], checks[i]);
     }
+    if (!KeptByTheFile(document, assignments, nodes, paths)) {
+        Error("nothing was written to " + args.Value("-o").value_or(file));
+        return status::FileRejected;
+    }
     WarnAboutSplits(root, paths, frequencies);
     const std::string target = args.Value("-o").value_or(file);
-    return document.Save(target) ? status::Ok : status::CannotWrite;
+    if (!document.Save(target))
+        return status::CannotWrite;
+    if (!filled.empty())
+        Error(filled);
+    return status::Ok;
 }
 
 // One argument is FILE when a file of that name exists or it ends in ".zcf", else PREFIX.
@@ -649,8 +709,11 @@ int CmdImport(const ParsedArgs& args)
     }
     if (!OpenFile(session.Document(), file))
         return status::FileRejected;
-    ImportRequest request{args.positional[1], list, args.Value("-o").value_or(file), args.Has("--accept-corrections"),
-                          code.has_value()};
+    std::string filled;
+    if (!PartialAllowed(args, session.Document(), file, filled))
+        return status::FileRejected;
+    ImportRequest request{args.positional[1], list,  args.Value("-o").value_or(file), args.Has("--accept-corrections"),
+                          code.has_value(),   filled};
     return ImportTables(session.Document(), file, request);
 }
 
@@ -710,6 +773,27 @@ int CmdPrint(const ParsedArgs& args)
     return status::Ok;
 }
 
+// What names a file: its device and inode, or for one that does not exist yet its
+// folder's and its name. nullopt when neither can be had.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    std::string name;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> FileIdentity(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return Identity{st.st_dev, st.st_ino, {}};
+    const std::filesystem::path p(path);
+    const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    if (p.filename().empty() || ::stat(folder.c_str(), &st) != 0)
+        return std::nullopt;
+    return Identity{st.st_dev, st.st_ino, p.filename().string()};
+}
+
 // --trace FILE|-: every frame of the clone command, written when the command is through
 // (or when a signal ends the tool), never while bytes are on the line. A file appears
 // whole, readable by its owner only.
@@ -725,18 +809,35 @@ public:
         }
     }
 
-    // False (with the message shown) when FILE cannot be written.
-    bool Begin(const ParsedArgs& args, CliDocument& document)
+    // False (with the message shown, `exitStatus` set) when FILE cannot be written or is
+    // one of `files`, the command's own data files: the trace would take its place.
+    bool Begin(const ParsedArgs& args, CliDocument& document, const std::vector<std::string>& files, int& exitStatus)
     {
         const auto target = args.Value("--trace");
         CCloneRsIoManager* commands = document.CloneCommands();
         if (!target || !commands)
             return true;
+        exitStatus = status::CannotWrite;
         if (*target == "-") {
             m_fd = STDERR_FILENO;
         } else {
+            const auto trace = FileIdentity(*target);
+            for (const std::string& file : files) {
+                if (trace && trace == FileIdentity(file)) {
+                    exitStatus = UsageError("--trace " + ShownInput(*target) + " names the data file " +
+                                            ShownInput(file) + ": the trace would replace it");
+                    return false;
+                }
+            }
             if (!CanBeSavedTo(*target))
                 return false;
+            // The trace takes the place of the file by a rename, which a file made
+            // read-only does not stop: refuse it as opening it for writing would.
+            struct stat st {};
+            if (::stat(target->c_str(), &st) == 0 && ::access(target->c_str(), W_OK) != 0) {
+                Error("Cannot write \"" + *target + "\": " + std::strerror(errno));
+                return false;
+            }
             const std::filesystem::path path(*target);
             m_target = *target;
             m_temporary = (path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path()) /
@@ -910,8 +1011,8 @@ int CmdInfo(const ParsedArgs& args)
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
     TraceOutput trace;
-    if (!trace.Begin(args, session.Document()))
-        return status::CannotWrite;
+    if (!trace.Begin(args, session.Document(), {}, exitStatus))
+        return exitStatus;
     return WithTrace(CloneStatus(session.Document().CloneInformation(), session.Document()), trace);
 }
 
@@ -943,8 +1044,8 @@ int CmdRead(const ParsedArgs& args)
     if (!ApplyPort(args, session.Document(), exitStatus))
         return exitStatus;
     TraceOutput trace;
-    if (!trace.Begin(args, session.Document()))
-        return status::CannotWrite;
+    if (!trace.Begin(args, session.Document(), {*out}, exitStatus))
+        return exitStatus;
     const CloneResult result = session.Document().CloneRead();
     ReportBackups(session.Document());
     if (result != CloneResult::Ok)
@@ -1029,8 +1130,8 @@ int CmdWrite(const ParsedArgs& args)
     if (!devices.empty())
         return WriteToPorts(args, session, devices);
     TraceOutput trace;
-    if (!trace.Begin(args, document))
-        return status::CannotWrite;
+    if (!trace.Begin(args, document, {file}, exitStatus))
+        return exitStatus;
     session.Ui().DetailNextQuestion(mb::OkCancel, WriteDetail(args, session));
     const CloneResult result = document.CloneWrite();
     ReportBackups(document);

@@ -1,5 +1,6 @@
 #include "cli/CliDocument.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "document/CK7TDoc.h"
@@ -117,6 +118,18 @@ std::size_t CliDocument::ImageSize() const
 {
     const CEepromImage* image = m_impl->document.GetCloneManager()->GetImage();
     return image ? image->GetSize() : 0;
+}
+
+std::string CliDocument::MissingRanges() const
+{
+    const CCloneFileIoManager* files = m_impl->document.GetCloneManager()->GetCloneFileIoManager();
+    std::string text;
+    for (const AddressRange& range : files ? files->GetMissingRanges() : std::vector<AddressRange>{}) {
+        char part[16];
+        std::snprintf(part, sizeof part, "%04X-%04X", range.first, range.last);
+        text += (text.empty() ? "" : ", ") + std::string(part);
+    }
+    return text;
 }
 
 std::string CliDocument::VariantName() const

@@ -55,6 +55,8 @@ public:
     // How much of the image the last Open's file covered, and the image's size.
     std::size_t CoveredBytes() const;
     std::size_t ImageSize() const;
+    // What the last Open's file left out, for people: "0800-0FFF, 0F10-0F1F".
+    std::string MissingRanges() const;
     // The model variant of the data ("USA", ...).
     std::string VariantName() const;
     // The channel plan's page, as the desktop program prints it.

@@ -39,7 +39,7 @@ COMMANDS
     get FILE PATH... [--value]         print node texts (or values); a group
                                        prints as PATH=TEXT lines
     set FILE ASSIGNMENT... [-o OUT] [--from LIST] [--accept-corrections]
-                                       change nodes and save
+        [--allow-partial]              change nodes and save
     paths [FILE] [PREFIX]              list what can be set, with the values
                                        each node takes (and its text in FILE)
     dump FILE --list LIST [--csv] [CHANNEL...]
@@ -47,7 +47,7 @@ COMMANDS
     dump FILE --all [--csv|--json]     every list and setting in one document
     import FILE --list LIST CSV [-o OUT] [--accept-corrections]
     import FILE --all DOC [-o OUT] [--accept-corrections] [--maker-reserve CODE]
-                                       take lists (and settings) back from tables
+        [--allow-partial]              take lists (and settings) back from tables
     diff A B [--bytes]                 the differences of two files
     print FILE -o OUT [--page a4|letter]
                                        the channel plan as a PDF file
@@ -156,7 +156,9 @@ PROTOCOL TRACE
     line each, with the time in milliseconds since the exchange began, the
     direction (-> sent, <- received, == echo), the frame and its bytes. FILE is
     written when the command is through (or a signal ends the tool), whole and
-    readable by you only; - writes it to standard error.
+    readable by you only; - writes it to standard error. A FILE that is the
+    command's own data file (by any path to it) is refused (status 64), and a
+    file you cannot write is never replaced (status 73), before any exchange.
 
 INPUT FILES
     Files the tool reads (clone data files, assignment lists, CSV and JSON
@@ -176,7 +178,8 @@ EXIT STATUS
         given, or a partial file to write
     66  no such node
     69  the print module is missing or cannot render
-    73  the output file, or standard output, cannot be written
+    73  the output file, or standard output, cannot be written; a write that
+        could keep no backup (nothing sent)
     74  the backups directory cannot be read
     77  the clone exchange failed
     79  written, but the memory read back differs from what was written
@@ -261,6 +264,7 @@ EXIT STATUS
 
 SYNOPSIS
     pr-k7t-cli set FILE ASSIGNMENT... [-o OUT] [--from LIST] [--accept-corrections]
+                   [--allow-partial]
 
 DESCRIPTION
     Opens FILE, applies the assignments in order and saves as the desktop
@@ -279,7 +283,15 @@ DESCRIPTION
     and nothing is written (status 65). With --accept-corrections the near
     value that the node would store instead (the text cut or converted, the
     frequency rounded down to the raster, the number clamped) is stored and
-    each correction is listed; what has no near value stays refused.
+    each correction is listed; what has no near value stays refused. The
+    file is the judge: a value that would not come back from it as given (5
+    in a two-bit setting) is refused (status 65) with or without
+    --accept-corrections.
+
+    A FILE that leaves parts of the image out (check says "partial") is
+    refused (status 65): saved, the rest would hold factory data and nothing
+    would tell it from a whole file. With --allow-partial it is saved whole
+    and the ranges filled in from factory data are named.
 
     A channel comment is padded with spaces to its 10 characters, as the
     desktop program's Edit CH dialog stores it. Setting only one frequency of
@@ -304,6 +316,7 @@ OPTIONS
                             or is no text, or a line that is no assignment, is
                             refused with status 65 (the line named)
     --accept-corrections    store what the nodes would store instead
+    --allow-partial         save a FILE that leaves parts of the image out
 
 EXIT STATUS
     0 saved; 64 usage error; 65 the file was rejected, or an assignment that
@@ -436,6 +449,7 @@ EXIT STATUS
 SYNOPSIS
     pr-k7t-cli import FILE --list INT|USA|CAN|FREE|WX CSV [-o OUT] [--accept-corrections]
     pr-k7t-cli import FILE --all DOC [-o OUT] [--accept-corrections] [--maker-reserve CODE]
+                      [--allow-partial]
 
 DESCRIPTION
     Opens FILE, takes the rows of CSV into the list (or of DOC, written by
@@ -473,7 +487,12 @@ DESCRIPTION
     Then nothing is written, unless every listed cell is a correction and
     --accept-corrections is given. The desktop program's import follows the
     same rule: it lists such cells in its report and stores them only when
-    the report is confirmed.
+    the report is confirmed. Corrections that leave every cell as it is (a
+    name cut back to the name it has) change nothing: the notes are listed,
+    nothing is written, and the status is 0.
+
+    A FILE that leaves parts of the image out is refused (status 65) unless
+    --allow-partial is given, as for set.
 
 OPTIONS
     --list LIST              the list the CSV holds
@@ -481,6 +500,7 @@ OPTIONS
     -o, --output OUT         the file to write instead of FILE
     --accept-corrections     store the corrected values
     --maker-reserve CODE     the access code: maker adjustments may change
+    --allow-partial          save a FILE that leaves parts of the image out
 
 EXIT STATUS
     0 saved; 64 usage error (also a wrong access code); 65 the file or the
@@ -582,7 +602,7 @@ OPTIONS
 EXIT STATUS
     0 success; 1 cancelled; 77 the exchange failed; 85 not a compatible
     OZ-K7T; 91 the port cannot be opened; 73 FILE (or the trace) cannot be
-    written; 64 usage error.
+    written; 64 usage error (also a trace that names FILE).
 )"},
         {"write", R"(NAME
     pr-k7t-cli write - write a clone data file to the transceiver
@@ -600,7 +620,7 @@ DESCRIPTION
     model variant and the port, and says so when the transceiver reports
     another destination than the file's. y or o answers OK, n or c Cancel.
     The data about to be sent is kept as a backup first (see 'backups'); when
-    it cannot be, nothing is sent.
+    it cannot be, nothing is sent, the reason is named and the status is 73.
 
     A file that does not cover the whole image (see check) is refused with
     status 65: the rest would be sent as factory data. --allow-partial sends
@@ -656,8 +676,9 @@ EXIT STATUS
     0 success; 1 cancelled; 77 the exchange failed (also the maker-reserve
     caution answered No); 79 written, but the memory read back differs; 85 not
     a compatible OZ-K7T; 91 the port cannot be opened; 65 FILE was rejected or
-    is partial; 73 the trace cannot be written; 64 usage error or wrong access
-    code.
+    is partial; 73 no backup could be kept (nothing sent) or the trace cannot
+    be written; 64 usage error or wrong access code, or a trace that names
+    FILE.
 )"},
         {"backups", R"(NAME
     pr-k7t-cli backups - list the backups of read and written data

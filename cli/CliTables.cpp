@@ -217,7 +217,11 @@ int ImportTables(CliDocument& document, const std::string& documentPath, const I
     }
     if (plan.ChangedCells() == 0 && request.output == documentPath)
         return status::Ok;
-    return document.SaveImage(request.output) ? status::Ok : status::CannotWrite;
+    if (!document.SaveImage(request.output))
+        return status::CannotWrite;
+    if (!request.filled.empty())
+        Error(request.filled);
+    return status::Ok;
 }
 
 int DiffDocuments(CliDocument& a, CliDocument& b, bool bytes)

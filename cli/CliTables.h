@@ -33,6 +33,7 @@ struct ImportRequest {
     std::string output;          // where the result goes
     bool acceptCorrections = false;
     bool makerReserve = false;  // the access code was given: maker adjustments may change
+    std::string filled;         // said once the output is saved: what factory data filled in
 };
 
 // Takes the tables into the open document and saves it to `output`, changing only the

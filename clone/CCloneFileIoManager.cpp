@@ -14,13 +14,11 @@
 #include "model/CModelManager.h"
 #include "clone/HexCodec.h"
 #include "platform/AtomicFile.h"
-#include "platform/InputFile.h"
 
 namespace {
 
 using fr = k7t::FileResult;
 using k7t::AppendHex;
-using k7t::TooLargeText;
 
 // The file takes digits of either case.
 constexpr auto kLetters = k7t::HexLetters::AnyCase;
@@ -285,6 +283,20 @@ std::size_t CCloneFileIoManager::GetCoveredBytes() const
     return static_cast<std::size_t>(std::count(m_covered.begin(), m_covered.end(), true));
 }
 
+std::vector<k7t::AddressRange> CCloneFileIoManager::GetMissingRanges() const
+{
+    std::vector<k7t::AddressRange> ranges;
+    for (std::uint32_t a = 0; a < m_covered.size(); ++a) {
+        if (m_covered[a])
+            continue;
+        if (!ranges.empty() && ranges.back().last + 1 == a)
+            ranges.back().last = a;
+        else
+            ranges.push_back({a, a});
+    }
+    return ranges;
+}
+
 k7t::FileResult CCloneFileIoManager::FinishRead(k7t::FileResult result, CEepromImage& image)
 {
     if (result == fr::Ok && !HasRequiredData())
@@ -357,17 +369,11 @@ k7t::FileResult CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromIm
     BeginRead(image);
     LineReader reader(*this);
     char buffer[16384];
-    std::size_t total = 0;
     while (in) {
         in.read(buffer, sizeof buffer);
         const auto got = static_cast<std::size_t>(in.gcount());
         if (got == 0 || !reader.Feed(buffer, got))
             break;
-        total += got;
-        if (total > kMaxFileBytes) {
-            m_strLastError = "Cannot read the clone data: " + TooLargeText(kMaxFileBytes);
-            return fr::CannotOpenFile;
-        }
     }
     if (in.bad()) {
         m_strLastError = "Cannot read the clone data";
@@ -403,7 +409,6 @@ k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEep
     if (S_ISREG(st.st_mode))
         k7t::AtomicFile::RemoveStaleTemporaries(path);
     LineReader reader(*this);
-    std::size_t total = 0;
     if (S_ISFIFO(st.st_mode)) {
         // A pipe whose writer never came would read as an empty file; say what it is.
         std::string early;
@@ -427,15 +432,10 @@ k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEep
             ::close(fd);
             return CannotOpen(path, errnum, "Cannot read");
         }
-        // The reader settles most wrong files within a line; what it cannot (endless
-        // comments) ends at the size no clone data file reaches.
+        // Line by line in the reader's bounded memory, however many lines come: a wrong
+        // file (a device, a binary) is settled within its first over-long line.
         if (got == 0 || !reader.Feed(buffer, static_cast<std::size_t>(got)))
             break;
-        total += static_cast<std::size_t>(got);
-        if (total > kMaxFileBytes) {
-            ::close(fd);
-            return CannotOpen(path, TooLargeText(kMaxFileBytes) + "; no clone data file is");
-        }
     }
     ::close(fd);
     return FinishRead(reader.Finish(), image);

@@ -36,9 +36,6 @@ public:
     // Longest and shortest data line: four address digits, two count digits, 1..255 bytes.
     static constexpr std::size_t kMinDataLine = 8;
     static constexpr std::size_t kMaxDataLine = 516;
-    // A whole image as a file is about 10 kB; a file a hundred times that size is no
-    // clone data file, and reading stops there.
-    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     CCloneFileIoManager();
     ~CCloneFileIoManager() override;
@@ -64,6 +61,8 @@ public:
     // How many image bytes the data lines of the last read named. A file may leave
     // bytes out (they keep what the image held before), down to a header alone.
     std::size_t GetCoveredBytes() const;
+    // The image addresses that the data lines of the last read left out, as ranges.
+    std::vector<k7t::AddressRange> GetMissingRanges() const;
 
     // Model hooks.
     // The current model's code and revision: the model manager's record when there is

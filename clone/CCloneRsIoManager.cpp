@@ -96,6 +96,23 @@ void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneRe
     }
 }
 
+// A text as a clone data file's comment line carries it: printable ASCII, any other
+// byte (a line break from the radio, say) as "\xNN", so that the line stays one line.
+std::string CommentLineText(std::string_view text)
+{
+    std::string line;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            line += c;
+            continue;
+        }
+        line += "\\x";
+        k7t::AppendHex(line, byte, 2);
+    }
+    return line;
+}
+
 // A message with the reason put in for its "%1".
 std::string WithReason(std::string_view text, const std::string& reason)
 {
@@ -378,7 +395,7 @@ bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& pa
     // A received memory's staging file says nothing in its comment line; the
     // transceiver's own comment tells its backups apart in a listing.
     if (const auto line2 = contents.find('\n') + 1; contents.compare(line2, 2, "#\r") == 0)
-        contents.insert(line2 + 1, TransceiverComment());
+        contents.insert(line2 + 1, CommentLineText(TransceiverComment()));
     // What a write leaves out comes from the document's image, after a comment line that
     // says so: a backup is always a whole image that a write can send back.
     if (rest) {
@@ -408,9 +425,23 @@ bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& pa
         }
     }
     const auto kept = k7t::BackupStore(GetBackupDirectory()).Keep(contents, destination, event, error);
-    if (kept)
-        m_lastBackups.push_back(*kept);
-    return kept.has_value();
+    if (!kept)
+        return false;
+    // A backup counts once its lines read back as a clone data file: one that does not
+    // would fail the very day it is needed. (Whether the data is complete is a load's
+    // question, which the received data itself may fail.)
+    CCloneFileIoManager* files = m_pCloneManager ? m_pCloneManager->GetCloneFileIoManager() : nullptr;
+    const CEepromImage* image = Image();
+    if (files && image) {
+        CEepromImage back(image->GetSize());
+        const FileResult read = files->ReadCloneFile(*kept, back);
+        if (read != FileResult::Ok && read != FileResult::NotEnoughData) {
+            error = "The backup \"" + *kept + "\" does not read back: " + std::string(k7t::ResultWord(read));
+            return false;
+        }
+    }
+    m_lastBackups.push_back(*kept);
+    return true;
 }
 
 CloneResult CCloneRsIoManager::BackUpTransceiver()
@@ -426,8 +457,8 @@ CloneResult CCloneRsIoManager::BackUpTransceiver()
     }
     std::string error;
     if (!KeepBackup(k7t::backup_event::ReadBeforeWrite, error)) {
-        m_strLocalError = WithReason(k7t::kWriteBackupFailed, error);
-        return CloneResult::Failed;
+        m_strLocalError = WithReason(k7t::Translated(k7t::kWriteBackupFailed), error);
+        return CloneResult::BackupFailed;
     }
     return CloneResult::Ok;
 }
@@ -564,8 +595,8 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
             if (SaveStaging(GetStagingPath()) != FileResult::Ok) {
                 result = CloneResult::Failed;
             } else if (!KeepBackup(k7t::backup_event::BeforeWrite, GetStagingPath(), Image(), Image(), error)) {
-                m_strLocalError = WithReason(k7t::kWriteBackupFailed, error);
-                result = CloneResult::Failed;
+                m_strLocalError = WithReason(k7t::Translated(k7t::kWriteBackupFailed), error);
+                result = CloneResult::BackupFailed;
             } else {
                 OnPhase(k7t::ClonePhase::Writing);
                 result = m_pProtocol->WriteClone();
@@ -589,6 +620,12 @@ void CCloneRsIoManager::ReportWrite(CloneResult result)
     constexpr unsigned kNote = k7t::mb::Ok | k7t::mb::IconExclamation;
     switch (m_lastVerify.outcome) {
     case Verify::NotRun:
+        // Nothing was sent and the cable is not to blame: the cause alone, no checklist.
+        if (result == CloneResult::BackupFailed) {
+            ui.SetStatusText(k7t::Translated(k7t::kWriteBackupFailedStatus));
+            ui.MessageBox(m_strLocalError, kWarn);
+            return;
+        }
         ShowReport(ui, kWriteReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
         return;
     case Verify::Verified:

@@ -34,6 +34,9 @@ enum class CloneResult : int {
     PortUnavailable = 91,
     // The write went through, but the memory read back differs from what was sent.
     VerifyDiffers = 79,
+    // A write refused before its first data frame: no backup of it could be kept (the
+    // number of a file that cannot be created).
+    BackupFailed = 73,
 };
 
 // Where a clone command has got to, for a front end that shows several at once.

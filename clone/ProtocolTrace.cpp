@@ -224,6 +224,13 @@ bool ProtocolTrace::WriteFile(const std::string& path, std::string_view text, st
     const auto slash = path.find_last_of('/');
     const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The rename would replace a file made read-only as well: refuse it as opening it
+    // for writing would.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        error = "Cannot write \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
     std::string temporary = directory + "/." + name + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());  // 0600
     int errnum = fd < 0 ? errno : 0;

@@ -149,9 +149,11 @@ void ImportPlan::Impl::Check(std::vector<NamedTable> tables, bool makerReserve)
         verdict = ImportVerdict::Unreadable;
         return;
     }
+    // Corrections that leave every cell as it is (a name cut back to what it already
+    // is) change nothing either: nothing to apply, the notes still in the report.
     verdict = import.HasRefusals()         ? ImportVerdict::Refused
-              : import.HasCorrections()    ? ImportVerdict::ApplyCorrected
               : import.ChangedCells() == 0 ? ImportVerdict::NothingToChange
+              : import.HasCorrections()    ? ImportVerdict::ApplyCorrected
                                            : ImportVerdict::Apply;
     BuildRows();
 }

@@ -40,7 +40,7 @@ struct ImportReportRow {
 enum class ImportVerdict {
     Apply,            // cells to store, each as given
     ApplyCorrected,   // cells to store, some otherwise than given: only with consent
-    NothingToChange,  // the tables show what the document holds
+    NothingToChange,  // the tables show what the document holds (corrections may be noted)
     Refused,          // refused cells: nothing is stored
     Unreadable,       // the file cannot be read or is no table: Error()
     OtherList,        // the file holds another list than the one asked for: FileTables()

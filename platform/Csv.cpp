@@ -107,6 +107,27 @@ void Fail(ParseState& state, int line, int column, std::string message)
     *state.error = {line, column, std::move(message)};
 }
 
+// Lines end at CR LF, LF or a lone CR (as old spreadsheets on some systems save them).
+std::size_t LineEnd(std::string_view text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos)
+        return text.size();
+    return text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+}
+
+int LineBreaks(std::string_view text)
+{
+    int breaks = 0;
+    while (!text.empty()) {
+        const std::size_t end = LineEnd(text);
+        const char last = text[end - 1];
+        breaks += last == '\n' || last == '\r' ? 1 : 0;
+        text.remove_prefix(end);
+    }
+    return breaks;
+}
+
 void OnField(void* data, std::size_t length, void* user)
 {
     auto& state = *static_cast<ParseState*>(user);
@@ -115,9 +136,7 @@ void OnField(void* data, std::size_t length, void* user)
     const std::string_view field(static_cast<const char*>(data), data ? length : 0);
     if (!state.inRecord) {
         // The field ends on this line; a quoted field may have begun lines before.
-        int line = state.chunkLine;
-        for (char c : field)
-            line -= c == '\n' ? 1 : 0;
+        int line = state.chunkLine - LineBreaks(field);
         state.records->push_back({line, {}});
         state.inRecord = true;
     }
@@ -190,8 +209,7 @@ bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError
     ParseState state{&records, &error};
     // Fed a line at a time, so that every callback knows its line.
     while (!text.empty() && !state.failed) {
-        const std::size_t end = text.find('\n');
-        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        const std::size_t length = LineEnd(text);
         const std::string_view chunk = text.substr(0, length);
         if (csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRecordEnd, &state) != chunk.size())
             Fail(state, state.inRecord ? records.back().line : state.chunkLine,

@@ -64,6 +64,7 @@ inline constexpr const char* kReadBackupFailed =
                 "The data is loaded; save it to a file before anything else.");
 inline constexpr const char* kWriteBackupFailed =
     K7T_TR_NOOP("Core", "No backup could be kept, so nothing was sent:\n%1");
+inline constexpr const char* kWriteBackupFailedStatus = K7T_TR_NOOP("Core", " Err: No backup could be kept.");
 inline constexpr const char* kReadBeforeWriteFailed =
     K7T_TR_NOOP("Core", "The transceiver's memory could not be read and kept before the write, so nothing was sent.");
 

@@ -1350,6 +1350,10 @@ An mehrere Funkgeräte schreiben</translation>
         <source>The transceiver reports the destination %1, the file is %2 data: not written.</source>
         <translation>Das Funkgerät meldet die Ländervariante %1, die Datei enthält %2-Daten: nicht geschrieben.</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> Fehler: Es konnte keine Sicherung angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1350,6 +1350,10 @@ Write to Several Radios</source>
         <source>The transceiver reports the destination %1, the file is %2 data: not written.</source>
         <translation>L&apos;émetteur-récepteur indique la variante %1, le fichier contient des données %2 : non écrit.</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> Err : aucune sauvegarde n&apos;a pu être gardée.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

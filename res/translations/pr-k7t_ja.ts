@@ -1349,6 +1349,10 @@ Write to Several Radios</source>
         <source>The transceiver reports the destination %1, the file is %2 data: not written.</source>
         <translation>無線機の仕向けは %1 ですが、ファイルは %2 のデータです: 書き込みません。</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> エラー: バックアップを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

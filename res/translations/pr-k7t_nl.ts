@@ -1350,6 +1350,10 @@ Naar meerdere marifoons schrijven</translation>
         <source>The transceiver reports the destination %1, the file is %2 data: not written.</source>
         <translation>De marifoon meldt de landversie %1, het bestand bevat %2-gegevens: niet geschreven.</translation>
     </message>
+    <message>
+        <source> Err: No backup could be kept.</source>
+        <translation> Fout: er kon geen reservekopie worden bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -373,6 +373,23 @@ TEST_F(CliCloneTest, ReadAndWriteKeepBackupsThatBackupsLists)
     EXPECT_EQ(rows[3][3], "OZ-K7T EMULATOR");
 }
 
+// Bytes of the radio's comment that a comment line cannot carry (a line break above all)
+// go into the backup escaped: every backup said to be kept reads back.
+TEST_F(CliCloneTest, ARadioCommentWithControlBytesKeepsItsBackupReadable)
+{
+    k7t::emu::TransceiverConfig config;
+    config.comment = "X\nModel: \x1b\r\\Z";  // blanks to 16 characters
+    StartRadio(config);
+    const CliRun read = Run({"read", "-o", "x.zcf", "--yes"});
+    ASSERT_EQ(read.status, 0) << read.err;
+    const auto at = read.err.find("Backup kept: ");
+    ASSERT_NE(at, std::string::npos) << read.err;
+    const std::string backup = read.err.substr(at + 13, read.err.find('\n', at) - at - 13);
+    EXPECT_EQ(box.Run({"check", backup}).out, "OK\n");
+    const std::string text = CliSandbox::ReadFile(backup);
+    EXPECT_EQ(text.substr(0, text.find("\r\n", 10) + 2), "23200001\r\n#X\\x0AModel: \\x1B\\x0D\\x5CZ   \r\n") << text;
+}
+
 // The simulated transceiver starts as one that left the factory: the variant's data.
 TEST(CliEmulateTest, StartsWithTheFactoryDataOfTheVariant)
 {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 
 #include <filesystem>
@@ -105,19 +106,14 @@ TEST_F(CliInputTest, WrongInputFilesAreRefusedBoundedAndQuotedSafely)
         {"import --all: binary", {"import", "R", "--all", "@"}, "Table,Path,Text\r\n" + binary, "", "not UTF-8"},
         {"import --all: folder", {"import", "R", "--all", "@"}, "", "/tmp", "Is a directory"},
         // clone data files
-        {"check: too large",
-         {"check", "@"},
-         "23200001\r\n" + Repeat("# a comment line\r\n", 2 * 1024 * 1024),
-         "",
-         "larger than 1024 kB; no clone data file is"},
         {"check: endless", {"check", "@"}, "", "/dev/zero", "FORMAT_ERROR"},
+        {"check: a line too long",
+         {"check", "@"},
+         "23200001\r\n#\r\n" + Repeat("00", 600) + "\r\n" + Repeat("000010" + Repeat("00", 16) + "\r\n", 10000),
+         "",
+         "FORMAT_ERROR"},
         {"check: folder", {"check", "@"}, "", "/tmp", "Is a directory"},
         {"check: binary", {"check", "@"}, binary, "", "FORMAT_ERROR"},
-        {"get: too large",
-         {"get", "@", "CHCOMMENT.16"},
-         "23200001\r\n" + Repeat("#\r\n", 2 * 1024 * 1024),
-         "",
-         "larger than 1024 kB"},
         {"diff: folder", {"diff", "R", "@"}, "", "/tmp", "Is a directory"},
     };
     const std::string original = CliSandbox::ReadFile(File());
@@ -176,6 +172,66 @@ TEST_F(CliInputTest, AUtf8ByteOrderMarkIsSkipped)
         get.insert(get.end(), c.path.begin(), c.path.end());
         EXPECT_EQ(box.Run(get).out, c.text + "\n") << c.label;
     }
+}
+
+// A file that leaves parts of the image out is not made whole without a word: set and
+// import refuse it, and with --allow-partial save it whole and name what factory data
+// filled in.
+TEST_F(CliInputTest, SetAndImportRefuseAPartialFileUnlessAllowed)
+{
+    // The header, the comment line and the lines of 000-7FF.
+    std::istringstream whole(CliSandbox::ReadFile(File()));
+    std::string half;
+    std::string line;
+    for (int n = 0; n < 2 + 128 && std::getline(whole, line); ++n)
+        half += line + "\n";
+    const std::string part = Write("part.zcf", half);
+    const std::string csv = Write("wx.csv", "WX,Comment\r\n1,HARBOUR\r\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"set", part, "CHCOMMENT.5=FINE"},
+        {"import", part, "--list", "WX", csv},
+    };
+    for (const auto& args : commands) {
+        const CliRun refused = box.Run(args);
+        EXPECT_EQ(refused.status, 65) << args[0] << ": " << refused.err;
+        EXPECT_NE(refused.err.find(part + ": covers 2048 of the 4096 bytes of the image; saved, it would hold factory "
+                                          "data at 0800-0FFF"),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find("--allow-partial"), std::string::npos) << refused.err;
+        EXPECT_EQ(CliSandbox::ReadFile(part), half);
+        EXPECT_NE(box.Run({"check", part}).out.find("partial"), std::string::npos);
+    }
+    for (const auto& command : commands) {
+        std::vector<std::string> args = command;
+        args.push_back("--allow-partial");
+        const CliRun allowed = box.Run(args);
+        EXPECT_EQ(allowed.status, 0) << args[0] << ": " << allowed.err;
+        EXPECT_NE(allowed.err.find(part + ": factory data filled in at 0800-0FFF"), std::string::npos) << allowed.err;
+        EXPECT_EQ(box.Run({"check", part}).out, "OK\n");
+        CliSandbox::WriteFile(part, half);
+    }
+}
+
+// A clone data file is read line by line, however many lines it has: its size alone
+// never refuses it.
+TEST_F(CliInputTest, ALongValidCloneDataFileIsRead)
+{
+    std::string many = "23200001\r\n#\r\n";
+    for (int i = 0; i < 300000; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%04X10%032X\r\n", (i % 256) * 16, i % 7);
+        many += line;
+    }
+    const std::string path = Write("many.zcf", many);
+    const CliRun check = box.Run({"check", path});
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out, "OK\n");
+    EXPECT_EQ(box.Run({"get", path, "CHCOMMENT.16"}).status, 0);
+
+    const std::string comments = Write("comments.zcf", "23200001\r\n" + Repeat("#\r\n", 2 * 1024 * 1024));
+    const CliRun get = box.Run({"get", comments, "CHCOMMENT.16"});
+    EXPECT_EQ(get.status, 0) << get.err;
 }
 
 // A value the node keeps without a label for it: set takes it, get prints it as its

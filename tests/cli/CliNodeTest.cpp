@@ -196,4 +196,31 @@ TEST_F(CliNodeTest, OneFrequencyOfASimplexFreeChannelWarnsOfTheSplit)
     EXPECT_EQ(box.Run({"set", File(), "FREECH.F4.RXFREQ=157", "FREECH.F4.TXFREQ=157.1"}).err, "");
 }
 
+// The file is the judge of set: a value in the node's range that the image cannot hold
+// (a two-bit field given 5) would come back as another, and is refused with or without
+// --accept-corrections; what the bits do hold is stored.
+TEST_F(CliNodeTest, SetRefusesWhatTheFileWouldNotGiveBack)
+{
+    const std::string before = CliSandbox::ReadFile(File());
+    for (const std::string& flag : {std::string(), std::string("--accept-corrections")}) {
+        std::vector<std::string> args = {"set", File(), "CHCOMMENT.5=FINE", "COMMON.NORMAL.LCD_Symbol_USA:=5"};
+        if (!flag.empty())
+            args.push_back(flag);
+        const CliRun run = box.Run(args);
+        EXPECT_EQ(run.status, 65) << flag << ": " << run.err;
+        EXPECT_NE(run.err.find("COMMON.NORMAL.LCD_Symbol_USA:=5: the clone data file cannot keep 5"), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("read back as 'Disappear'; it takes Appear|Disappear|ATIS"), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
+        EXPECT_EQ(CliSandbox::ReadFile(File()), before);
+    }
+    for (const std::string kept : {"COMMON.NORMAL.LCD_Symbol_USA:=2", "COMMON.NORMAL.LCD_Symbol_USA:=3"}) {
+        const CliRun run = box.Run({"set", File(), kept});
+        EXPECT_EQ(run.status, 0) << kept << ": " << run.err;
+        EXPECT_EQ(box.Run({"get", File(), "COMMON.NORMAL.LCD_Symbol_USA", "--value"}).out,
+                  kept.substr(kept.size() - 1) + "\n");
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "clone/ProtocolTrace.h"
 #include "emulator/PtyTransceiver.h"
 
 namespace {
@@ -246,6 +248,80 @@ TEST_F(CliVerifyTest, ASecondInterruptStillWritesTheTrace)
     struct stat st {};
     ASSERT_EQ(::stat(box.Path("r.trace").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A trace never takes the place of the command's own data file, whatever the spelling:
+// the name, another path to it, a hard link, or a file the read is about to create.
+TEST_F(CliVerifyTest, ATraceThatNamesTheDataFileIsRefusedBeforeAnyExchange)
+{
+    StartRadio();
+    const std::string data = CliSandbox::ReadFile(box.Path("usa.zcf"));
+    std::filesystem::create_directory(box.Path("sub"));
+    std::filesystem::create_hard_link(box.Path("usa.zcf"), box.Path("sub/link.zcf"));
+    const auto onLine = radio->BytesOnLine();
+    const std::vector<std::vector<std::string>> runs = {
+        {"write", "usa.zcf", "--yes", "--trace", "usa.zcf"},
+        {"write", "usa.zcf", "--yes", "--trace", "./sub/../usa.zcf"},
+        {"write", "usa.zcf", "--yes", "--trace", "sub/link.zcf"},
+        {"write", box.Path("usa.zcf").string(), "--yes", "--trace", "usa.zcf"},
+        {"read", "-o", "usa.zcf", "--yes", "--trace", "usa.zcf"},
+        {"read", "-o", "new.zcf", "--yes", "--trace", "./new.zcf"},
+    };
+    for (const auto& args : runs) {
+        const CliRun run = box.Run(WithPort(args));
+        EXPECT_EQ(run.status, 64) << args[0] << " " << args.back() << ": " << run.err;
+        EXPECT_TRUE(Has(run.err, "the trace would replace it")) << run.err;
+        EXPECT_EQ(CliSandbox::ReadFile(box.Path("usa.zcf")), data);
+        EXPECT_FALSE(std::filesystem::exists(box.Path("new.zcf")));
+    }
+    EXPECT_EQ(radio->BytesOnLine(), onLine);
+    EXPECT_FALSE(std::filesystem::exists(box.Path("data/Ozra/PR-K7T/backups")));
+
+    // Another name in the same folder is a trace like any other.
+    const CliRun other = box.Run(WithPort({"read", "-o", "new.zcf", "--trace", "new.trace"}));
+    EXPECT_EQ(other.status, 0) << other.err;
+    EXPECT_TRUE(Has(CliSandbox::ReadFile(box.Path("new.trace")), "-> read request"));
+}
+
+// A trace file the user cannot write stays as it is, as a data file would (-o). Root may
+// write anything, so as root the tool runs as an ordinary user.
+TEST_F(CliVerifyTest, ATraceNeverReplacesAFileTheUserCannotWrite)
+{
+    StartRadio();
+    CliSandbox::WriteFile(box.Path("kept.trace"), "k\n");
+    ASSERT_EQ(::chmod(box.Path("kept.trace").c_str(), 0444), 0);
+    if (::geteuid() == 0) {
+        box.RunAsUser(65534, 65534);
+        ASSERT_EQ(::chmod(radio->DevicePath().c_str(), 0666), 0);
+    }
+    const auto onLine = radio->BytesOnLine();
+    for (const std::string command : {"info", "read"}) {
+        std::vector<std::string> args = {command, "--trace", "kept.trace"};
+        if (command == "read")
+            args.insert(args.end(), {"-o", "r.zcf"});
+        const CliRun run = box.Run(WithPort(args));
+        EXPECT_EQ(run.status, 73) << command << ": " << run.err;
+        EXPECT_TRUE(Has(run.err, "Cannot write \"kept.trace\": Permission denied")) << run.err;
+    }
+    EXPECT_EQ(radio->BytesOnLine(), onLine);
+    EXPECT_EQ(CliSandbox::ReadFile(box.Path("kept.trace")), "k\n");
+    EXPECT_FALSE(std::filesystem::exists(box.Path("r.zcf")));
+
+    // The desktop program's Save Protocol Trace keeps it too.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        std::string error;
+        const bool refused = !k7t::ProtocolTrace::WriteFile(box.Path("kept.trace").string(), "new\n", error) &&
+                             Has(error, "Permission denied");
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(CliSandbox::ReadFile(box.Path("kept.trace")), "k\n");
 }
 
 }  // namespace

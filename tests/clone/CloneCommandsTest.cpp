@@ -31,6 +31,7 @@
 #include "model/CK7TDefaultDataManager.h"
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
+#include "model/K7TCompare.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
@@ -78,6 +79,20 @@ public:
 class RejectingFileIo : public CK7TCloneFileIoManager {
 public:
     bool HasRequiredData() const override { return false; }
+};
+
+// A read-back that differs in more places than a box lists: the model's list of
+// places, and two dozen more.
+class ManyDifferences : public CK7TCloneRsIoManager {
+protected:
+    std::vector<k7t::Difference> DescribeDifferences(const CEepromImage& written,
+                                                     const CEepromImage& read) const override
+    {
+        std::vector<k7t::Difference> out = CK7TCloneRsIoManager::DescribeDifferences(written, read);
+        for (int i = 0; i < 24; ++i)
+            out.push_back({"COMMON.TEST" + std::to_string(i), "", "A", "B"});
+        return out;
+    }
 };
 
 const std::string& Text(int id)
@@ -151,7 +166,11 @@ protected:
         manager->SetAdjustDataManager(std::make_unique<CK7TAdjustDataManager>());
         manager->SetRadioDataManager(std::make_unique<CK7TRadioDataManager>());
         manager->SetModelManager(std::make_unique<CK7TModelManager>());
-        auto commands = std::make_unique<CK7TCloneRsIoManager>();
+        std::unique_ptr<CK7TCloneRsIoManager> commands;
+        if (manyDifferences)
+            commands = std::make_unique<ManyDifferences>();
+        else
+            commands = std::make_unique<CK7TCloneRsIoManager>();
         commands->SetClock(clock);
         commands->SetBackupDirectory(BackupDirectory());
         *commandsOut = commands.get();
@@ -223,6 +242,7 @@ protected:
     }
 
     ScratchDirectory data;
+    bool manyDifferences = false;  // the commands list two dozen more places that differ
     HurriedClock hurried;
     FakeUi ui;
     k7t::MemoryProfile profile;
@@ -845,12 +865,17 @@ TEST_F(CloneCommandsTest, AFullBackupDiskStopsAWriteButNotARead)
     k7t::AtomicFile::InjectFault(k7t::AtomicFile::Stage::Write, ENOSPC, BackupDirectory());
 
     ui.QueueAnswer(k7t::answer::Ok);
-    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 77);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 73);
     EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation}));
     EXPECT_EQ(radio->GetMemory(), radioBefore);
+    // The cause first and alone: the cable is not to blame.
+    EXPECT_EQ(ui.statusTexts.back(), " Err: No backup could be kept.");
     ASSERT_FALSE(ui.boxes.empty());
-    EXPECT_NE(ui.boxes.back().text.find("No backup could be kept, so nothing was sent"), std::string::npos);
+    EXPECT_EQ(ui.boxes.back().text.rfind("No backup could be kept, so nothing was sent:\nCannot write \"", 0), 0u)
+        << ui.boxes.back().text;
     EXPECT_NE(ui.boxes.back().text.find(std::strerror(ENOSPC)), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(ui.boxes.back().text.find(Text(5061)), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(ui.beeps, kFailureBeeps);
 
     ui = FakeUi();
     EXPECT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
@@ -860,6 +885,64 @@ TEST_F(CloneCommandsTest, AFullBackupDiskStopsAWriteButNotARead)
     EXPECT_NE(ui.boxes[0].text.find("could not be kept as a backup"), std::string::npos);
     EXPECT_EQ(ui.boxes[0].style, kWarn);
     EXPECT_TRUE(Backups().empty());
+}
+
+// The read-back's own failures leave the write standing, unverified, and say why: its
+// staging file cannot be made, or the reader refuses what came back.
+TEST_F(CloneCommandsTest, AReadBackThatFailsOnOurSideNamesTheCause)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    // The write's staging file exists after a read; the read-back's cannot be made.
+    Assemble();
+    ASSERT_EQ(k7t::ResultCode(rs->ReadFromTransceiver()), 0);
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", "/nonexistent-dir-for-test", 1);
+    ui = FakeUi();
+    ui.QueueAnswer(k7t::answer::Ok);
+    const int result = k7t::ResultCode(rs->WriteToTransceiver());
+    if (old)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(rs->GetLastVerify().outcome, CCloneRsIoManager::Verify::Failed);
+    EXPECT_EQ(ui.statusTexts.back(), k7t::kNotVerifiedStatus);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes.back().text.find("could not be verified"), std::string::npos) << ui.boxes.back().text;
+    EXPECT_NE(ui.boxes.back().text.find("/nonexistent-dir-for-test"), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&radio->GetMemory()[0x500 + 50]), 7), "HARBOUR");
+
+    // A reader that refuses what the transceiver sends back.
+    Assemble({}, true);
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 0);
+    EXPECT_EQ(rs->GetLastVerify().outcome, CCloneRsIoManager::Verify::Failed);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes.back().text.find("The data read back was refused: NOT_ENOUGH_DATA"), std::string::npos)
+        << ui.boxes.back().text;
+}
+
+// A box lists the first 20 places that differ and counts the rest; the backup holds
+// them all.
+TEST_F(CloneCommandsTest, ADifferingReadBackListsTwentyPlacesAndCountsTheRest)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = 0x500 + 52;
+    manyDifferences = true;
+    Assemble(config);
+    ui.QueueAnswer(k7t::answer::Ok);
+    EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 79);
+    const std::size_t places = rs->GetLastVerify().differences.size();
+    ASSERT_GT(places, 20u);
+    const std::string& box = ui.boxes.back().text;
+    const auto& differences = rs->GetLastVerify().differences;
+    EXPECT_NE(box.find(" " + k7t::FormatDifference(differences[19]) + "\n"), std::string::npos) << box;
+    EXPECT_EQ(box.find(k7t::FormatDifference(differences[20])), std::string::npos) << box;
+    EXPECT_NE(box.find(" ... and " + std::to_string(places - 20) + " more\n"), std::string::npos) << box;
+    EXPECT_NE(box.find(rs->GetLastVerify().backup), std::string::npos) << box;
 }
 
 // Writes with their read-back, over the simulated transceiver's faults.

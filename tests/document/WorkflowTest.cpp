@@ -105,6 +105,33 @@ TEST_F(WorkflowTest, PlanReadsChecksReportsAndAppliesOnlyWhenAllowed)
     }
 }
 
+// Corrections that bring a cell back to what it holds (a comment cut back to its own
+// text) change nothing: nothing to apply, the notes still in the report, the image and
+// the modified flag as they were.
+TEST_F(WorkflowTest, CorrectionsThatChangeNoCellAreNothingToChange)
+{
+    const std::string before = Text({"CHCOMMENT", "CH32"});  // channel 16, "CALLING"
+    ASSERT_EQ(before.size(), 10u);
+    const std::vector<std::uint8_t> image = Bytes();
+    for (const std::string& csv : {"CH,COMMENT\r\n 16 ," + before + "XYZ\r\n", "CH,COMMENT\r 16 ," + before + "!\r"}) {
+        ImportPlan plan(*doc, Write("usa.csv", csv), "USA", false);
+        EXPECT_EQ(plan.Verdict(), ImportVerdict::NothingToChange) << csv;
+        EXPECT_TRUE(plan.HasCorrections());
+        EXPECT_EQ(plan.ChangedCells(), 0);
+        ASSERT_EQ(plan.Rows().size(), 1u);
+        EXPECT_EQ(plan.Rows()[0].kind, ImportReportRow::Kind::Corrected);
+        EXPECT_EQ(plan.Rows()[0].line, 2);
+        EXPECT_NE(plan.Rows()[0].note.find("stored as \"" + before.substr(0, before.find_last_not_of(' ') + 1) + "\""),
+                  std::string::npos)
+            << plan.Rows()[0].note;
+        ASSERT_EQ(plan.IssueMessages().size(), 1u);
+        EXPECT_NE(plan.IssueMessages()[0].find("line 2"), std::string::npos) << plan.IssueMessages()[0];
+        EXPECT_TRUE(plan.Apply(false));
+        EXPECT_EQ(Bytes(), image);
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
 TEST_F(WorkflowTest, RefusedOrUnreadableTablesChangeNothing)
 {
     const std::vector<std::uint8_t> image = Bytes();

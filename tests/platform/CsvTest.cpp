@@ -75,6 +75,35 @@ TEST(CsvTest, RefusesWithLineAndColumn)
     }
 }
 
+// Lines that end in a lone CR (as some spreadsheets save them) are counted as lines,
+// like LF and CR LF, mixed or not.
+TEST(CsvTest, CarriageReturnLineEndsCountAsLines)
+{
+    std::vector<TableRecord> records;
+    CsvError error;
+    ASSERT_TRUE(k7t::ParseCsv("CH,COMMENT\r 00 ,A\r\r 01 ,B\r\n 02 ,C\n 03 ,\"D\"\r", records, error)) << error.message;
+    ASSERT_EQ(records.size(), 5u);
+    const int lines[] = {1, 2, 4, 5, 6};
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records[i].line, lines[i]) << i;
+    EXPECT_EQ(records[4].fields, (std::vector<std::string>{" 03 ", "D"}));
+
+    const struct {
+        std::string text;
+        int line;
+        std::string words;
+    } refusals[] = {
+        {"CH,COMMENT\r 00 ,A\r 01 ,\xFF\r", 3, "UTF-8"},
+        {"CH,COMMENT\r 00 ,\"two\rlines\"\r", 2, "line break"},
+        {"CH,COMMENT\r\r 00 ,ab\"c\r", 3, "quote"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_FALSE(k7t::ParseCsv(r.text, records, error)) << r.text;
+        EXPECT_EQ(error.line, r.line) << r.text;
+        EXPECT_NE(error.message.find(r.words), std::string::npos) << error.message;
+    }
+}
+
 // Spreadsheets on some systems start their UTF-8 with a byte-order mark: no part of the
 // first title. Other encodings are refused by name, not as "no such column".
 TEST(CsvTest, Utf8MarkSkippedOtherEncodingsNamed)
