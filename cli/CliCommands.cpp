@@ -40,6 +40,7 @@
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
+#include "platform/TextEscape.h"
 #include "platform/qt/QtProfile.h"
 #include "res/FactoryImages.h"
 #include "res/Strings.h"
@@ -888,8 +889,8 @@ int RunOnPorts(const ParsedArgs& args, Session& session, MultiClone::Options opt
         for (const std::string& path : port.backups)
             std::fprintf(stderr, "Backup kept: %s (%s)\n", path.c_str(), port.device.c_str());
         if (port.result == CloneResult::Ok && !port.informationModel.empty())
-            out += port.device + "\nModel: " + port.informationModel +
-                   "\nComment: " + TerminalUi::Tidy(port.informationComment) + "\n\n";
+            out += port.device + "\nModel: " + EscapedBytes(port.informationModel) +
+                   "\nComment: " + AsciiText(TerminalUi::Tidy(port.informationComment)) + "\n\n";
     }
     out += MultiSummary(ports);
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -1079,10 +1080,11 @@ int CmdBackups(const ParsedArgs& args)
         return status::CannotRead;
     }
     std::string out = "Time\tEvent\tDestination\tComment\tPath\n";
+    // Comments come from the files, names from the folder: escaped, a field stays a field.
     for (const BackupEntry& e : entries)
-        out += e.time + "\t" + e.event + "\t" + e.destination +
-               (e.radioDestination.empty() ? "" : " (radio " + e.radioDestination + ")") + "\t" + e.comment + "\t" +
-               e.path + "\n";
+        out += EscapedBytes(e.time) + "\t" + EscapedBytes(e.event) + "\t" + EscapedBytes(e.destination) +
+               (e.radioDestination.empty() ? "" : " (radio " + EscapedBytes(e.radioDestination) + ")") + "\t" +
+               EscapedBytes(e.comment) + "\t" + EscapedBytes(e.path) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
 }

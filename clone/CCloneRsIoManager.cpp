@@ -345,8 +345,14 @@ bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& pa
         destination += std::string(k7t::kBackupRadioMark) + radio;
     // A received memory's staging file says nothing in its comment line; the
     // transceiver's own comment tells its backups apart in a listing.
-    if (const auto line2 = contents.find('\n') + 1; contents.compare(line2, 2, "#\r") == 0)
-        contents.insert(line2 + 1, TransceiverComment());
+    // Printable bytes only, as a listing shows them: a line break of the radio's would
+    // split the comment line and spoil the backup.
+    if (const auto line2 = contents.find('\n') + 1; contents.compare(line2, 2, "#\r") == 0) {
+        std::string comment = TransceiverComment();
+        for (char& c : comment)
+            c = c >= 0x20 && c < 0x7F ? c : '?';
+        contents.insert(line2 + 1, comment);
+    }
     // What a write leaves out comes from the document's image, after a comment line that
     // says so: a backup is always a whole image that a write can send back.
     if (rest) {

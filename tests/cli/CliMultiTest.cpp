@@ -220,6 +220,21 @@ TEST_F(CliMultiTest, InfoOnSeveralPorts)
     EXPECT_NE(run.out.find(radios[1]->DevicePath() + "\tUK\t0\tModel: UK"), std::string::npos) << run.out;
 }
 
+// The radio's bytes stay in their line and field on several ports too.
+TEST_F(CliMultiTest, InfoOnSeveralPortsEscapesTheComments)
+{
+    TransceiverConfig forged;
+    forged.comment = std::string("X\nModel: FRANCE\x9b", 16);
+    AddRadio(forged);
+    AddRadio();
+    const CliRun run = Run({"info"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(radios[0]->DevicePath() + "\nModel: USA\nComment: X\\x0aModel: FRANCE\\x9b\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\nModel: FRANCE"), std::string::npos) << run.out;
+}
+
 TEST_F(CliMultiTest, OneQuestionNamesEveryPortBeforeAnyIsOpened)
 {
     AddRadio();
