@@ -312,6 +312,20 @@ int CmdGet(const ParsedArgs& args)
     return status::Ok;
 }
 
+// Whether a document can be saved where it was read: a regular file (through links),
+// not a pipe or a device, which the save would write in place or wait on for ever. False
+// after the message.
+bool IsChangedInPlace(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return true;  // a missing file is the open's to report
+    Error("\"" + ShownInput(path) +
+          "\" is not a regular file; a document is changed in a file (-o FILE saves "
+          "elsewhere)");
+    return false;
+}
+
 // Held from the read to the save: commands that change one file take turns, so that no
 // edit is lost. Empty, with the message shown, when the file stayed busy too long.
 std::optional<FileLock> LockForChange(const std::string& path)
@@ -376,7 +390,9 @@ bool ReadAssignmentLines(const std::string& path, std::vector<AssignmentSource>&
     std::string text;
     std::string reason;
     const std::string name = path == "-" ? std::string("standard input") : "\"" + ShownInput(path) + "\"";
-    switch (ReadInputFile(path, kAssignmentListMaxBytes, text, reason, true)) {
+    // A named pipe is read as "-" is, so that `--from <(command)` and a writer that
+    // starts later work.
+    switch (ReadInputFile(path, kAssignmentListMaxBytes, text, reason, true, true)) {
     case InputRead::Ok:
         break;
     case InputRead::TooLarge:
@@ -446,11 +462,21 @@ int CmdSet(const ParsedArgs& args)
     const auto from = args.Value("--from");
     if (!ExpectPositional(args, from ? 1 : 2, SIZE_MAX, exitStatus))
         return exitStatus;
+    const std::string& file = args.positional[0];
+    if (!args.Value("-o") && !IsChangedInPlace(file))
+        return status::CannotWrite;
     std::vector<AssignmentSource> sources;
     for (auto arg = args.positional.begin() + 1; arg != args.positional.end(); ++arg)
         sources.push_back({*arg, {}});
+    const std::size_t given = sources.size();
     if (from && !ReadAssignmentLines(*from, sources))
         return status::FileRejected;
+    // An empty list is a writer that failed, or the wrong file: nothing set is no success.
+    if (from && sources.size() == given) {
+        Error((*from == "-" ? std::string("standard input") : "\"" + ShownInput(*from) + "\"") +
+              ": no assignments; nothing was written to " + args.Value("-o").value_or(file));
+        return status::FileRejected;
+    }
     std::vector<Assignment> assignments;
     for (const AssignmentSource& arg : sources) {
         auto assignment = ParseAssignment(arg, exitStatus);
@@ -459,7 +485,6 @@ int CmdSet(const ParsedArgs& args)
         assignments.push_back(std::move(*assignment));
     }
     const bool acceptCorrections = args.Has("--accept-corrections");
-    const std::string& file = args.positional[0];
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
@@ -637,6 +662,8 @@ int CmdImport(const ParsedArgs& args)
     if (args.Has("--all") == list.has_value())
         return UsageError("'import' needs --list INT|USA|CAN|FREE|WX or --all");
     const std::string& file = args.positional[0];
+    if (!args.Value("-o") && !IsChangedInPlace(file))
+        return status::CannotWrite;
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
