@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <climits>
 #include <cstring>
 #include <strings.h>
 #include <filesystem>
@@ -850,6 +851,11 @@ bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<st
     for (const std::string& value : args.Values("--port"))
         split(value);
     const auto ports = args.Value("--ports");
+    // An empty list is a variable that was not set, not a wish for the default port.
+    if (ports && ports->find_first_not_of(',') == std::string::npos) {
+        exitStatus = UsageError("--ports needs 'all' or a list of ports");
+        return false;
+    }
     if (!ports && names.size() <= 1)
         return true;
     if (ports && *ports == "all") {
@@ -875,10 +881,19 @@ bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<st
         }
         devices.push_back(device);
     }
-    for (std::size_t i = 0; i < devices.size(); ++i) {
-        if (std::find(devices.begin(), devices.begin() + static_cast<std::ptrdiff_t>(i), devices[i]) !=
-            devices.begin() + static_cast<std::ptrdiff_t>(i)) {
-            exitStatus = UsageError("port " + devices[i] + " is given twice");
+    // One device by two spellings (a link, a doubled slash) would be opened twice, and
+    // the second found held by ourselves.
+    std::vector<std::string> resolved;
+    for (const std::string& device : devices) {
+        char real[PATH_MAX];
+        resolved.push_back(::realpath(device.c_str(), real)
+                               ? std::string(real)
+                               : std::filesystem::path(device).lexically_normal().string());
+        const auto first = std::find(resolved.begin(), resolved.end() - 1, resolved.back());
+        if (first != resolved.end() - 1) {
+            const std::string& earlier = devices[static_cast<std::size_t>(first - resolved.begin())];
+            exitStatus = UsageError("port " + device + " is given twice" +
+                                    (earlier == device ? std::string() : " (as " + earlier + ")"));
             return false;
         }
     }

@@ -242,7 +242,7 @@ std::string AtomicFile::WriteTemporary(const std::string& target)
     return temp;
 }
 
-bool AtomicFile::CommitNew()
+bool AtomicFile::CommitNew(Access access)
 {
     const Committing committing(m_path);
     m_error.clear();
@@ -252,6 +252,8 @@ bool AtomicFile::CommitNew()
     const std::string temp = WriteTemporary(m_path);
     if (temp.empty())
         return false;
+    if (access == Access::Shared)
+        ::chmod(temp.c_str(), 0666 & ~CurrentUmask());
     // link() refuses an existing name where rename() would replace it.
     int errnum = Fault(Stage::Rename);
     if (errnum == 0 && ::link(temp.c_str(), m_path.c_str()) != 0)
