@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -22,6 +22,7 @@
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"
 #include "platform/MakerReserveCode.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtProfile.h"
 #include "res/Strings.h"
@@ -54,10 +55,9 @@ CK7TApp::~CK7TApp()
 
 QString CK7TApp::LockFilePath()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return QDir(dir).filePath(kLockName);
+    // Beside the hand-over socket, where no other user can plant a lock that stops us.
+    const QString dir = QFile::decodeName(QByteArray::fromStdString(k7t::PrivateRuntimeFolder()));
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(kLockName);
 }
 
 int CK7TApp::ExitStatus(StartResult result)
@@ -88,16 +88,32 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
 
     // One instance: a second start hands its file to the first one, which raises its
     // window, and goes.
-    m_lock = std::make_unique<QLockFile>(LockFilePath());
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+    // A lock that cannot be made (no private runtime folder) must not stop the program.
+    const QString lockPath = LockFilePath();
+    if (!lockPath.isEmpty())
+        m_lock = std::make_unique<QLockFile>(lockPath);
+    if (m_lock)
+        m_lock->setStaleLockTime(0);
+    if (m_lock && !m_lock->tryLock(0)) {
         if (m_lock->error() == QLockFile::LockFailedError) {
-            if (!k7t::SingleInstance::HandOver(commandLine.fileName))
+            QString display;
+            if (!k7t::SingleInstance::HandOver(commandLine.fileName, &display)) {
                 std::fputs("pr-k7t: the program is already running.\n", stderr);
+            } else {
+                // It may show its window on another display than this start's.
+                const QString where = display.isEmpty() ? QString() : QStringLiteral(" on display ") + display;
+                const QString what = commandLine.fileName.isEmpty()
+                                         ? QStringLiteral("its window is raised")
+                                         : QStringLiteral("it opens ") + commandLine.fileName;
+                std::fputs(QStringLiteral("pr-k7t: the program is already running%1; %2.\n")
+                               .arg(where, what)
+                               .toLocal8Bit()
+                               .constData(),
+                           stderr);
+            }
             m_lock.reset();
             return StartResult::SecondInstance;
         }
-        // A lock that cannot be made (no runtime directory) must not stop the program.
         m_lock.reset();
     }
     k7t::TraceStartup("command line, lock");

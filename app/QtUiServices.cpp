@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QThread>
@@ -40,6 +41,33 @@ QMessageBox::Icon IconOf(unsigned style)
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// A box wraps its text between words; a word wider than this (a long path) is cut in
+// its middle, so that the box keeps to the screen. The whole text stays in the details.
+constexpr int kWidestWordChars = 60;
+
+QString ElideLongWords(const QString& text, const QFontMetrics& metrics, bool& elided)
+{
+    const int widest = kWidestWordChars * metrics.averageCharWidth();
+    QString out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) > widest) {
+            out += metrics.elidedText(word, Qt::ElideMiddle, widest);
+            elided = true;
+        } else {
+            out += word;
+        }
+        while (end < text.size() && text.at(end).isSpace())
+            out += text.at(end++);
+        start = end;
+    }
+    return out;
 }
 
 }  // namespace
@@ -92,11 +120,17 @@ int QtUiServices::ShowBox(std::string_view text, unsigned style, std::string_vie
     if (waiting)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
 
-    QMessageBox box(IconOf(style), caption.empty() ? ToQString(LoadString(IDS_APP_NAME)) : TrCore(caption),
-                    TrCore(text), QMessageBox::NoButton, Parent());
+    QMessageBox box(IconOf(style), caption.empty() ? ToQString(LoadString(IDS_APP_NAME)) : TrCore(caption), QString(),
+                    QMessageBox::NoButton, Parent());
     box.setTextFormat(Qt::PlainText);
-    if (!details.isEmpty()) {
-        box.setDetailedText(details);
+    const QString full = TrCore(text);
+    bool elided = false;
+    box.setText(ElideLongWords(full, box.fontMetrics(), elided));
+    QString shownDetails = details;
+    if (elided)
+        shownDetails = full + (details.isEmpty() ? QString() : QStringLiteral("\n\n") + details);
+    if (!shownDetails.isEmpty()) {
+        box.setDetailedText(shownDetails);
         // The box is as narrow as its text; the details' lines are longer.
         if (auto* area = box.findChild<QTextEdit*>())
             area->setMinimumWidth(40 * box.fontMetrics().horizontalAdvance(QLatin1Char('M')));

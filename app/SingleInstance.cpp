@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -18,6 +19,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/RuntimeFolder.h"
+
 namespace k7t {
 
 namespace {
@@ -26,6 +29,14 @@ namespace {
 constexpr quint32 kMagic = 0x4B375431;  // "K7T1"
 constexpr int kHandOverWaitMs = 2000;
 constexpr int kRetryMs = 250;
+// A hand-over is one small message: a connection that has not brought it by then is
+// dropped, and no more than a few are served at once.
+constexpr int kIdleMs = 3000;
+constexpr std::size_t kMaxConnections = 16;
+// When accept fails for want of descriptors or memory, it is tried again after a pause
+// (doubling up to a second) instead of in a loop that would take a whole core.
+constexpr int kAcceptPauseMs = 50;
+constexpr int kAcceptPauseMaxMs = 1000;
 // A path and its length field: far more than a message of ours needs.
 constexpr qsizetype kMaxMessage = 64 * 1024;
 
@@ -41,7 +52,20 @@ bool AddressOf(const QString& name, sockaddr_un& address)
     return true;
 }
 
-QString DisplayName()
+// Whether the process at the other end of `fd` runs as this user: the socket's folder
+// is private, but a name given to us (a link, a folder opened by mistake) must not hand a
+// path to someone else or take one from them.
+bool PeerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::getuid();
+}
+
+}  // namespace
+
+QString SingleInstance::DisplayName()
 {
     const QString platform = QGuiApplication::platformName();
     QString display;
@@ -51,16 +75,21 @@ QString DisplayName()
         display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
         display = platform;
-    display.replace(QLatin1Char('/'), QLatin1Char('_'));
     return display;
 }
-
-}  // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent)
 {
     m_retry.setInterval(kRetryMs);
     connect(&m_retry, &QTimer::timeout, this, &SingleInstance::OpenWhenFree);
+    m_idle.setInterval(kIdleMs / 3);
+    connect(&m_idle, &QTimer::timeout, this, &SingleInstance::DropIdle);
+    m_acceptPause.setSingleShot(true);
+    connect(&m_acceptPause, &QTimer::timeout, this, [this] {
+        if (m_accept)
+            m_accept->setEnabled(true);
+        Accept();
+    });
 }
 
 SingleInstance::~SingleInstance()
@@ -70,10 +99,10 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::ServerName()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return QDir(dir).filePath(QStringLiteral("PR-K7T-%1-%2.socket").arg(::getuid()).arg(DisplayName()));
+    // One a user, whatever the display: the lock beside it is one a user too, so a start
+    // on a second display finds the running program and hands its file over.
+    const QString dir = QFile::decodeName(QByteArray::fromStdString(PrivateRuntimeFolder()));
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("pr-k7t.socket"));
 }
 
 bool SingleInstance::Serve(QWidget* window, OpenFile open)
@@ -108,6 +137,8 @@ void SingleInstance::Close()
     while (!m_connections.empty())
         Drop(m_connections.begin()->first);
     m_accept.reset();
+    m_acceptPause.stop();
+    m_idle.stop();
     if (m_listener >= 0) {
         ::close(m_listener);
         m_listener = -1;
@@ -115,7 +146,7 @@ void SingleInstance::Close()
     }
 }
 
-bool SingleInstance::HandOver(const QString& file)
+bool SingleInstance::HandOver(const QString& file, QString* display)
 {
     sockaddr_un address{};
     if (!AddressOf(ServerName(), address))
@@ -125,11 +156,13 @@ bool SingleInstance::HandOver(const QString& file)
         return false;
     const timeval wait{kHandOverWaitMs / 1000, (kHandOverWaitMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << kMagic << (file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath());
-    // A socket file with nobody listening (a crashed holder's) refuses the connection.
-    bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    // A socket file with nobody listening (a crashed holder's) refuses the connection;
+    // one that another user listens on gets nothing.
+    bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && PeerIsThisUser(fd);
     for (qsizetype done = 0; sent && done < message.size();) {
         const ssize_t n =
             ::send(fd, message.constData() + done, static_cast<std::size_t>(message.size() - done), MSG_NOSIGNAL);
@@ -138,18 +171,50 @@ bool SingleInstance::HandOver(const QString& file)
         sent = n > 0;
         done += n > 0 ? n : 0;
     }
-    // What was sent is delivered after the close: the running program may be busy.
+    // The running program answers with its display once it has taken the message; one
+    // that is busy for longer still gets it, as what was sent is delivered after the close.
+    if (sent && display) {
+        ::shutdown(fd, SHUT_WR);
+        char reply[256];
+        qsizetype got = 0;
+        for (ssize_t n; got < qsizetype(sizeof reply) &&
+                        ((n = ::recv(fd, reply + got, sizeof reply - static_cast<std::size_t>(got), 0)) > 0 ||
+                         (n < 0 && errno == EINTR));)
+            got += n > 0 ? n : 0;
+        *display = QString::fromUtf8(reply, got);
+    }
     ::close(fd);
     return sent;
 }
 
 void SingleInstance::Accept()
 {
-    for (;;) {
-        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0)
+    while (m_listener >= 0) {
+        if (m_connections.size() >= kMaxConnections) {
+            // The rest wait in the listen queue until a connection ends or times out.
+            m_accept->setEnabled(false);
             return;
+        }
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO)
+                continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                m_accept->setEnabled(false);
+                m_acceptPauseMs = std::min(m_acceptPauseMs ? m_acceptPauseMs * 2 : kAcceptPauseMs, kAcceptPauseMaxMs);
+                m_acceptPause.start(m_acceptPauseMs);
+            }
+            return;
+        }
+        m_acceptPauseMs = 0;
+        if (!PeerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
         Connection& connection = m_connections[fd];
+        connection.since.start();
+        if (!m_idle.isActive())
+            m_idle.start();
         connection.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(connection.notifier.get(), &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
         // The whole message may have come with the connection.
@@ -185,9 +250,15 @@ void SingleInstance::Read(int fd)
     QString file;
     in >> magic >> file;
     if (in.status() == QDataStream::Ok) {
-        Drop(fd);
-        if (magic == kMagic)
+        if (magic == kMagic) {
+            // Tells the later start where its file went (it may be on another display).
+            const QByteArray where = DisplayName().toUtf8();
+            (void)!::send(fd, where.constData(), static_cast<std::size_t>(where.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            Drop(fd);
             Take(file);
+        } else {
+            Drop(fd);
+        }
         return;
     }
     // Otherwise the rest is still on its way, unless the sender has gone.
@@ -203,6 +274,21 @@ void SingleInstance::Drop(int fd)
     it->second.notifier.reset();
     ::close(fd);
     m_connections.erase(it);
+    if (m_connections.empty())
+        m_idle.stop();
+    // A place is free again.
+    if (m_accept && !m_acceptPause.isActive())
+        m_accept->setEnabled(true);
+}
+
+void SingleInstance::DropIdle()
+{
+    std::vector<int> idle;
+    for (const auto& [fd, connection] : m_connections)
+        if (connection.since.hasExpired(kIdleMs))
+            idle.push_back(fd);
+    for (const int fd : idle)
+        Drop(fd);
 }
 
 void SingleInstance::Take(const QString& file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,10 +34,14 @@ public:
     // first. False (and nothing served) when the socket cannot be made.
     bool Serve(QWidget* window, OpenFile open);
     // A later start: hands `file` ("" for none; a relative path is taken from the current
-    // directory) to the running program. False when nobody takes it.
-    static bool HandOver(const QString& file);
-    // The socket's path.
+    // directory) to the running program of this user. False when nobody takes it. With
+    // `display`, waits a moment for the display the running program is on ("" when it
+    // did not say).
+    static bool HandOver(const QString& file, QString* display = nullptr);
+    // The socket's path, in the user's private runtime folder; "" when there is none.
     static QString ServerName();
+    // The display this program shows its windows on (":0", "wayland-0").
+    static QString DisplayName();
 
     // A file handed over that waits for the window to be free (a dialog open, a clone
     // running); "" when none.
@@ -46,11 +51,13 @@ private:
     struct Connection {
         std::unique_ptr<QSocketNotifier> notifier;
         QByteArray received;
+        QElapsedTimer since;
     };
 
     void Accept();
     void Read(int fd);
     void Drop(int fd);
+    void DropIdle();
     void Close();
     void Take(const QString& file);
     void OpenWhenFree();
@@ -63,6 +70,9 @@ private:
     OpenFile m_open;
     QString m_pending;
     QTimer m_retry;
+    QTimer m_idle;
+    QTimer m_acceptPause;
+    int m_acceptPauseMs = 0;
 };
 
 }  // namespace k7t

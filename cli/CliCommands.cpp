@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <climits>
 #include <cstring>
 #include <strings.h>
 #include <filesystem>
@@ -42,6 +43,7 @@
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
+#include "platform/TextEscape.h"
 #include "platform/qt/QtProfile.h"
 #include "res/FactoryImages.h"
 #include "res/Strings.h"
@@ -331,6 +333,20 @@ int CmdGet(const ParsedArgs& args)
     return status::Ok;
 }
 
+// Whether a document can be saved where it was read: a regular file (through links),
+// not a pipe or a device, which the save would write in place or wait on for ever. False
+// after the message.
+bool IsChangedInPlace(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return true;  // a missing file is the open's to report
+    Error("\"" + ShownInput(path) +
+          "\" is not a regular file; a document is changed in a file (-o FILE saves "
+          "elsewhere)");
+    return false;
+}
+
 // Held from the read to the save: commands that change one file take turns, so that no
 // edit is lost. Empty, with the message shown, when the file stayed busy too long.
 std::optional<FileLock> LockForChange(const std::string& path)
@@ -395,7 +411,9 @@ bool ReadAssignmentLines(const std::string& path, std::vector<AssignmentSource>&
     std::string text;
     std::string reason;
     const std::string name = path == "-" ? std::string("standard input") : "\"" + ShownInput(path) + "\"";
-    switch (ReadInputFile(path, kAssignmentListMaxBytes, text, reason, true)) {
+    // A named pipe is read as "-" is, so that `--from <(command)` and a writer that
+    // starts later work.
+    switch (ReadInputFile(path, kAssignmentListMaxBytes, text, reason, true, true)) {
     case InputRead::Ok:
         break;
     case InputRead::TooLarge:
@@ -495,11 +513,21 @@ int CmdSet(const ParsedArgs& args)
     const auto from = args.Value("--from");
     if (!ExpectPositional(args, from ? 1 : 2, SIZE_MAX, exitStatus))
         return exitStatus;
+    const std::string& file = args.positional[0];
+    if (!args.Value("-o") && !IsChangedInPlace(file))
+        return status::CannotWrite;
     std::vector<AssignmentSource> sources;
     for (auto arg = args.positional.begin() + 1; arg != args.positional.end(); ++arg)
         sources.push_back({*arg, {}});
+    const std::size_t given = sources.size();
     if (from && !ReadAssignmentLines(*from, sources))
         return status::FileRejected;
+    // An empty list is a writer that failed, or the wrong file: nothing set is no success.
+    if (from && sources.size() == given) {
+        Error((*from == "-" ? std::string("standard input") : "\"" + ShownInput(*from) + "\"") +
+              ": no assignments; nothing was written to " + args.Value("-o").value_or(file));
+        return status::FileRejected;
+    }
     std::vector<Assignment> assignments;
     for (const AssignmentSource& arg : sources) {
         auto assignment = ParseAssignment(arg, exitStatus);
@@ -508,7 +536,6 @@ int CmdSet(const ParsedArgs& args)
         assignments.push_back(std::move(*assignment));
     }
     const bool acceptCorrections = args.Has("--accept-corrections");
-    const std::string& file = args.positional[0];
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
@@ -697,6 +724,8 @@ int CmdImport(const ParsedArgs& args)
     if (args.Has("--all") == list.has_value())
         return UsageError("'import' needs --list INT|USA|CAN|FREE|WX or --all");
     const std::string& file = args.positional[0];
+    if (!args.Value("-o") && !IsChangedInPlace(file))
+        return status::CannotWrite;
     const auto lock = LockForChange(file);
     if (!lock)
         return status::CannotWrite;
@@ -924,6 +953,11 @@ bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<st
     for (const std::string& value : args.Values("--port"))
         split(value);
     const auto ports = args.Value("--ports");
+    // An empty list is a variable that was not set, not a wish for the default port.
+    if (ports && ports->find_first_not_of(',') == std::string::npos) {
+        exitStatus = UsageError("--ports needs 'all' or a list of ports");
+        return false;
+    }
     if (!ports && names.size() <= 1)
         return true;
     if (ports && *ports == "all") {
@@ -949,10 +983,19 @@ bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<st
         }
         devices.push_back(device);
     }
-    for (std::size_t i = 0; i < devices.size(); ++i) {
-        if (std::find(devices.begin(), devices.begin() + static_cast<std::ptrdiff_t>(i), devices[i]) !=
-            devices.begin() + static_cast<std::ptrdiff_t>(i)) {
-            exitStatus = UsageError("port " + devices[i] + " is given twice");
+    // One device by two spellings (a link, a doubled slash) would be opened twice, and
+    // the second found held by ourselves.
+    std::vector<std::string> resolved;
+    for (const std::string& device : devices) {
+        char real[PATH_MAX];
+        resolved.push_back(::realpath(device.c_str(), real)
+                               ? std::string(real)
+                               : std::filesystem::path(device).lexically_normal().string());
+        const auto first = std::find(resolved.begin(), resolved.end() - 1, resolved.back());
+        if (first != resolved.end() - 1) {
+            const std::string& earlier = devices[static_cast<std::size_t>(first - resolved.begin())];
+            exitStatus = UsageError("port " + device + " is given twice" +
+                                    (earlier == device ? std::string() : " (as " + earlier + ")"));
             return false;
         }
     }
@@ -988,8 +1031,8 @@ int RunOnPorts(const ParsedArgs& args, MultiClone::Options options)
         for (const std::string& path : port.backups)
             std::fprintf(stderr, "Backup kept: %s (%s)\n", path.c_str(), port.device.c_str());
         if (port.result == CloneResult::Ok && !port.informationModel.empty())
-            out += port.device + "\nModel: " + port.informationModel +
-                   "\nComment: " + TerminalUi::Tidy(port.informationComment) + "\n\n";
+            out += port.device + "\nModel: " + EscapedBytes(port.informationModel) +
+                   "\nComment: " + AsciiText(TerminalUi::Tidy(port.informationComment)) + "\n\n";
     }
     out += MultiSummary(ports);
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -1150,10 +1193,11 @@ int CmdBackups(const ParsedArgs& args)
         return status::CannotRead;
     }
     std::string out = "Time\tEvent\tDestination\tComment\tPath\n";
+    // Comments come from the files, names from the folder: escaped, a field stays a field.
     for (const BackupEntry& e : entries)
-        out += e.time + "\t" + e.event + "\t" + e.destination +
-               (e.radioDestination.empty() ? "" : " (radio " + e.radioDestination + ")") + "\t" + e.comment + "\t" +
-               e.path + "\n";
+        out += EscapedBytes(e.time) + "\t" + EscapedBytes(e.event) + "\t" + EscapedBytes(e.destination) +
+               (e.radioDestination.empty() ? "" : " (radio " + EscapedBytes(e.radioDestination) + ")") + "\t" +
+               EscapedBytes(e.comment) + "\t" + EscapedBytes(e.path) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
 }

@@ -311,9 +311,11 @@ EXAMPLES
 OPTIONS
     -o, --output OUT        the file to write instead of FILE
     --from LIST             take assignments from LIST too, one a line ("-":
-                            standard input); empty lines and "#" lines skipped.
-                            A list that cannot be read, is larger than 1024 kB
-                            or is no text, or a line that is no assignment, is
+                            standard input; a named pipe, as <(command), is
+                            read as standard input is); empty lines and "#"
+                            lines skipped. A list that cannot be read, is
+                            larger than 1024 kB or is no text, a line that is
+                            no assignment, or a list without assignments, is
                             refused with status 65 (the line named)
     --accept-corrections    store what the nodes would store instead
     --allow-partial         save a FILE that leaves parts of the image out

@@ -10,6 +10,7 @@
 
 #include "clone/ProtocolTrace.h"
 #include "platform/TempFile.h"
+#include "platform/TextEscape.h"
 
 namespace k7t::cli {
 
@@ -204,8 +205,8 @@ void TerminalUi::ShowInformation(std::string_view model, std::string_view commen
     // terminal line has its own.
     while (!comment.empty() && (comment.back() == '\n' || comment.back() == '\r'))
         comment.remove_suffix(1);
-    std::printf("Model: %.*s\nComment: %.*s\n", static_cast<int>(model.size()), model.data(),
-                static_cast<int>(comment.size()), comment.data());
+    // The core has put the radio's comment on one line; its other bytes are escaped here.
+    std::printf("Model: %s\nComment: %s\n", EscapedBytes(model).c_str(), AsciiText(comment).c_str());
     std::fflush(stdout);
 }
 

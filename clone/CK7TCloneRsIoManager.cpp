@@ -8,6 +8,7 @@
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
 #include "model/K7TCompare.h"
+#include "platform/TextEscape.h"
 #include "platform/UiServices.h"
 
 CK7TCloneRsIoManager::CK7TCloneRsIoManager()
@@ -52,7 +53,8 @@ std::string CK7TCloneRsIoManager::TransceiverComment() const
 
 std::string CK7TCloneRsIoManager::InformationComment() const
 {
-    std::string comment = TransceiverComment() + "\n";
+    // The radio's bytes on their line, whatever they hold: the lines after it are ours.
+    std::string comment = k7t::OneLineText(TransceiverComment()) + "\n";
     for (const DetectionFlag& flag : kDetectionFlags)
         if (IsDetected(flag.name))
             comment += flag.line;

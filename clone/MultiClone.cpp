@@ -238,7 +238,8 @@ CloneResult MultiClone::Impl::SaveRead(std::size_t index, std::string& message)
         const std::string path = stem + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".zcf";
         AtomicFile file(path);
         file.Write(text);
-        if (file.CommitNew()) {
+        // A file the user asked for, readable as their other files are (unlike a backup).
+        if (file.CommitNew(AtomicFile::Access::Shared)) {
             Update(index, [&](MultiClonePort& state) { state.savedFile = path; });
             return CloneResult::Ok;
         }

@@ -182,10 +182,12 @@ bool AtomicFile::Fail(int errnum)
 bool AtomicFile::CommitDirect(const std::string& target)
 {
     // Devices and pipes cannot be replaced by a rename (and as root that would swap the
-    // device node itself); they are written in place.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+    // device node itself); they are written in place. Non-blocking at first: a pipe that
+    // no program reads from fails at once (ENXIO) instead of waiting for ever.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return Fail(errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     int errnum = 0;
     if (!WriteAll(fd, m_contents, errnum)) {
         ::close(fd);
@@ -240,7 +242,7 @@ std::string AtomicFile::WriteTemporary(const std::string& target)
     return temp;
 }
 
-bool AtomicFile::CommitNew()
+bool AtomicFile::CommitNew(Access access)
 {
     const Committing committing(m_path);
     m_error.clear();
@@ -250,6 +252,8 @@ bool AtomicFile::CommitNew()
     const std::string temp = WriteTemporary(m_path);
     if (temp.empty())
         return false;
+    if (access == Access::Shared)
+        ::chmod(temp.c_str(), 0666 & ~CurrentUmask());
     // link() refuses an existing name where rename() would replace it.
     int errnum = Fault(Stage::Rename);
     if (errnum == 0 && ::link(temp.c_str(), m_path.c_str()) != 0)

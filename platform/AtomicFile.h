@@ -27,10 +27,13 @@ public:
     // Writes, syncs and renames. On failure the target is as it was, the temporary file
     // is gone, and Error() names the file and the reason.
     bool Commit();
-    // The same for a file that must not exist yet and that only its owner may read
-    // (0600): the new file appears whole under its name or not at all, and an existing
-    // file of that name is never replaced (ErrorNumber() EEXIST).
-    bool CommitNew();
+    // Who may read a new file: its owner only (0600: backups), or as the umask lets
+    // (0666 & ~umask: a file the user named).
+    enum class Access { Owner, Shared };
+    // The same for a file that must not exist yet: the new file appears whole under its
+    // name or not at all, and an existing file of that name is never replaced
+    // (ErrorNumber() EEXIST).
+    bool CommitNew(Access access = Access::Owner);
 
     const std::string& Path() const { return m_path; }
     const std::string& Error() const { return m_error; }

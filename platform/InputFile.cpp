@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,7 +58,7 @@ std::string TooLargeText(std::size_t limit)
 }
 
 InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string& text, std::string& reason,
-                        bool dashIsStdin)
+                        bool dashIsStdin, bool pipesWait)
 {
     text.clear();
     reason.clear();
@@ -77,6 +78,14 @@ InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string&
     }
     struct stat st {};
     InputRead result = InputRead::Ok;
+    if (pipesWait && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+        // Read as standard input is: wait for the writer (a command that has not started
+        // yet), then read to its end. The descriptor stays open meanwhile, so that a
+        // writer that comes and goes at once leaves its lines (and its hang-up) to us.
+        pollfd ready{fd, POLLIN, 0};
+        while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+        }
+    }
     if (::fstat(fd, &st) != 0) {
         reason = std::strerror(errno);
         result = InputRead::CannotRead;

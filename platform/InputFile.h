@@ -14,10 +14,11 @@ enum class InputRead { Ok, CannotRead, TooLarge };
 
 // Reads `path` ("-" standard input when `dashIsStdin`) into `text`, holding at most
 // `limit` + 1 bytes. A FIFO that no program writes to reads as empty rather than waiting
-// for ever. On CannotRead `reason` is the system's reason ("Is a directory"); on
-// TooLarge it says the size limit ("larger than 1024 kB").
+// for ever, unless `pipesWait`: then it is read as standard input is, waiting for its
+// writer. On CannotRead `reason` is the system's reason ("Is a directory"); on TooLarge
+// it says the size limit ("larger than 1024 kB").
 InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string& text, std::string& reason,
-                        bool dashIsStdin = false);
+                        bool dashIsStdin = false, bool pipesWait = false);
 
 // "larger than 1024 kB" and the like.
 std::string TooLargeText(std::size_t limit);

@@ -35,6 +35,8 @@ if [ "$want_test" = 1 ]; then
   # The Debian package: built by CPack (dpkg-shlibdeps, file), checked by lintian, and
   # installed by the package test, which drives the shell completion and the MIME default.
   packages+=(dpkg-dev file lintian bash-completion xdg-utils man-db)
+  # hardening-check, which the hardening test runs on the programs and their modules.
+  packages+=(devscripts)
 fi
 # scripts/fuzz-coverage.sh: llvm-profdata and llvm-cov, which clang-14 only recommends.
 # CI runs no coverage report, so --test leaves them out.

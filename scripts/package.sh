@@ -23,7 +23,13 @@ rm -rf "$build/package"
 deb=$(ls "$build"/package/pr-k7t_*.deb)
 
 if [ "$lintian" = 1 ]; then
-  # Errors fail the script; warnings and notes are shown for a person to read.
-  lintian --fail-on error --info "$deb" >&2
+  # Errors fail the script; warnings and notes are shown for a person to read, except
+  # the hardening tags: the package is made from a hardened build.
+  report=$(lintian --fail-on error --info "$deb") || { echo "$report" >&2; exit 1; }
+  [ -z "$report" ] || echo "$report" >&2
+  if grep -E '(^|[[:space:]])hardening-' <<<"$report" >/dev/null; then
+    echo "package.sh: lintian finds the programs unhardened" >&2
+    exit 1
+  fi
 fi
 echo "$deb"

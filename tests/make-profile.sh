@@ -57,11 +57,10 @@ INI
 
 # What a killed program leaves behind: its lock (a process that is gone) and its socket.
 printf '4194300\npr-k7t\n%s\n' "$(hostname)" >"$out/runtime/PRK7T APP Exclusive Mutex.lock"
-python3 - "$out/runtime" "$(id -u)" <<'PY'
+python3 - "$out/runtime/pr-k7t.socket" <<'PY'
 import socket, sys
-for display in ("offscreen", "xcb-:99", "wayland"):
-    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    s.bind(f"{sys.argv[1]}/PR-K7T-{sys.argv[2]}-{display}.socket")
-    s.close()
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.bind(sys.argv[1])
+s.close()
 PY
 echo "$out"

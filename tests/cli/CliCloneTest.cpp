@@ -390,6 +390,42 @@ TEST_F(CliCloneTest, ARadioCommentWithControlBytesKeepsItsBackupReadable)
     EXPECT_EQ(text.substr(0, text.find("\r\n", 10) + 2), "23200001\r\n#X\\x0AModel: \\x1B\\x0D\\x5CZ   \r\n") << text;
 }
 
+// A crafted radio's comment forges no line and sends no control to the terminal; a
+// backup file's comment is shown escaped in its column; the backup of that radio stays
+// a clone data file.
+TEST_F(CliCloneTest, BytesOfTheRadioAndOfFilesReachTheTerminalEscaped)
+{
+    k7t::emu::TransceiverConfig config;
+    config.comment = std::string("X\nModel: FRANCE\x1b", 16);
+    StartRadio(config);
+    const CliRun info = Run({"info"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out, "Model: USA\nComment: X\\x0aModel: FRANCE\\x1b\n");
+
+    const CliRun read = Run({"read", "-o", "radio.zcf"});
+    ASSERT_EQ(read.status, 0) << read.err;
+    const std::filesystem::path dir = box.Path("data/Ozra/PR-K7T/backups");
+    std::filesystem::path kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        kept = entry.path();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(box.Run({"check", kept.string()}).out, "OK\n");
+
+    // A backup whose comment line holds ESC, a tab, a C1 control and a backslash.
+    std::string text = CliSandbox::ReadFile(kept);
+    const auto line2 = text.find('\n') + 1;
+    text.replace(line2, text.find('\r', line2) - line2, "#\x1b[2J\tA\xc2\x9b\\Z\x07");
+    CliSandbox::WriteFile(dir / "2020-01-01T00-00-00_USA_read.zcf", text);
+    const CliRun list = box.Run({"backups"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    const std::string row = "2020-01-01 00:00:00\tread\tUSA\t\\x1b[2J\\x09A\\xc2\\x9b\\\\Z\\x07\t" + dir.string() +
+                            "/2020-01-01T00-00-00_USA_read.zcf\n";
+    EXPECT_NE(list.out.find(row), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("\tX?Model: FRANCE?\t"), std::string::npos) << list.out;
+    for (const char c : info.out + list.out)
+        EXPECT_TRUE(c == '\n' || c == '\t' || (c >= 0x20 && c < 0x7F)) << static_cast<int>(c);
+}
+
 // The simulated transceiver starts as one that left the factory: the variant's data.
 TEST(CliEmulateTest, StartsWithTheFactoryDataOfTheVariant)
 {

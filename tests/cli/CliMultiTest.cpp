@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -204,6 +205,35 @@ TEST_F(CliMultiTest, ReadSavesOneFilePerRadioIntoTheDirectory)
     EXPECT_EQ(radios[0]->BytesOnLine(), onLine);
 }
 
+// Files the user names are readable as the umask says; backups and traces stay private.
+TEST_F(CliMultiTest, FilesTheUserNamesFollowTheUmask)
+{
+    AddRadio();
+    AddRadio();
+    std::filesystem::create_directory(box.Path("fleet"));
+    const mode_t saved = ::umask(002);
+    const CliRun several = Run({"read", "-o", "fleet"});
+    const CliRun one = box.Run({"read", "-o", "one.zcf", "--port", radios[0]->DevicePath(), "--trace", "t.txt"});
+    ::umask(saved);
+    ASSERT_EQ(several.status, 0) << several.err;
+    ASSERT_EQ(one.status, 0) << one.err;
+    const auto mode = [](const std::filesystem::path& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(box.Path("fleet"))) {
+        EXPECT_EQ(mode(entry.path()), 0664u) << entry.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+    EXPECT_EQ(mode(box.Path("one.zcf")), 0664u);
+    EXPECT_EQ(mode(box.Path("t.txt")), 0600u);
+    for (const auto& entry : std::filesystem::directory_iterator(box.Path("data/Ozra/PR-K7T/backups")))
+        EXPECT_EQ(mode(entry.path()), 0600u) << entry.path();
+}
+
 TEST_F(CliMultiTest, InfoOnSeveralPorts)
 {
     TransceiverConfig wet;
@@ -218,6 +248,21 @@ TEST_F(CliMultiTest, InfoOnSeveralPorts)
     EXPECT_NE(run.out.find(radios[0]->DevicePath() + "\nModel: USA\nComment: WET ONE"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("It has been WET"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(radios[1]->DevicePath() + "\tUK\t0\tModel: UK"), std::string::npos) << run.out;
+}
+
+// The radio's bytes stay in their line and field on several ports too.
+TEST_F(CliMultiTest, InfoOnSeveralPortsEscapesTheComments)
+{
+    TransceiverConfig forged;
+    forged.comment = std::string("X\nModel: FRANCE\x9b", 16);
+    AddRadio(forged);
+    AddRadio();
+    const CliRun run = Run({"info"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(radios[0]->DevicePath() + "\nModel: USA\nComment: X\\x0aModel: FRANCE\\x9b\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\nModel: FRANCE"), std::string::npos) << run.out;
 }
 
 TEST_F(CliMultiTest, OneQuestionNamesEveryPortBeforeAnyIsOpened)
@@ -263,10 +308,24 @@ TEST_F(CliMultiTest, PortListsThatCannotRun)
         {"write", "--yes", "usa.zcf", "--port", a + "," + b, "--trace", "t.txt"},
         {"info", "--port", a + ",ttyUSB0"},
         {"info", "--ports", a + ",COM9"},
+        // One device by another spelling; an empty list (an unset variable).
+        {"info", "--port", a + "," + "/dev//" + a.substr(5)},
+        {"write", "--yes", "usa.zcf", "--port", a, "--ports", "/dev/./" + a.substr(5)},
+        {"info", "--ports", ""},
+        {"info", "--ports", ","},
+        {"info", "--port", a + "," + box.Path("radio-link").string()},
     };
+    std::filesystem::create_symlink(a, box.Path("radio-link"));
     for (const auto& args : cases) {
         const CliRun run = box.Run(args);
         EXPECT_EQ(run.status, 64) << args.back() << ": " << run.err;
+        const bool named = args[args.size() - 2] != "--trace" && args.back().find("COM9") == std::string::npos &&
+                           args.back().find("ttyUSB0") == std::string::npos;
+        if (named) {
+            EXPECT_TRUE(run.err.find("is given twice") != std::string::npos ||
+                        run.err.find("--ports needs 'all' or a list of ports") != std::string::npos)
+                << run.err;
+        }
     }
     EXPECT_EQ(radios[0]->BytesOnLine(), 0u);
     EXPECT_EQ(radios[1]->BytesOnLine(), 0u);

@@ -4,9 +4,12 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -37,7 +40,7 @@ bool WaitUntilBlockedOnPipe(pid_t pid)
     for (int i = 0; i < 1000; ++i) {
         const std::string channel = WaitChannel(pid);
         if (channel == "wait_for_partner" || channel.find("pipe_read") != std::string::npos ||
-            channel.find("pipe_wait") != std::string::npos)
+            channel.find("pipe_wait") != std::string::npos || channel.find("poll") != std::string::npos)
             return true;
         usleep(10000);
     }
@@ -88,9 +91,12 @@ TEST(CliReliability, KilledCommandsLeaveNoTemporaryFile)
     const KillCase cases[] = {
         {"check", {"check", "in.zcf"}, KillCase::Wait::Pipe},
         {"get", {"get", "in.zcf", "CHCOMMENT.CH5"}, KillCase::Wait::Pipe},
-        {"set", {"set", "in.zcf", "CHCOMMENT.CH5=HARBOUR"}, KillCase::Wait::Pipe},
+        // A document saved in place must be a regular file, and a save to a pipe without a
+        // reader fails at once: set reads its document from the pipe into another file,
+        // and waits for the writer of its list.
+        {"set", {"set", "in.zcf", "CHCOMMENT.CH5=HARBOUR", "-o", "out.zcf"}, KillCase::Wait::Pipe},
         {"dump", {"dump", "in.zcf", "--list", "USA"}, KillCase::Wait::Pipe},
-        {"new", {"new", "-o", "in.zcf"}, KillCase::Wait::Pipe},
+        {"set --from", {"set", "usa.zcf", "--from", "in.zcf"}, KillCase::Wait::Pipe},
         {"info", {"info", "--port", "@radio"}, KillCase::Wait::Exchange},
         {"read", {"read", "-o", "out.zcf", "--port", "@radio"}, KillCase::Wait::Staging},
         {"write", {"write", "usa.zcf", "--yes", "--port", "@radio"}, KillCase::Wait::Staging},
@@ -107,7 +113,8 @@ TEST(CliReliability, KilledCommandsLeaveNoTemporaryFile)
                 if (c.wait == KillCase::Wait::Pipe) {
                     if (times == 2)
                         continue;  // the first signal ends these
-                    pipe = std::make_unique<HeldPipe>(box.Path("in.zcf"), args[0] != "new");
+                    const bool writerComes = std::find(args.begin(), args.end(), "--from") != args.end();
+                    pipe = std::make_unique<HeldPipe>(box.Path("in.zcf"), !writerComes);
                     ASSERT_NE(pipe->fd, -1);
                 } else {
                     ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
@@ -188,6 +195,76 @@ TEST(CliReliability, PipeWithWriterIsReadToItsEnd)
     const CliRun run = box.Finish(pid);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "OK\n");
+}
+
+// Waits up to ten seconds for the tool to end; a tool that hangs is killed and fails.
+k7t::test::CliRun FinishWithin(const CliSandbox& box, pid_t pid)
+{
+    const auto ended = [pid] {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+    };
+    for (int i = 0; i < 1000 && !ended(); ++i)
+        usleep(10000);
+    if (!ended()) {
+        ADD_FAILURE() << "the tool hangs";
+        ::kill(pid, SIGKILL);
+    }
+    return box.Finish(pid);
+}
+
+// A document that is a pipe is refused before it is read; a save to a pipe that nobody
+// reads fails at once; a list of assignments in a pipe waits for its writer, and a list
+// without an assignment is an error.
+TEST(CliReliability, PipesAsDocumentsAndAsLists)
+{
+    CliSandbox box;
+    ASSERT_EQ(box.Run({"new", "-o", "usa.zcf"}).status, 0);
+    const std::string usa = CliSandbox::ReadFile(box.Path("usa.zcf"));
+    {
+        HeldPipe pipe(box.Path("doc.zcf"));
+        ASSERT_GE(pipe.fd, 0);
+        ASSERT_EQ(::write(pipe.fd, usa.data(), usa.size()), static_cast<ssize_t>(usa.size()));
+        const CliRun run = FinishWithin(box, box.Start({"set", "doc.zcf", "CHCOMMENT.CH5=HARBOUR"}));
+        EXPECT_EQ(run.status, 73) << run.err;
+        EXPECT_NE(run.err.find("\"doc.zcf\" is not a regular file"), std::string::npos) << run.err;
+        // Not read: what the pipe held is still there.
+        std::string left(usa.size() + 1, '\0');
+        ::fcntl(pipe.fd, F_SETFL, O_NONBLOCK);
+        EXPECT_EQ(::read(pipe.fd, left.data(), left.size()), static_cast<ssize_t>(usa.size()));
+    }
+    {
+        HeldPipe pipe(box.Path("nobody-reads.zcf"), false);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"new", "-o", "nobody-reads.zcf"},
+              std::vector<std::string>{"set", "usa.zcf", "CHCOMMENT.CH5=HARBOUR", "-o", "nobody-reads.zcf"}}) {
+            const CliRun run = FinishWithin(box, box.Start(args));
+            EXPECT_EQ(run.status, 73) << args[0] << run.err;
+            EXPECT_NE(run.err.find(std::strerror(ENXIO)), std::string::npos) << run.err;
+        }
+    }
+    {
+        HeldPipe pipe(box.Path("list"), false);
+        const pid_t pid = box.Start({"set", "usa.zcf", "--from", "list"});
+        ASSERT_TRUE(WaitUntilBlockedOnPipe(pid));
+        const int writer = ::open(pipe.path.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        const std::string list = "CHCOMMENT.CH5=HARBOUR\n";
+        EXPECT_EQ(::write(writer, list.data(), list.size()), static_cast<ssize_t>(list.size()));
+        ::close(writer);
+        const CliRun run = FinishWithin(box, pid);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(box.Run({"get", "usa.zcf", "CHCOMMENT.CH5"}).out, "HARBOUR   \n");
+    }
+    const std::string before = CliSandbox::ReadFile(box.Path("usa.zcf"));
+    CliSandbox::WriteFile(box.Path("comments.txt"), "# nothing to set\n\n");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"set", "usa.zcf", "--from", "comments.txt"},
+                                                 std::vector<std::string>{"set", "usa.zcf", "--from", "-"}}) {
+        const CliRun run = box.Run(args);
+        EXPECT_EQ(run.status, 65) << args[3];
+        EXPECT_NE(run.err.find(": no assignments; nothing was written to usa.zcf"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(CliSandbox::ReadFile(box.Path("usa.zcf")), before);
 }
 
 TEST(CliReliability, ConcurrentSetsOnOneFileKeepEveryEdit)

@@ -8,6 +8,10 @@
 
 #include "DesktopTestSupport.h"
 
+#include <QPlainTextEdit>
+
+#include "app/CInformationDialog.h"
+
 class CloneWindowsTest : public QObject {
     Q_OBJECT
 
@@ -431,6 +435,41 @@ private slots:
         QCOMPARE(backups->Model()->rowCount(), 1);
         QCOMPARE(backups->List()->model()->index(0, BackupListModel::EventColumn).data().toString(),
                  QStringLiteral("Read"));
+    }
+
+    // A crafted radio's comment stays on its line, its control bytes shown, not obeyed.
+    void informationShowsTheCommentOnOneLine()
+    {
+        k7t::emu::TransceiverConfig config;
+        config.comment = std::string("X\nModel: FRANCE\x1b", 16);
+        config.flags = 0x02;
+        k7t::emu::Options options;
+        options.transceiver = config;
+        k7t::emu::PtyTransceiver radio(options);
+        std::string error;
+        QVERIFY2(radio.Start(&error), error.c_str());
+        SetIni(QStringLiteral("CommPort/Device2"), QString::fromStdString(radio.DevicePath()));
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        frame.Action(cmd::Com1 + 1)->trigger();
+        QStringList lines;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&lines, poll] {
+            auto* dialog = qobject_cast<CInformationDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            lines = dialog->findChild<QPlainTextEdit*>()->toPlainText().split(QLatin1Char('\n'));
+            poll->stop();
+            poll->deleteLater();
+            dialog->accept();
+        });
+        poll->start(20);
+        frame.Action(cmd::CloneInformation)->trigger();
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.constFirst(), QStringLiteral("X\\x0aModel: FRANCE\\x1b"));
+        QVERIFY2(lines.size() >= 3 && lines.at(2).contains(QStringLiteral("It has been WET")),
+                 qPrintable(lines.join('|')));
     }
 #endif
 };

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -348,6 +350,38 @@ private slots:
         qInfo("pulled cable to error box: %lld ms", boxAt - pulledAt);
     }
 #endif
+
+    // A box about a file with a very long name stays within the screen: the name is cut
+    // in its middle, and the details hold it whole.
+    void aLongPathKeepsTheBoxOnTheScreen()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        const std::string path = "/home/me/" + std::string(30000, 'a') + ".zcf";
+        int width = 0;
+        QString text;
+        QString details;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            text = box->text();
+            details = box->detailedText();
+            poll->stop();
+            poll->deleteLater();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll->start(20);
+        app.Ui().MessageBox("Cannot write \"" + path + "\": File name too long", k7t::mb::Ok | k7t::mb::IconError);
+        QVERIFY(width > 0);
+        QVERIFY2(width < 1200, qPrintable(QString::number(width)));
+        QVERIFY(text.startsWith(QStringLiteral("Cannot write \"/home/me/aaa")));
+        QVERIFY(text.contains(QChar(0x2026)));
+        QVERIFY(text.endsWith(QStringLiteral("aaa.zcf\": File name too long")));
+        QVERIFY(details.contains(QString::fromStdString(path)));
+    }
 
     // A second start with a file hands it over: the running program asks about its own
     // edits first, then opens the file; a relative name is the second start's.
