@@ -1338,6 +1338,18 @@ Write to Several Radios</source>
         <translation>Die Daten gleichzeitig an die Funkgeräte an mehreren seriellen Anschlüssen schreiben
 An mehrere Funkgeräte schreiben</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>gehört zu keinem Kanal und keiner Einstellung</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>anders gespeichert, als Kanal oder Einstellung zeigen</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>wird nicht ins Funkgerät geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1570,6 +1582,18 @@ Es wurde nichts importiert.</translation>
     <message>
         <source>Cancelled: %1.</source>
         <translation>Abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>Port hin&amp;zufügen…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>Port hinzufügen</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>Gerät des seriellen Ports (wie --port es nimmt):</translation>
     </message>
 </context>
 <context>

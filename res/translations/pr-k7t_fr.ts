@@ -1338,6 +1338,18 @@ Write to Several Radios</source>
         <translation>Écrire les données vers les radios de plusieurs ports série à la fois
 Écrire vers plusieurs radios</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>n&apos;appartient à aucun canal ni réglage</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>stocké autrement que son canal ou réglage ne le montre</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>non écrit dans l&apos;émetteur-récepteur</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1570,6 +1582,18 @@ Rien n&apos;a été importé.</translation>
     <message>
         <source>Cancelled: %1.</source>
         <translation>Annulées : %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>Ajouter un &amp;port…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>Ajouter un port</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>Périphérique du port série (tel que --port le prend) :</translation>
     </message>
 </context>
 <context>

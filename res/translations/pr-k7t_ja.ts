@@ -1337,6 +1337,18 @@ Write to Several Radios</source>
         <translation>データを複数のシリアルポートの無線機に同時に書き込みます
 複数の無線機に書き込み</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>どのチャンネルにも設定にも属さないバイト</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>チャンネルや設定の表示とは異なる格納</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>無線機に書き込まれない領域</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1569,6 +1581,18 @@ Nothing was imported.</source>
     <message>
         <source>Cancelled: %1.</source>
         <translation>キャンセル: %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>ポートを追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>ポートを追加</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>シリアルポートのデバイス (--port と同じ指定):</translation>
     </message>
 </context>
 <context>

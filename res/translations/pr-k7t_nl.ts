@@ -1338,6 +1338,18 @@ Write to Several Radios</source>
         <translation>De gegevens tegelijk naar de marifoons op meerdere seriële poorten schrijven
 Naar meerdere marifoons schrijven</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>hoort bij geen kanaal of instelling</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>anders opgeslagen dan het kanaal of de instelling toont</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>wordt niet naar de marifoon geschreven</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1570,6 +1582,18 @@ Er is niets geïmporteerd.</translation>
     <message>
         <source>Cancelled: %1.</source>
         <translation>Geannuleerd: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>Poort &amp;toevoegen…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>Poort toevoegen</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>Apparaat van de seriële poort (zoals --port het neemt):</translation>
     </message>
 </context>
 <context>
