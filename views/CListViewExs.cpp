@@ -255,6 +255,13 @@ void CListViewExs::selectionChanged(const QItemSelection& selected, const QItemS
 
 void CListViewExs::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTreeView::currentChanged(current, previous);
+    // The tree view tells a screen reader that its new current cell has the focus even
+    // when the list does not have it, as when a list first shows beside the navigation
+    // tree: the reader would announce a cell nobody moved to. Without the focus the
+    // item view's own handling is enough; this list repaints its rows below.
+    if (hasFocus())
+        QTreeView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
     viewport()->update();
 }
