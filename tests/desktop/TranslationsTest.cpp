@@ -8,6 +8,8 @@
 #include "DesktopTestSupport.h"
 #include "app/CommandRouter.h"
 #include "app/Translations.h"
+#include "document/ChannelPlan.h"
+#include "model/K7TCompare.h"
 #include "platform/Translatable.h"
 #include "res/Strings.h"
 
@@ -195,6 +197,11 @@ private slots:
         const QString expected = k7t::PseudoText(QLatin1String(k7t::kSaveChangesQuestion))
                                      .replace(QStringLiteral("%1"), k7t::PseudoText(QLatin1String(k7t::kUntitled)));
         QCOMPARE(QString::fromStdString(boxes.shown.front()), expected);
+        // The printed plan names a new document as the main window does.
+        QCOMPARE(QString::fromStdString(k7t::ChannelPlanHeaderOf(*app.Document()).fileName),
+                 k7t::PseudoText(QLatin1String(k7t::kUntitled)));
+        // What a run of bytes is, in a comparison.
+        QCOMPARE(k7t::TrCore(k7t::kNotWritten), k7t::PseudoText(QLatin1String(k7t::kNotWritten)));
         app.Document()->SetModifiedFlag(false);
         k7t::SetTextTranslator(nullptr);
     }
