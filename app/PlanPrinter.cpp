@@ -58,8 +58,8 @@ void PreviewChannelPlan(const CCloneSupportDoc& document, QWidget* parent)
 
 bool ExportChannelPlanPdf(const CCloneSupportDoc& document, const QString& path)
 {
-    const QByteArray pdf = ChannelPlanPdf(QString::fromStdString(ChannelPlanHtml(document)),
-                                          ShownTitle(document), PaperOfLocale());
+    const QByteArray pdf =
+        ChannelPlanPdf(QString::fromStdString(ChannelPlanHtml(document)), ShownTitle(document), PaperOfLocale());
     if (pdf.isEmpty())
         return false;
     // An export over an older plan never leaves half a file behind.
