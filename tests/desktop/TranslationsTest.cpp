@@ -146,6 +146,21 @@ private slots:
         QCOMPARE(boxes.shown.size(), std::size_t{2});
     }
 
+    // A key shown in a menu has the name the desktop gives it in the user's language.
+    void keyNamesInMenusAreTheDesktops()
+    {
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qt);
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        const QString enter = QCoreApplication::translate("QShortcut", "Enter");
+        QVERIFY2(enter != QLatin1String("Enter"), qPrintable(enter));
+        const QString item = MenuAction(*app.Frame(), cmd::EditMemory)->text();
+        QVERIFY2(item.endsWith(QLatin1Char('\t') + enter), qPrintable(item));
+        QCoreApplication::removeTranslator(&qt);
+    }
+
     // Installs the pseudo-language for the rest of the process: keep it last.
     // Japanese menus put their mnemonic in a "(&X)" suffix; Edit > Undo names the command
     // without it, as the other languages name theirs without the "&".
