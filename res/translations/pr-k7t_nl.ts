@@ -1350,6 +1350,30 @@ Naar meerdere marifoons schrijven</translation>
         <source>not written to the transceiver</source>
         <translation>wordt niet naar de marifoon geschreven</translation>
     </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>in gebruik door een ander programma</translation>
+    </message>
+    <message>
+        <source>device %1: %2</source>
+        <translation>apparaat %1: %2</translation>
+    </message>
+    <message>
+        <source>opens now; it may have been busy or unplugged</source>
+        <translation>opent nu; het was misschien bezet of losgekoppeld</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group &quot;%2&quot;: join it with &quot;%3&quot;, then log out and in again</source>
+        <translation>%1 hoort bij de groep &quot;%2&quot;: word lid met &quot;%3&quot; en meld u daarna af en weer aan</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2</source>
+        <translation>%1 wordt vastgehouden door proces %2</translation>
+    </message>
+    <message>
+        <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
+        <translation>waarschuwing: %1 draait; het neemt USB-seriële adapters vaak voor zichzelf in (stop of verwijder het als de kabel niet gevonden wordt of bezet is)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -10,6 +10,7 @@
 #include "app/Translations.h"
 #include "document/ChannelPlan.h"
 #include "model/K7TCompare.h"
+#include "platform/PortDiagnosis.h"
 #include "platform/Translatable.h"
 #include "res/Strings.h"
 
@@ -215,6 +216,20 @@ private slots:
         // The printed plan names a new document as the main window does.
         QCOMPARE(QString::fromStdString(k7t::ChannelPlanHeaderOf(*app.Document()).fileName),
                  k7t::PseudoText(QLatin1String(k7t::kUntitled)));
+        // The port message's details: templates translated, the device and the group not.
+        k7t::PortDiagnosis busy;
+        busy.device = "/dev/ttyUSB0";
+        busy.error = EBUSY;
+        busy.reason = "in use by another program";
+        busy.group = "dialout";
+        const auto details = k7t::DescribeDiagnosis(busy, 1);
+        QCOMPARE(details.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(details[0]),
+                 k7t::PseudoText(QStringLiteral("device %1: %2"))
+                     .replace(QStringLiteral("%1"), QStringLiteral("/dev/ttyUSB0 (COM1)"))
+                     .replace(QStringLiteral("%2"), k7t::PseudoText(QStringLiteral("in use by another program"))));
+        QVERIFY(QString::fromStdString(details[1]).contains(QStringLiteral("sudo usermod -aG dialout $USER")));
+        QVERIFY(QString::fromStdString(details[1]).contains(QStringLiteral("/dev/ttyUSB0 ")));
         // What a run of bytes is, in a comparison.
         QCOMPARE(k7t::TrCore(k7t::kNotWritten), k7t::PseudoText(QLatin1String(k7t::kNotWritten)));
         app.Document()->SetModifiedFlag(false);
