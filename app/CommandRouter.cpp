@@ -49,7 +49,8 @@ CommandRouter::CommandRouter(QWidget* window, DocumentHistory& history, CommandT
         if (info.key == CommandKey::Shortcut)
             action->setShortcuts(Shortcuts(info.keys));
         else if (info.key == CommandKey::Shown && !text.isEmpty())
-            text += QLatin1Char('\t') + ToQString(FirstKey(info));
+            // The key as the desktop names it in the user's language ("Entrée").
+            text += QLatin1Char('\t') + QKeySequence(ToQString(FirstKey(info))).toString(QKeySequence::NativeText);
         action->setText(text);
         action->setData(info.id);
         action->setCheckable(info.checkable);

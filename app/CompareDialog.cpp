@@ -1,5 +1,6 @@
 #include "app/CompareDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +22,8 @@ CompareDialog::CompareDialog(std::vector<k7t::Difference> differences, const QSt
     for (const k7t::Difference& d : m_differences) {
         auto* line = new QTreeWidgetItem(m_lines);
         line->setText(0, QString::fromStdString(d.place));
-        line->setText(1, QString::fromStdString(d.item));
+        // Columns stay as the lists name them; what bytes are is a text of the core's.
+        line->setText(1, QCoreApplication::translate("Core", d.item.c_str()));
         line->setText(2, QString::fromStdString(d.before));
         line->setText(3, QString::fromStdString(d.after));
     }

@@ -6,7 +6,9 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +26,7 @@
 #include "document/SeveralPorts.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
+#include "platform/Settings.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
@@ -78,7 +81,8 @@ MultiWriteWindow::MultiWriteWindow(CMainFrame& frame, PortList ports)
     : QDialog(&frame), m_frame(frame), m_history(&frame.History()), m_list(std::move(ports)),
       m_ports(new QTreeWidget(this)), m_intro(new QLabel(this)), m_summary(new QLabel(this)),
       m_refresh(new QPushButton(tr("&Refresh"), this)), m_start(new QPushButton(tr("&Start"), this)),
-      m_cancel(new QPushButton(tr("Cancel"), this)), m_close(new QPushButton(tr("Close"), this))
+      m_cancel(new QPushButton(tr("Cancel"), this)), m_close(new QPushButton(tr("Close"), this)),
+      m_addPort(new QPushButton(tr("&Add Port\u2026"), this))
 {
     setObjectName(QStringLiteral("MultiWriteWindow"));
     setWindowTitle(tr("Write to Several Radios"));
@@ -113,8 +117,17 @@ MultiWriteWindow::MultiWriteWindow(CMainFrame& frame, PortList ports)
     connect(m_start, &QPushButton::clicked, this, &MultiWriteWindow::Start);
     connect(m_cancel, &QPushButton::clicked, this, &MultiWriteWindow::Cancel);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_addPort, &QPushButton::clicked, this, [this] {
+        const QString device =
+            QInputDialog::getText(this, tr("Add Port"), tr("Device of the serial port (as --port takes it):"),
+                                  QLineEdit::Normal, QStringLiteral("/dev/"))
+                .trimmed();
+        if (!device.isEmpty() && device != QLatin1String("/dev/"))
+            AddPort(device);
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_refresh);
+    buttons->addWidget(m_addPort);
     buttons->addStretch(1);
     buttons->addWidget(m_start);
     buttons->addWidget(m_cancel);
@@ -165,13 +178,40 @@ void MultiWriteWindow::Refresh()
     }
     m_ports->clear();
     m_rows.clear();
-    for (const PortSettingsDialog::Port& port : m_list ? m_list() : std::vector<PortSettingsDialog::Port>{})
+    std::vector<PortSettingsDialog::Port> ports = m_list ? m_list() : std::vector<PortSettingsDialog::Port>{};
+    // The tool takes any device: the system's list misses network serial ports,
+    // simulators and links, which Port Settings or the person may name.
+    QStringList others;
+    for (unsigned n = 1; n <= 4; ++n) {
+        const std::string mapped = k7t::settings::kPortDevice.Read(m_frame.Settings(), n);
+        if (!mapped.empty())
+            others << QString::fromStdString(mapped);
+    }
+    others << m_addedPorts;
+    for (const QString& device : others) {
+        const bool listed = std::any_of(ports.begin(), ports.end(), [&](const PortSettingsDialog::Port& port) {
+            return port.device == device || (!port.byId.isEmpty() && port.byId == device);
+        });
+        if (!listed)
+            ports.push_back({device, {}, {}, {}, {}, -1, -1});
+    }
+    for (const PortSettingsDialog::Port& port : ports)
         AddRow(port, std::find(ticked.begin(), ticked.end(), port.device) != ticked.end());
     m_ports->resizeColumnToContents(PortColumn);
     m_ports->resizeColumnToContents(DescriptionColumn);
     m_summary->setText(m_rows.empty() ? tr("No serial port found. Connect the cloning cables, then Refresh.")
                                       : QString());
     UpdateButtons();
+}
+
+void MultiWriteWindow::AddPort(const QString& device)
+{
+    if (IsRunning())
+        return;
+    if (!m_addedPorts.contains(device))
+        m_addedPorts << device;
+    Refresh();
+    SetChecked(device, true);
 }
 
 void MultiWriteWindow::SetPortList(PortList ports)
@@ -250,6 +290,7 @@ void MultiWriteWindow::UpdateButtons()
     m_start->setEnabled(!running && any);
     m_cancel->setEnabled(running);
     m_refresh->setEnabled(!running);
+    m_addPort->setEnabled(!running);
     m_close->setEnabled(!running);
     // The ticks stand for the run that goes on.
     for (const auto& row : m_rows) {

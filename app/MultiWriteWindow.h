@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,10 @@ public:
     void Refresh();
     // Where the ports come from from now on (a test's simulated radios); lists them.
     void SetPortList(PortList ports);
+    // A device that the system does not list (a network serial port, a simulator, a
+    // link), ticked and offered from now on as the ports mapped to COM1 ... COM4 are; a
+    // bad one is refused when the run starts, with the port message.
+    void AddPort(const QString& device);
     // Ticks or clears the row of `device`; false when no row has it.
     bool SetChecked(const QString& device, bool checked);
     // Starts the writes to the ticked ports, after the questions a single write asks.
@@ -52,6 +57,7 @@ public:
     QPushButton* StartButton() const { return m_start; }
     QPushButton* CancelButton() const { return m_cancel; }
     QPushButton* RefreshButton() const { return m_refresh; }
+    QPushButton* AddPortButton() const { return m_addPort; }
     QLabel* Summary() const { return m_summary; }
     // The row of `device`; -1 when none.
     int RowOf(const QString& device) const;
@@ -91,6 +97,8 @@ private:
     QPushButton* m_start;
     QPushButton* m_cancel;
     QPushButton* m_close;
+    QPushButton* m_addPort;
+    QStringList m_addedPorts;
     std::vector<std::unique_ptr<Row>> m_rows;
     std::unique_ptr<Run> m_run;
 };

@@ -8,12 +8,20 @@
 #include "document/CCloneSupportDoc.h"
 #include "document/ChannelPlan.h"
 #include "platform/AtomicFile.h"
+#include "platform/qt/CoreText.h"
+#include "res/Strings.h"
 #include "platform/Modules.h"
 #include "platform/qt/PlanPdf.h"
 
 namespace k7t {
 
 namespace {
+
+// The window's and the PDF's title: a new document's name in the user's language.
+QString ShownTitle(const CCloneSupportDoc& document)
+{
+    return document.GetPathName().empty() ? TrCore(kUntitled) : QString::fromStdString(document.GetTitle());
+}
 
 void ShowPrintDialog(const CCloneSupportDoc& document, QWidget* parent, bool preview)
 {
@@ -26,7 +34,7 @@ void ShowPrintDialog(const CCloneSupportDoc& document, QWidget* parent, bool pre
         return;
     }
     const QString html = QString::fromStdString(ChannelPlanHtml(document));
-    const QString title = QString::fromStdString(document.GetTitle());
+    const QString title = ShownTitle(document);
     const PrintRequest request{&html, &title, parent, preview};
     show(&request);
 }
@@ -50,8 +58,8 @@ void PreviewChannelPlan(const CCloneSupportDoc& document, QWidget* parent)
 
 bool ExportChannelPlanPdf(const CCloneSupportDoc& document, const QString& path)
 {
-    const QByteArray pdf = ChannelPlanPdf(QString::fromStdString(ChannelPlanHtml(document)),
-                                          QString::fromStdString(document.GetTitle()), PaperOfLocale());
+    const QByteArray pdf =
+        ChannelPlanPdf(QString::fromStdString(ChannelPlanHtml(document)), ShownTitle(document), PaperOfLocale());
     if (pdf.isEmpty())
         return false;
     // An export over an older plan never leaves half a file behind.

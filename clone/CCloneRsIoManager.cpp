@@ -608,8 +608,40 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
     }
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
+    TraceWrite(result);
     ReportWrite(result);
     return result;
+}
+
+void CCloneRsIoManager::TraceWrite(CloneResult result) const
+{
+    if (!m_pTrace)
+        return;
+    switch (m_lastVerify.outcome) {
+    case Verify::NotRun:
+        if (result == CloneResult::Ok)
+            m_pTrace->Note("verify: off, the write was not read back");
+        break;
+    case Verify::Verified:
+        m_pTrace->Note("verify: the transceiver holds what was written");
+        break;
+    case Verify::Failed:
+        m_pTrace->Note("verify: the read-back failed, the write stands unverified" +
+                       (m_strLocalError.empty() ? std::string() : ": " + m_strLocalError));
+        break;
+    case Verify::Cancelled:
+        m_pTrace->Note("verify: the read-back was cancelled, the write stands unverified");
+        break;
+    case Verify::Differs:
+        m_pTrace->Note("verify: the transceiver holds something else at " +
+                       std::to_string(m_lastVerify.differences.size()) +
+                       (m_lastVerify.differences.size() == 1 ? " place" : " places") + " (written -> read back):");
+        for (const k7t::Difference& d : m_lastVerify.differences)
+            m_pTrace->Note("  " + k7t::FormatDifference(d));
+        break;
+    }
+    m_pTrace->Note("the write command's result: " + std::to_string(k7t::ResultCode(result)) +
+                   (result == CloneResult::VerifyDiffers ? ", the write did not take" : ""));
 }
 
 void CCloneRsIoManager::ReportWrite(CloneResult result)
@@ -649,8 +681,11 @@ void CCloneRsIoManager::ReportWrite(CloneResult result)
     // The list stays short enough for a box; the backup holds everything.
     constexpr std::size_t kShown = 20;
     std::string places;
-    for (std::size_t i = 0; i < m_lastVerify.differences.size() && i < kShown; ++i)
-        places += " " + k7t::FormatDifference(m_lastVerify.differences[i]) + "\n";
+    for (std::size_t i = 0; i < m_lastVerify.differences.size() && i < kShown; ++i) {
+        k7t::Difference shown = m_lastVerify.differences[i];
+        shown.item = k7t::Translated(shown.item);
+        places += " " + k7t::FormatDifference(shown) + "\n";
+    }
     if (m_lastVerify.differences.size() > kShown)
         places += WithReason(k7t::Translated(K7T_TR_NOOP("Core", " ... and %1 more")),
                              std::to_string(m_lastVerify.differences.size() - kShown)) +
@@ -685,6 +720,8 @@ CloneResult CCloneRsIoManager::VerifyWrite(const CEepromImage& written)
     if (!PrepareVerifyStaging())
         return CloneResult::Ok;
     OnPhase(k7t::ClonePhase::Verifying);
+    if (m_pTrace)
+        m_pTrace->Note("the read-back that verifies the write:");
     // The read-back goes to a staging file of its own: the write's stays as it was sent.
     const std::string verifyPath = m_pVerifyStaging->Path();
     m_pProtocol->SetStagingPath(verifyPath);

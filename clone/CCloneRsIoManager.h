@@ -192,6 +192,9 @@ protected:
     k7t::CloneResult VerifyWrite(const CEepromImage& written);
     // The status text and box of a write, with its read-back's outcome.
     void ReportWrite(k7t::CloneResult result);
+    // The end of a write's trace: its read-back's outcome and the command's result, which
+    // the exchanges' own results do not tell.
+    void TraceWrite(k7t::CloneResult result) const;
     // The staging file of the read-back, beside the write's own.
     bool PrepareVerifyStaging();
     // Reads the transceiver's memory into the staging file and keeps it, before a

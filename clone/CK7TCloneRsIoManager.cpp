@@ -121,6 +121,9 @@ std::vector<k7t::Difference> CK7TCloneRsIoManager::DescribeDifferences(const CEe
 {
     const auto a = DecodedCopy(written);
     const auto b = DecodedCopy(read);
+    // The bytes are named by what this write sent.
+    const CModelManager* model = m_pCloneManager ? m_pCloneManager->GetModelManager() : nullptr;
+    a->GetModelManager()->SetMakerReserve(model && model->IsMakerReserve());
     CNode* rootA = a->GetRadioDataManager()->GetRoot();
     CNode* rootB = b->GetRadioDataManager()->GetRoot();
     std::vector<k7t::Difference> out = k7t::CompareLists(rootA, rootB);

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "clone/CloneExchange.h"
 #include "clone/HexCodec.h"
 
 namespace k7t {
@@ -103,10 +105,32 @@ void ProtocolTrace::BeginExchange(std::string_view exchange, std::string_view de
     m_startMs = nowMs;
     m_inFrame = false;
     m_frameLength = 0;
+    std::string heading;
+    if (Empty()) {
+        // For a reader who never saw the program: when and where, and how to read a line.
+        char when[80] = "(unknown)";
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (localtime_r(&now, &local))
+            std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S %z (%Z)", &local);
+        const std::string pause = std::to_string(CloneExchange::kRequestWaitMs);
+        heading = "# " + m_program + " protocol trace\n# port " + std::string(device) + ", 9600 8N1\n# begun " + when +
+                  "\n"
+                  "# A line: time, direction, what the frame is, its bytes in hex.\n"
+                  "# time: milliseconds on the monotonic clock since the exchange began (before the port\n"
+                  "#   opens) at which the program wrote the frame or read the bytes from the port, in\n"
+                  "#   whole milliseconds, the clock's precision. The program pauses " +
+                  pause +
+                  " ms after opening\n"
+                  "#   the port, after each request and before a write's first data line; bytes that\n"
+                  "#   arrive during a pause are read, and timed, after it.\n"
+                  "# direction: \"->\" sent by the program, \"==\" the echo of a frame it sent (the cable\n"
+                  "#   returns every byte sent), \"<-\" received from the transceiver, \"--\" an event\n"
+                  "#   (time-out, cancel, port error, the exchange's result).\n";
+    }
     char codes[64];
     std::snprintf(codes, sizeof codes, ", model code %04X, revision %04X\n", modelCode, revision);
-    std::string heading = "# " + m_program + " protocol trace\n# port " + std::string(device) + ", 9600 8N1\n# " +
-                          std::string(exchange) + " exchange" + codes;
+    heading += "# " + std::string(exchange) + " exchange" + codes;
     Append(heading);
 }
 
@@ -120,7 +144,7 @@ void ProtocolTrace::Line(std::int64_t nowMs, std::string_view direction, const s
     const auto put = [&](int written) {
         n = written < 0 ? n : std::min(kHead - 1, n + static_cast<std::size_t>(written));
     };
-    put(std::snprintf(line, kHead, "%10.3f %.*s", static_cast<double>(nowMs - m_startMs),
+    put(std::snprintf(line, kHead, "%7lld %.*s", static_cast<long long>(nowMs - m_startMs),
                       static_cast<int>(direction.size()), direction.data()));
     // FE FE to from command ... FD
     const bool whole = length >= 6 && frame[0] == kPreamble && frame[length - 1] == kEndOfFrame;
@@ -187,8 +211,16 @@ void ProtocolTrace::Event(std::string_view text, std::int64_t nowMs)
         m_inFrame = false;
     }
     char stamp[32];
-    const int n = std::snprintf(stamp, sizeof stamp, "%10.3f -- ", static_cast<double>(nowMs - m_startMs));
+    const int n = std::snprintf(stamp, sizeof stamp, "%7lld -- ", static_cast<long long>(nowMs - m_startMs));
     std::string line(stamp, static_cast<std::size_t>(n));
+    line.append(text);
+    line += '\n';
+    Append(line);
+}
+
+void ProtocolTrace::Note(std::string_view text)
+{
+    std::string line = "# ";
     line.append(text);
     line += '\n';
     Append(line);

@@ -10,13 +10,16 @@
 namespace k7t {
 
 // A record of every frame on the cable during one clone command, for a user to send
-// when a radio will not clone. One line per frame or event:
+// when a radio will not clone. A heading that explains itself to a reader who never saw
+// the program (its version, the date with the time zone, the port, a legend), then one
+// line per frame or event:
 //
-//     412.031 -> read request  FE FE EE EF E2 23 20 00 01 FD
-//     415.250 <- data 0x0000 16  FE FE EF EE E4 30 30 ... FD
+//     412 -> read request  FE FE EE EF E2 23 20 00 01 FD
+//     415 <- data 0x0000 16  FE FE EF EE E4 30 30 ... FD
 //
-// time since the exchange started (ms), direction (-> sent, <- received, == echo), what
-// the frame is and its bytes. Recording only appends to a buffer reserved up front: the
+// the monotonic time since the exchange began in whole milliseconds (the clock's
+// precision) when the program wrote the frame or read the bytes, the direction, what the
+// frame is and its bytes. Recording only appends to a buffer reserved up front: the
 // exchange's timing must not change, so nothing here touches a file or allocates while
 // bytes arrive. The buffer is bounded; what does not fit is counted and said at the end.
 class ProtocolTrace {
@@ -36,8 +39,9 @@ public:
     void Clear();
     bool Empty() const { return Length() == 0; }
 
-    // An exchange begins at `nowMs`: its heading names the program, the device and its
-    // line settings, the exchange and the model code and revision sent.
+    // An exchange begins at `nowMs`: it is named with the model code and revision sent,
+    // after the trace's heading when it is the command's first (the program, the date
+    // and time with the zone, the device and its line settings, the legend).
     void BeginExchange(std::string_view exchange, std::string_view device, std::uint16_t modelCode,
                        std::uint16_t revision, std::int64_t nowMs);
     // A whole frame we sent.
@@ -47,6 +51,9 @@ public:
     void Received(const std::uint8_t* bytes, std::size_t length, std::int64_t nowMs);
     // An event of its own: a time-out, a cancel, a port error, the final status.
     void Event(std::string_view text, std::int64_t nowMs);
+    // A line of its own outside the exchanges ("# text"): what the next exchange is for,
+    // the command's outcome.
+    void Note(std::string_view text);
 
     // What was recorded, as text.
     std::string Text() const;

@@ -228,7 +228,8 @@ std::string ChannelPlanHtml(const CNode* root, const ChannelPlanHeader& header)
 ChannelPlanHeader ChannelPlanHeaderOf(const CCloneSupportDoc& document)
 {
     ChannelPlanHeader header;
-    header.fileName = document.GetTitle();
+    // A new document's name is shown in the user's language, as the main window shows it.
+    header.fileName = document.GetPathName().empty() ? Translated(kUntitled) : document.GetTitle();
     const int variant = document.GetCloneManager()->GetModelManager()->GetVariant();
     if (variant >= 0 && variant < static_cast<int>(CK7TModelManager::kVariantLabels.size()))
         header.destination = CK7TModelManager::kVariantLabels[static_cast<std::size_t>(variant)];

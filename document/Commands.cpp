@@ -75,7 +75,7 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::ModelHolland, K7T_TR_NOOP("Core", "&HOLLAND"), M::Model, false, false, "", K::None, "", O::Document, Check, H::Record},
     CommandInfo{cmd::ModelJapan, "", M::None, false, false, "", K::None, "", O::Document, Check, H::Record},
     // Help
-    CommandInfo{cmd::HelpContents, K7T_TR_NOOP("Core", "&Contents"), M::Help, false, false, "", K::None, "help-contents", O::Frame, false, H::None},
+    CommandInfo{cmd::HelpContents, K7T_TR_NOOP("Core", "&Contents"), M::Help, false, false, "F1", K::Shortcut, "help-contents", O::Frame, false, H::None},
     CommandInfo{cmd::HelpSaveTrace, K7T_TR_NOOP("Core", "Save Protocol &Trace\u2026"), M::Help, Sep, false, "", K::None, "", O::Frame, false, H::None},
     CommandInfo{cmd::AppAbout, K7T_TR_NOOP("Core", "&About PR-K7T..."), M::Help, Sep, false, "", K::None, "help-about", O::App, false, H::None},
     // The lists' toggles: context menus and the lists' own letter keys

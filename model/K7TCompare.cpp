@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "model/CCloneManager.h"
+#include "model/CEepromDataManager.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TMchNode.h"
+#include "model/CModelManager.h"
 #include "model/CNode.h"
 #include "model/CRadioDataManager.h"
 #include "model/K7TListImport.h"
@@ -181,7 +183,7 @@ std::vector<std::uint8_t> Encoded(const CCloneManager& manager, std::uint8_t fil
 
 std::string Hex(unsigned value, int digits)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%0*X", digits, value);
     return text;
 }
@@ -200,23 +202,34 @@ std::vector<Difference> CompareBytes(const CCloneManager& a, const CCloneManager
     const auto onesA = Encoded(a, 0xFF);
     const auto zerosB = Encoded(b, 0x00);
     const std::uint32_t size = std::min(imageA->GetSize(), imageB->GetSize());
+    // A normal write sends the user area only: what lies beyond is the transceiver's own.
+    const CModelManager* model = a.GetModelManager();
+    const std::uint32_t written =
+        model && model->IsMakerReserve() ? size : std::min(size, CK7TEepromDataManager::kUserAreaSize);
 
+    // What a differing byte is to the user; 0 where the nodes show the difference.
+    const auto kindAt = [&](std::uint32_t i) -> const char* {
+        const unsigned differ = imageA->GetByte(i) ^ imageB->GetByte(i);
+        const unsigned covered = ~(zerosA[i] ^ onesA[i]) & 0xFFu;
+        const unsigned shownByNodes = covered & (zerosA[i] ^ zerosB[i]);
+        const unsigned unexplained = differ & ~shownByNodes & 0xFFu;
+        if (unexplained == 0)
+            return nullptr;
+        if (i >= written)
+            return kNotWritten;
+        return (unexplained & covered) == 0 ? kHeldByNoNode : kStoredOtherwise;
+    };
     std::uint32_t at = 0;
     while (at < size) {
-        const auto unexplained = [&](std::uint32_t i) {
-            const unsigned differ = imageA->GetByte(i) ^ imageB->GetByte(i);
-            const unsigned covered = ~(zerosA[i] ^ onesA[i]) & 0xFFu;
-            const unsigned shownByNodes = covered & (zerosA[i] ^ zerosB[i]);
-            return (differ & ~shownByNodes & 0xFFu) != 0;
-        };
-        if (!unexplained(at)) {
+        const char* kind = kindAt(at);
+        if (!kind) {
             ++at;
             continue;
         }
         std::uint32_t end = at + 1;
-        while (end < size && end % 16 != 0 && unexplained(end))
+        while (end < size && end % 16 != 0 && kindAt(end) == kind)
             ++end;
-        Difference d{"0x" + Hex(at, 4) + (end - at > 1 ? "-0x" + Hex(end - 1, 4) : ""), {}, {}, {}};
+        Difference d{"0x" + Hex(at, 4) + (end - at > 1 ? "-0x" + Hex(end - 1, 4) : ""), kind, {}, {}};
         for (std::uint32_t i = at; i < end; ++i) {
             d.before += (i > at ? " " : "") + Hex(imageA->GetByte(i), 2);
             d.after += (i > at ? " " : "") + Hex(imageB->GetByte(i), 2);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Translatable.h"
+
 class CCloneManager;
 class CNode;
 
@@ -14,12 +16,20 @@ namespace k7t {
 
 struct Difference {
     std::string place;  // "USA 16A", "F3", "WX2", "INT/USA/CAN 16", "COMMON.NORMAL.Beep", "0x0F00"
-    std::string item;   // the column or attribute; "" for settings and bytes
+    std::string item;   // the column or attribute, what bytes are (kHeldByNoNode ...); "" for settings
     std::string before;
     std::string after;
 };
 
-// "USA 16A  TAG: TAG -> (none)", "COMMON.NORMAL.Beep: ON -> OFF".
+// What CompareBytes says of a run of bytes in place of a column: English here, as the
+// command line and the trace show it; the desktop shows it translated.
+inline constexpr const char* kHeldByNoNode = K7T_TR_NOOP("Core", "held by no channel or setting");
+inline constexpr const char* kStoredOtherwise =
+    K7T_TR_NOOP("Core", "stored otherwise than its channel or setting shows");
+inline constexpr const char* kNotWritten = K7T_TR_NOOP("Core", "not written to the transceiver");
+
+// "USA 16A  TAG: TAG -> (none)", "COMMON.NORMAL.Beep: ON -> OFF",
+// "0x0010  held by no channel or setting: 02 -> 03".
 std::string FormatDifference(const Difference& difference);
 
 // The memory channel lists INT, USA, CAN (flags, priority and call), the comments that
@@ -29,9 +39,10 @@ std::vector<Difference> CompareLists(const CNode* a, const CNode* b);
 // Every stored setting whose text differs, by node path.
 std::vector<Difference> CompareSettings(const CNode* a, const CNode* b);
 // Image bytes that differ where no node shows it: bytes that no node covers (the
-// write reloads them from the factory data), and covered bytes stored differently
-// for the same node values (as a transceiver may hold them). Runs of neighbouring
-// bytes within one 16-byte line come as one difference.
+// write reloads them from the factory data), covered bytes stored differently for the
+// same node values (as a transceiver may hold them), and bytes that a write of `a`
+// does not send (beyond the user area, unless in maker-reserve mode). Runs of
+// neighbouring bytes of one kind within one 16-byte line come as one difference.
 std::vector<Difference> CompareBytes(const CCloneManager& a, const CCloneManager& b);
 
 }  // namespace k7t

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <system_error>
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -117,7 +120,7 @@ PortDiagnosis DiagnosePort(const std::string& device, const std::string& procRoo
     termios tio{};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         d.error = errno;
-        d.reason = "in use by another program";
+        d.reason = K7T_TR_NOOP("Core", "in use by another program");
         d.holders = FindHolders(st, procRoot);
     } else if (::tcgetattr(fd, &tio) != 0) {
         d.error = errno;
@@ -129,19 +132,37 @@ PortDiagnosis DiagnosePort(const std::string& device, const std::string& procRoo
 
 std::vector<std::string> DescribeDiagnosis(const PortDiagnosis& d, int portNumber)
 {
+    // The templates in the user's language; the device, the group, the processes and the
+    // system's reasons go in as they are.
+    const auto fill = [](const char* text, std::initializer_list<std::string> values) {
+        std::string line = Translated(text);
+        char mark[] = "%1";
+        for (const std::string& value : values) {
+            for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark, at + value.size()))
+                line.replace(at, 2, value);
+            ++mark[1];
+        }
+        return line;
+    };
     std::vector<std::string> lines;
     const std::string from = portNumber > 0 ? " (COM" + std::to_string(portNumber) + ")" : "";
-    lines.push_back("device " + d.device + from + ": " +
-                    (d.error ? d.reason : std::string("opens now; it may have been busy or unplugged")));
+    lines.push_back(fill(
+        K7T_TR_NOOP("Core", "device %1: %2"),
+        {d.device + from, d.error ? Translated(d.reason)
+                                  : Translated(K7T_TR_NOOP("Core", "opens now; it may have been busy or unplugged"))}));
     if (!d.group.empty())
-        lines.push_back(d.device + " belongs to the group \"" + d.group + "\": join it with \"sudo usermod -aG " +
-                        d.group + " $USER\", then log out and in again");
+        lines.push_back(fill(K7T_TR_NOOP("Core",
+                                         "%1 belongs to the group \"%2\": join it with \"%3\", then log out and in "
+                                         "again"),
+                             {d.device, d.group, "sudo usermod -aG " + d.group + " $USER"}));
     for (const std::string& holder : d.holders)
-        lines.push_back(d.device + " is held by process " + holder);
+        lines.push_back(fill(K7T_TR_NOOP("Core", "%1 is held by process %2"), {d.device, holder}));
     for (const std::string& grabber : d.grabbers)
-        lines.push_back("warning: " + grabber +
-                        " is running; it is known to take USB serial adapters for itself (stop or "
-                        "uninstall it if the cable is not found or is busy)");
+        lines.push_back(fill(K7T_TR_NOOP("Core",
+                                         "warning: %1 is running; it is known to take USB serial adapters "
+                                         "for itself (stop or uninstall it if the cable is not found or is "
+                                         "busy)"),
+                             {grabber}));
     return lines;
 }
 

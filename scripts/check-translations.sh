@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The desktop's catalogues (res/translations/*.ts) against the sources: lupdate, run on a
 # copy, must find no text that the catalogues lack, and no translation may drop a
-# placeholder (%1, %L1, %n) or the mnemonic "&" that its source has.
+# placeholder (%1, %L1, %n) or the mnemonic "&" that its source has. The desktop entry and
+# the AppStream metadata (res/desktop/, or $DESKTOP_DIR) must carry each catalogue's
+# language too: GenericName, Comment, Keywords, the summary and every description paragraph.
 # Usage: scripts/check-translations.sh [CATALOGUE...]   check (default: every catalogue);
 #                                                       exit 1 on a finding
 #        scripts/check-translations.sh --update          bring the catalogues up to date
@@ -84,6 +86,31 @@ for (context, source, _), translation in have.items():
             failed = True
 sys.exit(1 if failed else 0)
 PY
+  language=$(basename "$ts" .ts)
+  language=${language#pr-k7t_}
+  python3 - "$language" "${DESKTOP_DIR:-res/desktop}" <<'PY' || status=1
+import sys, xml.etree.ElementTree as ET
+language, folder = sys.argv[1:]
+entry = f"{folder}/org.ozra.PRK7T.desktop"
+keys = {line.split("=", 1)[0] for line in open(entry, encoding="utf-8") if "=" in line}
+failed = False
+for key in ("GenericName", "Comment", "Keywords"):
+    if f"{key}[{language}]" not in keys:
+        print(f"{entry}: no {key}[{language}]")
+        failed = True
+metainfo = f"{folder}/org.ozra.PRK7T.metainfo.xml"
+root = ET.parse(metainfo).getroot()
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+if not any(s.get(lang) == language for s in root.findall("summary")):
+    print(f"{metainfo}: no summary in {language}")
+    failed = True
+paragraphs = root.findall("description/p")
+english = sum(1 for p in paragraphs if p.get(lang) is None)
+if sum(1 for p in paragraphs if p.get(lang) == language) != english:
+    print(f"{metainfo}: the description has not its {english} paragraph(s) in {language}")
+    failed = True
+sys.exit(1 if failed else 0)
+PY
 done
-[ "$status" = 0 ] && echo "check-translations: every text is in the catalogues; no placeholder is lost"
+[ "$status" = 0 ] && echo "check-translations: every text is in the catalogues and the desktop files; no placeholder is lost"
 exit "$status"

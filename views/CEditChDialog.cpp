@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/K7TListRows.h"
+#include "model/K7TNodePath.h"
 #include "views/DialogText.h"
 
 namespace {
@@ -73,6 +75,9 @@ CEditChDialog::CEditChDialog(CNode* root, int group, int channel, QWidget* paren
     layout->addWidget(attributes);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    k7t::NameEditedRecord(*this, *buttons,
+                          QString::fromUtf8(k7t::ChannelGroupName(group)) + QLatin1Char(' ') +
+                              QString::fromStdString(k7t::MemoryRowAddress(channel)));
 
     for (QCheckBox* box : {m_inhibit, m_priority, m_call})
         connect(box, &QCheckBox::toggled, this, &CEditChDialog::UpdateEnabling);

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/K7TListRows.h"
+#include "model/K7TNodePath.h"
 #include "views/DialogText.h"
 
 namespace {
@@ -43,6 +45,7 @@ CEditFreeChDialog::CEditFreeChDialog(CNode* root, int f, QWidget* parent) : QDia
     layout->addSpacing(layout->spacing());
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    k7t::NameEditedRecord(*this, *buttons, QString::fromStdString(k7t::FreeChannelAddress(f)));
 }
 
 void CEditFreeChDialog::accept()

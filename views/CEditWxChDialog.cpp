@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/K7TListRows.h"
+#include "model/K7TNodePath.h"
 #include "views/DialogText.h"
 
 CEditWxChDialog::CEditWxChDialog(CNode* root, int w, QWidget* parent) : QDialog(parent), m_editor(root, w)
@@ -38,6 +40,7 @@ CEditWxChDialog::CEditWxChDialog(CNode* root, int w, QWidget* parent) : QDialog(
     layout->addSpacing(layout->spacing());
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    k7t::NameEditedRecord(*this, *buttons, QStringLiteral("WX %1").arg(w + 1));
 }
 
 void CEditWxChDialog::accept()

@@ -1,5 +1,6 @@
 #include "views/CListViewExs.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -88,6 +89,48 @@ void CListViewExs::SelectRow(int row)
     const QModelIndex index = m_rows->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+namespace {
+
+// A channel label as typed: without blanks and leading zeros, in capitals.
+QString ChannelKey(const QString& label)
+{
+    QString key = label.trimmed().toUpper();
+    while (key.size() > 1 && key.front() == QLatin1Char('0') && key.at(1).isDigit())
+        key.remove(0, 1);
+    return key;
+}
+
+}  // namespace
+
+int CListViewExs::RowOfNumber(const QString& typed) const
+{
+    const QString key = ChannelKey(typed);
+    for (int row = 0; row < m_rows->rowCount(); ++row)
+        if (ChannelKey(m_rows->Text(row, 0)) == key)
+            return row;
+    return -1;
+}
+
+void CListViewExs::keyboardSearch(const QString& search)
+{
+    const bool fresh = !m_typedAt.isValid() || m_typedAt.elapsed() > QApplication::keyboardInputInterval();
+    m_typedAt.start();
+    if (fresh)
+        m_typed.clear();
+    if (m_typed.isEmpty() && !(search.size() == 1 && search.front().isDigit())) {
+        QTreeView::keyboardSearch(search);
+        return;
+    }
+    // A number goes on while it names a channel; a digit that does not fit starts anew.
+    int row = RowOfNumber(m_typed + search);
+    if (row >= 0)
+        m_typed += search;
+    else if (search.front().isDigit() && (row = RowOfNumber(search)) >= 0)
+        m_typed = search;
+    if (row >= 0)
+        SelectRow(row);
 }
 
 void CListViewExs::showEvent(QShowEvent* event)
@@ -212,6 +255,13 @@ void CListViewExs::selectionChanged(const QItemSelection& selected, const QItemS
 
 void CListViewExs::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTreeView::currentChanged(current, previous);
+    // The tree view tells a screen reader that its new current cell has the focus even
+    // when the list does not have it, as when a list first shows beside the navigation
+    // tree: the reader would announce a cell nobody moved to. Without the focus the
+    // item view's own handling is enough; this list repaints its rows below.
+    if (hasFocus())
+        QTreeView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
     viewport()->update();
 }

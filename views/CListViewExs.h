@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QTreeView>
 #include <optional>
 #include <span>
@@ -71,8 +72,15 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Typed digits ("16", then "A") go to the row labelled with that channel number;
+    // any other text searches the rows as a tree does.
+    void keyboardSearch(const QString& search) override;
 
 private:
+    // The row whose first column reads as channel `typed` ("16" finds " 16 ", "3" finds
+    // "03" or "3"); -1 for none.
+    int RowOfNumber(const QString& typed) const;
+
     k7t::ListRowsModel* m_rows;
     k7t::ListCellDelegate* m_delegate;
     bool m_showSelectionAlways = false;
@@ -80,4 +88,6 @@ private:
     bool m_initialUpdateDone = false;
     std::optional<QColor> m_textColor;
     std::optional<QColor> m_textBkColor;
+    QString m_typed;  // the number typed so far
+    QElapsedTimer m_typedAt;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QString>
+#include <algorithm>
 
 #include "platform/qt/CoreText.h"
 #include "res/Strings.h"
@@ -12,6 +17,23 @@ namespace k7t {
 inline QString StringText(int id)
 {
     return TrCore(LoadString(id));
+}
+
+// An edit dialog keeps its kind as its title ("Edit CH") and names the record it edits
+// ("USA 16", "F3", "WX 2") in its accessible description, so that a screen reader says
+// which one is open. `widest` (a full-width control) is made wide enough that the title
+// bar shows a translated title whole, beside its icon and buttons (centred, as many
+// window managers draw it: room for the buttons on both sides).
+inline void NameEditedRecord(QDialog& dialog, QWidget& widest, const QString& record)
+{
+    dialog.setAccessibleDescription(record);
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleBar = metrics.horizontalAdvance(dialog.windowTitle()) + 12 * metrics.height();
+    const QMargins margins =
+        dialog.contentsMargins() + (dialog.layout() ? dialog.layout()->contentsMargins() : QMargins());
+    widest.setMinimumWidth(std::max(widest.minimumWidth(), titleBar - margins.left() - margins.right()));
 }
 
 }  // namespace k7t

@@ -1354,6 +1354,42 @@ An mehrere Funkgeräte schreiben</translation>
         <source> Err: No backup could be kept.</source>
         <translation> Fehler: Es konnte keine Sicherung angelegt werden.</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>gehört zu keinem Kanal und keiner Einstellung</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>anders gespeichert, als Kanal oder Einstellung zeigen</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>wird nicht ins Funkgerät geschrieben</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>device %1: %2</source>
+        <translation>Gerät %1: %2</translation>
+    </message>
+    <message>
+        <source>opens now; it may have been busy or unplugged</source>
+        <translation>lässt sich jetzt öffnen; es war vielleicht belegt oder getrennt</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group &quot;%2&quot;: join it with &quot;%3&quot;, then log out and in again</source>
+        <translation>%1 gehört zur Gruppe „%2“: treten Sie ihr mit „%3“ bei, dann ab- und wieder anmelden</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2</source>
+        <translation>%1 wird von Prozess %2 gehalten</translation>
+    </message>
+    <message>
+        <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
+        <translation>Warnung: %1 läuft; es belegt bekanntlich USB-Seriell-Adapter für sich (beenden oder deinstallieren Sie es, wenn das Kabel nicht gefunden wird oder belegt ist)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1586,6 +1622,18 @@ Es wurde nichts importiert.</translation>
     <message>
         <source>Cancelled: %1.</source>
         <translation>Abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>Port hin&amp;zufügen…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>Port hinzufügen</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>Gerät des seriellen Ports (wie --port es nimmt):</translation>
     </message>
 </context>
 <context>

@@ -1354,6 +1354,42 @@ Write to Several Radios</source>
         <source> Err: No backup could be kept.</source>
         <translation> Err : aucune sauvegarde n&apos;a pu être gardée.</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>n&apos;appartient à aucun canal ni réglage</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>stocké autrement que son canal ou réglage ne le montre</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>non écrit dans l&apos;émetteur-récepteur</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>device %1: %2</source>
+        <translation>périphérique %1 : %2</translation>
+    </message>
+    <message>
+        <source>opens now; it may have been busy or unplugged</source>
+        <translation>s&apos;ouvre maintenant ; il était peut-être occupé ou débranché</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group &quot;%2&quot;: join it with &quot;%3&quot;, then log out and in again</source>
+        <translation>%1 appartient au groupe « %2 » : rejoignez-le avec « %3 », puis fermez la session et rouvrez-la</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2</source>
+        <translation>%1 est tenu par le processus %2</translation>
+    </message>
+    <message>
+        <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
+        <translation>attention : %1 est en cours d&apos;exécution ; il s&apos;approprie souvent les adaptateurs série USB (arrêtez-le ou désinstallez-le si le câble est introuvable ou occupé)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1586,6 +1622,18 @@ Rien n&apos;a été importé.</translation>
     <message>
         <source>Cancelled: %1.</source>
         <translation>Annulées : %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>Ajouter un &amp;port…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>Ajouter un port</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>Périphérique du port série (tel que --port le prend) :</translation>
     </message>
 </context>
 <context>

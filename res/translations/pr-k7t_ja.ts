@@ -1353,6 +1353,42 @@ Write to Several Radios</source>
         <source> Err: No backup could be kept.</source>
         <translation> エラー: バックアップを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>どのチャンネルにも設定にも属さないバイト</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>チャンネルや設定の表示とは異なる格納</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>無線機に書き込まれない領域</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>別のプログラムが使用中</translation>
+    </message>
+    <message>
+        <source>device %1: %2</source>
+        <translation>デバイス %1: %2</translation>
+    </message>
+    <message>
+        <source>opens now; it may have been busy or unplugged</source>
+        <translation>現在は開けます。使用中だったか、外れていた可能性があります</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group &quot;%2&quot;: join it with &quot;%3&quot;, then log out and in again</source>
+        <translation>%1 はグループ「%2」に属しています。「%3」で参加し、ログアウトして再度ログインしてください</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2</source>
+        <translation>%1 はプロセス %2 が使用しています</translation>
+    </message>
+    <message>
+        <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
+        <translation>警告: %1 が動作中です。USB シリアルアダプターを占有することが知られています (ケーブルが見つからない、または使用中の場合は停止またはアンインストールしてください)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1585,6 +1621,18 @@ Nothing was imported.</source>
     <message>
         <source>Cancelled: %1.</source>
         <translation>キャンセル: %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>ポートを追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>ポートを追加</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>シリアルポートのデバイス (--port と同じ指定):</translation>
     </message>
 </context>
 <context>

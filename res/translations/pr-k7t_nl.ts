@@ -1354,6 +1354,42 @@ Naar meerdere marifoons schrijven</translation>
         <source> Err: No backup could be kept.</source>
         <translation> Fout: er kon geen reservekopie worden bewaard.</translation>
     </message>
+    <message>
+        <source>held by no channel or setting</source>
+        <translation>hoort bij geen kanaal of instelling</translation>
+    </message>
+    <message>
+        <source>stored otherwise than its channel or setting shows</source>
+        <translation>anders opgeslagen dan het kanaal of de instelling toont</translation>
+    </message>
+    <message>
+        <source>not written to the transceiver</source>
+        <translation>wordt niet naar de marifoon geschreven</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>in gebruik door een ander programma</translation>
+    </message>
+    <message>
+        <source>device %1: %2</source>
+        <translation>apparaat %1: %2</translation>
+    </message>
+    <message>
+        <source>opens now; it may have been busy or unplugged</source>
+        <translation>opent nu; het was misschien bezet of losgekoppeld</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group &quot;%2&quot;: join it with &quot;%3&quot;, then log out and in again</source>
+        <translation>%1 hoort bij de groep &quot;%2&quot;: word lid met &quot;%3&quot; en meld u daarna af en weer aan</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2</source>
+        <translation>%1 wordt vastgehouden door proces %2</translation>
+    </message>
+    <message>
+        <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
+        <translation>waarschuwing: %1 draait; het neemt USB-seriële adapters vaak voor zichzelf in (stop of verwijder het als de kabel niet gevonden wordt of bezet is)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1586,6 +1622,18 @@ Er is niets geïmporteerd.</translation>
     <message>
         <source>Cancelled: %1.</source>
         <translation>Geannuleerd: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port…</source>
+        <translation>Poort &amp;toevoegen…</translation>
+    </message>
+    <message>
+        <source>Add Port</source>
+        <translation>Poort toevoegen</translation>
+    </message>
+    <message>
+        <source>Device of the serial port (as --port takes it):</source>
+        <translation>Apparaat van de seriële poort (zoals --port het neemt):</translation>
     </message>
 </context>
 <context>

@@ -390,7 +390,14 @@ def walk_program():
     time.sleep(0.3)
     for n, node in enumerate(nodes):
         if n:
+            del focus_events[:]
             keys("Down")
+            # Moving in the tree is heard once, as the tree's new item: the list that
+            # shows beside it does not claim the focus.
+            focus_event(None)
+            extra = [label(o) for o in focus_events if (o.name or "").strip() != node]
+            if extra:
+                problem(f"{frame_path} / tree", f"moving to {node} also announces {extra}")
         list_name = node.split()[0]
         path = f"{frame_path} / list of {node}"
 
@@ -433,7 +440,11 @@ def walk_program():
             print(f"{path}: context menu reads " + ", ".join(label(c) for c in heard))
         keys("Escape")
         keys("Return")
-        walk_dialog(app, f"{path} / edit dialog")
+        dialog = walk_dialog(app, f"{path} / edit dialog")
+        # The title says what kind of dialog it is; the description which channel.
+        record = {"FREE": "F1", "WX": "WX 1"}.get(list_name, f"{list_name} 00")
+        if (dialog.description or "") != record:
+            problem(f"{path} / edit dialog", f"describes itself as '{dialog.description}', not '{record}'")
         keys("Escape")
         focus_window(frame_title)
         keys("shift+F6")

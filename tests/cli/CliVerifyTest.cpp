@@ -202,7 +202,7 @@ TEST_F(CliVerifyTest, TraceGoesToAPrivateFileOrStandardError)
         text.rfind("# pr-k7t-cli " K7T_VERSION " protocol trace\n# port " + radio->DevicePath() + ", 9600 8N1\n", 0),
         0u)
         << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(\n +\d+\.\d{3} <- information reply  FE FE EF EE E1 )")));
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(\n +\d+ <- information reply  FE FE EF EE E1 )")));
     struct stat st {};
     ASSERT_EQ(::stat(box.Path("info.trace").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

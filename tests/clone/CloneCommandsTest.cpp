@@ -956,6 +956,7 @@ struct VerifyCase {
     std::string status;
     std::string boxStart;  // the box begins so
     bool keepsReadBack = false;
+    std::string traceVerify;  // the trace's line on the read-back, after the exchanges
 };
 
 class VerifyTest : public CloneCommandsTest, public ::testing::WithParamInterface<VerifyCase> {};
@@ -973,8 +974,23 @@ TEST_P(VerifyTest, WriteIsReadBackAndCompared)
         ui.CancelAtPercent(20, 2);  // the write's window is the first
     Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
     ui.QueueAnswer(k7t::answer::Ok);
+    rs->EnableTrace("pr-k7t 9.9");
 
     EXPECT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), c.result);
+    // The trace holds the read-back and ends with what the command came to, which the
+    // exchanges' own results do not tell.
+    const std::string trace = rs->GetTrace()->Text();
+    EXPECT_NE(trace.find("\n# the read-back that verifies the write:\n# read exchange, "), std::string::npos) << trace;
+    const std::string end = "\n# " + c.traceVerify + "\n# the write command's result: " + std::to_string(c.result) +
+                            (c.result == 79 ? ", the write did not take\n" : "\n");
+    if (c.result == 79) {
+        EXPECT_NE(trace.find("\n# " + c.traceVerify + "\n#   INT/USA/CAN 02A  COMMENT: HARBOUR -> "), std::string::npos)
+            << trace;
+        const std::string last = "\n# the write command's result: 79, the write did not take\n";
+        EXPECT_EQ(trace.substr(trace.size() - std::min(trace.size(), last.size())), last) << trace;
+    } else {
+        EXPECT_EQ(trace.substr(trace.size() - std::min(trace.size(), end.size())), end) << trace;
+    }
     EXPECT_EQ(rs->GetLastVerify().outcome, c.outcome);
     EXPECT_EQ(radio->Requests(), (std::vector<std::uint8_t>{kInformation, kWrite, kRead}));
     // The read-back shows its own progress window.
@@ -1008,23 +1024,27 @@ TEST_P(VerifyTest, WriteIsReadBackAndCompared)
 const std::string kVerifiedBox = Text(5034) + "\n " + k7t::kVerified + "\n";
 const std::string kVerifiedStatus = " Cloning completed. " + std::string(k7t::kVerified);
 const std::string kNotVerifiedBox = Text(5034) + "\nThe write itself succeeded";
+const std::string kTraceVerified = "verify: the transceiver holds what was written";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, VerifyTest,
     ::testing::Values(VerifyCase{"Success", -1, false, false, 0, CCloneRsIoManager::Verify::Verified, kVerifiedStatus,
-                                 kVerifiedBox},
+                                 kVerifiedBox, false, kTraceVerified},
                       VerifyCase{"ChangedByte", 0x500 + 52, false, false, 79, CCloneRsIoManager::Verify::Differs,
-                                 k7t::kVerifyDiffersStatus, " The write did not take", true},
+                                 k7t::kVerifyDiffersStatus, " The write did not take", true,
+                                 "verify: the transceiver holds something else at 2 places (written -> read back):"},
                       // The memory channel the transceiver is on is its own to change.
                       VerifyCase{"ChangedMemoryChannel", 0x3BD, false, false, 0, CCloneRsIoManager::Verify::Verified,
-                                 kVerifiedStatus, kVerifiedBox},
+                                 kVerifiedStatus, kVerifiedBox, false, kTraceVerified},
                       // A normal write does not send the transceiver's own area.
                       VerifyCase{"ChangedOutsideTheWrite", 0xF10, false, false, 0, CCloneRsIoManager::Verify::Verified,
-                                 kVerifiedStatus, kVerifiedBox},
+                                 kVerifiedStatus, kVerifiedBox, false, kTraceVerified},
                       VerifyCase{"SilentReadBack", -1, true, false, 0, CCloneRsIoManager::Verify::Failed,
-                                 k7t::kNotVerifiedStatus, kNotVerifiedBox},
+                                 k7t::kNotVerifiedStatus, kNotVerifiedBox, false,
+                                 "verify: the read-back failed, the write stands unverified"},
                       VerifyCase{"CancelledReadBack", -1, false, true, 0, CCloneRsIoManager::Verify::Cancelled,
-                                 k7t::kNotVerifiedStatus, kNotVerifiedBox}),
+                                 k7t::kNotVerifiedStatus, kNotVerifiedBox, false,
+                                 "verify: the read-back was cancelled, the write stands unverified"}),
     [](const ::testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
 
 // In maker-reserve mode the write sends, and the read-back compares, the whole memory.
@@ -1060,6 +1080,25 @@ TEST_F(CloneCommandsTest, VerifyNamesTheDifferingPlaces)
         all += k7t::FormatDifference(d) + "\n";
     EXPECT_NE(all.find("HARBOUR"), std::string::npos) << all;
     EXPECT_NE(ui.boxes[1].text.find(k7t::FormatDifference(differences[0])), std::string::npos) << ui.boxes[1].text;
+}
+
+// A byte that no channel or setting holds is said to be one, in the box as in the trace:
+// it is still a write that did not take.
+TEST_F(CloneCommandsTest, VerifySaysWhatNoChannelOrSettingHolds)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = 0x0307;
+    Assemble(config);
+    rs->EnableTrace("pr-k7t 9.9");
+    ui.QueueAnswer(k7t::answer::Ok);
+    ASSERT_EQ(k7t::ResultCode(rs->WriteToTransceiver()), 79);
+    const auto& differences = rs->GetLastVerify().differences;
+    ASSERT_EQ(differences.size(), 1u);
+    const std::string line = k7t::FormatDifference(differences[0]);
+    EXPECT_EQ(line.rfind("0x0307  held by no channel or setting: ", 0), 0u) << line;
+    EXPECT_NE(ui.boxes[1].text.find(line), std::string::npos) << ui.boxes[1].text;
+    EXPECT_NE(rs->GetTrace()->Text().find("\n#   " + line + "\n# the write command's result: 79"), std::string::npos);
 }
 
 TEST_F(CloneCommandsTest, BackupsNameTheDataAndTheTransceiverWhereTheyDiffer)
@@ -1099,34 +1138,57 @@ TEST_F(CloneCommandsTest, BackupsNameTheDataAndTheTransceiverWhereTheyDiffer)
     EXPECT_EQ(after[0].radioDestination, "");
 }
 
-// Every frame on the cable, one line each, with the events of the exchange.
+// Every frame on the cable, one line each, with the events of the exchange, after a
+// heading that tells a reader who never saw the program when, where and how to read it.
 TEST_F(CloneCommandsTest, TraceOfAnInformationExchange)
 {
+    const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    ::setenv("TZ", "Europe/Paris", 1);
+    ::tzset();
     Assemble();
     rs->EnableTrace("pr-k7t 9.9");
     ASSERT_EQ(k7t::ResultCode(rs->ShowTransceiverInformation()), 0);
+    ::setenv("TZ", zone.c_str(), 1);
+    ::tzset();
     ASSERT_NE(rs->GetTrace(), nullptr);
-    // Times masked.
+    const std::string raw = rs->GetTrace()->Text();
+    // Times masked; they are whole milliseconds, as the clock has them.
     const std::string text =
-        std::regex_replace(rs->GetTrace()->Text(), std::regex(R"(^ *\d+\.\d{3} )", std::regex::multiline), "T ");
+        std::regex_replace(raw, std::regex(R"(^ *\d+ (->|==|<-|--) )", std::regex::multiline), "T $1 ");
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 3u) << raw;
+    EXPECT_EQ(lines[0], "# pr-k7t 9.9 protocol trace");
+    EXPECT_EQ(lines[1], "# port " + radio->DevicePath() + ", 9600 8N1");
+    // The date and time with the zone (December in Paris).
+    EXPECT_TRUE(
+        std::regex_match(lines[2], std::regex(R"(# begun \d{4}-\d\d-\d\d \d\d:\d\d:\d\d [+]0[12]00 \(CES?T\))")))
+        << lines[2];
+    // The legend: what the time is and each direction.
+    for (const char* part :
+         {"# time: milliseconds on the monotonic clock since the exchange began", "read the bytes from the port",
+          "whole milliseconds", "pauses 200 ms", "\"->\" sent by the program", "\"==\" the echo of a frame it sent",
+          "\"<-\" received from the transceiver", "\"--\" an event"})
+        EXPECT_NE(raw.find(part), std::string::npos) << part;
     const std::vector<std::string> expected = {
-        "# pr-k7t 9.9 protocol trace",
-        "# port " + radio->DevicePath() + ", 9600 8N1",
         "# information exchange, model code 2320, revision 0000",
         "T -> information request  FE FE EE EF E0 23 20 00 00 FD",
         "T == information request  FE FE EE EF E0 23 20 00 00 FD",
         "T <- information reply  FE FE EF EE E1 23 20 00 01 4F 5A 2D 4B 37 54 20 45 4D 55 4C 41 54 4F 52 20 00 00 FD",
         "T -- end: result 0",
     };
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    ASSERT_EQ(lines.size(), expected.size()) << text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
-    // Times run from the exchange's start, in milliseconds with three decimals.
-    EXPECT_TRUE(std::regex_search(rs->GetTrace()->Text(), std::regex(R"(\n +\d+\.\d{3} == )")));
+    const auto first = std::find(lines.begin(), lines.end(), expected[0]);
+    ASSERT_NE(first, lines.end()) << raw;
+    // Everything before the exchange is heading.
+    for (auto line = lines.begin(); line != first; ++line)
+        EXPECT_EQ(line->rfind("# ", 0), 0u) << *line;
+    ASSERT_EQ(static_cast<std::size_t>(lines.end() - first), expected.size()) << raw;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(first[static_cast<std::ptrdiff_t>(i)], expected[i]) << "line " << i + 1;
+    // No time pretends to a precision the clock does not have.
+    EXPECT_FALSE(std::regex_search(raw, std::regex(R"(\n +\d+\.\d)"))) << raw;
 }
 
 TEST_F(CloneCommandsTest, TraceOfAReadHasALinePerFrameAndOfAFailureItsCause)
@@ -1185,11 +1247,11 @@ TEST(ProtocolTraceTest, ReceivedBytesMakeALineAFrame)
     trace.Event("end: result 0", 1500);
     const std::string text = trace.Text();
     const std::string expected =
-        "   250.000 <- bytes outside a frame  00\n"
-        "   250.000 <- incomplete frame  FE FE EF EE E1 23\n"
-        "   250.000 <- end  FE FE EF EE E5 4F 7A 72 61 20 49 6E 63 2E FD\n"
-        "   250.000 == read request  FE FE EE EF E2 23 20 00 01 FD\n"
-        "   500.000 -- end: result 0\n";
+        "    250 <- bytes outside a frame  00\n"
+        "    250 <- incomplete frame  FE FE EF EE E1 23\n"
+        "    250 <- end  FE FE EF EE E5 4F 7A 72 61 20 49 6E 63 2E FD\n"
+        "    250 == read request  FE FE EE EF E2 23 20 00 01 FD\n"
+        "    500 -- end: result 0\n";
     ASSERT_GE(text.size(), expected.size());
     EXPECT_EQ(text.substr(text.size() - expected.size()), expected) << text;
 }

@@ -317,6 +317,58 @@ private slots:
         QCOMPARE(QString::fromStdString(app.Document()->GetPathName()), kept);
     }
 
+    // Digits typed in a list go to the channel of that number, by the list's labels, from
+    // the keyboard row or the keypad; letters stay the list's commands; F1 opens the guide
+    // from anywhere in the window, a list included.
+    void keysInTheLists()
+    {
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        QApplication::setActiveWindow(&frame);
+        CK7TListFrame* lists = frame.Lists();
+        QVERIFY(frame.ExecuteCommand(cmd::NextPane));
+        CListViewExs* list = lists->List(lists->ActiveIndex());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        const auto label = [&] { return list->CellText(list->SelectedRow(), 0).trimmed(); };
+        const int pause = QApplication::keyboardInputInterval() + 100;
+
+        QTest::keyClicks(list, QStringLiteral("16"));
+        QCOMPARE(label(), QStringLiteral("16"));
+        QTest::keyClick(list, Qt::Key_A);
+        QCOMPARE(label(), QStringLiteral("16A"));
+        // A new number after a pause; the keypad's digits too.
+        QTest::qWait(pause);
+        QTest::keyClick(list, Qt::Key_7, Qt::KeypadModifier);
+        QCOMPARE(label(), QStringLiteral("07"));
+        QTest::keyClick(list, Qt::Key_2, Qt::KeypadModifier);
+        QCOMPARE(label(), QStringLiteral("72"));
+        // A digit that makes no channel starts a number of its own.
+        QTest::keyClick(list, Qt::Key_9);
+        QCOMPARE(label(), QStringLiteral("09"));
+        // A letter command stays one (P: the priority channel), and moves nowhere.
+        QTest::qWait(pause);
+        const int row = list->SelectedRow();
+        QTest::keyClick(list, Qt::Key_P);
+        QCOMPARE(list->SelectedRow(), row);
+
+        // The weather list by its numbers.
+        lists->ShowList(k7t::kWxList);
+        CListViewExs* weather = lists->List(k7t::kWxList);
+        weather->setFocus();
+        QTest::qWait(pause);
+        QTest::keyClick(weather, Qt::Key_3);
+        QCOMPARE(weather->CellText(weather->SelectedRow(), 0).trimmed(), QStringLiteral("3"));
+        QTest::keyClicks(weather, QStringLiteral("0"));
+        QCOMPARE(weather->CellText(weather->SelectedRow(), 0).trimmed(), QStringLiteral("3"));
+
+        // F1, with the keys in a list.
+        QVERIFY(!frame.Help() || !frame.Help()->isVisible());
+        QTest::keyClick(weather, Qt::Key_F1);
+        QTRY_VERIFY(frame.Help() && frame.Help()->isVisible());
+        QCOMPARE(frame.Action(cmd::HelpContents)->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
     void helpContentsOpensTheGuide()
     {
         CK7TApp app;

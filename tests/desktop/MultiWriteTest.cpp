@@ -231,6 +231,43 @@ private slots:
         window->close();
     }
 
+    // Ports the system does not list: one that COM2 stands for (a simulator here), and
+    // a path the person adds, which is refused when the run starts, with the port message.
+    void portsTheSystemDoesNotList()
+    {
+        RadioBench bench;
+        QVERIFY(bench.Start({{"mapped", {}}}));
+        SetIni(QStringLiteral("CommPort/Device2"), bench.Device(0));
+        const PrivateDataHome home;
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        MultiWriteWindow* window = OpenWindow(frame, RadioBench{});
+        QVERIFY(window);
+        QCOMPARE(window->Ports()->topLevelItemCount(), 1);
+        QCOMPARE(window->CellText(0, MultiWriteWindow::PortColumn), QStringLiteral("COM2 (%1)").arg(bench.Device(0)));
+        QVERIFY(window->AddPortButton()->isEnabled());
+        const QString missing = QStringLiteral("/dev/k7t-no-such-port");
+        window->AddPort(missing);
+        QCOMPARE(window->Ports()->topLevelItemCount(), 2);
+        QCOMPARE(window->Ports()->topLevelItem(window->RowOf(missing))->checkState(MultiWriteWindow::PortColumn),
+                 Qt::Checked);
+        // Still offered after a new look at the ports.
+        QTest::mouseClick(window->RefreshButton(), Qt::LeftButton);
+        QVERIFY(window->RowOf(missing) >= 0);
+        QVERIFY(window->SetChecked(bench.Device(0), true));
+
+        QTest::mouseClick(window->StartButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsRunning(), 60000);
+        QCOMPARE(window->CellText(window->RowOf(bench.Device(0)), MultiWriteWindow::ResultColumn),
+                 QString::fromUtf8(kWrittenAndVerified));
+        QCOMPARE(window->CellText(window->RowOf(missing), MultiWriteWindow::ResultColumn),
+                 QString::fromUtf8(k7t::LoadString(k7t::IDS_ERR_CANNOT_ACCESS_PORT)).trimmed());
+        window->close();
+    }
+
     // A cancel while radios at line speed are half way: every row ends as cancelled and
     // the document is free again.
     void cancelInTheMiddle()

@@ -8,6 +8,9 @@
 #include "DesktopTestSupport.h"
 #include "app/CommandRouter.h"
 #include "app/Translations.h"
+#include "document/ChannelPlan.h"
+#include "model/K7TCompare.h"
+#include "platform/PortDiagnosis.h"
 #include "platform/Translatable.h"
 #include "res/Strings.h"
 
@@ -144,6 +147,21 @@ private slots:
         QCOMPARE(boxes.shown.size(), std::size_t{2});
     }
 
+    // A key shown in a menu has the name the desktop gives it in the user's language.
+    void keyNamesInMenusAreTheDesktops()
+    {
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qt);
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        const QString enter = QCoreApplication::translate("QShortcut", "Enter");
+        QVERIFY2(enter != QLatin1String("Enter"), qPrintable(enter));
+        const QString item = MenuAction(*app.Frame(), cmd::EditMemory)->text();
+        QVERIFY2(item.endsWith(QLatin1Char('\t') + enter), qPrintable(item));
+        QCoreApplication::removeTranslator(&qt);
+    }
+
     // Installs the pseudo-language for the rest of the process: keep it last.
     // Japanese menus put their mnemonic in a "(&X)" suffix; Edit > Undo names the command
     // without it, as the other languages name theirs without the "&".
@@ -195,6 +213,25 @@ private slots:
         const QString expected = k7t::PseudoText(QLatin1String(k7t::kSaveChangesQuestion))
                                      .replace(QStringLiteral("%1"), k7t::PseudoText(QLatin1String(k7t::kUntitled)));
         QCOMPARE(QString::fromStdString(boxes.shown.front()), expected);
+        // The printed plan names a new document as the main window does.
+        QCOMPARE(QString::fromStdString(k7t::ChannelPlanHeaderOf(*app.Document()).fileName),
+                 k7t::PseudoText(QLatin1String(k7t::kUntitled)));
+        // The port message's details: templates translated, the device and the group not.
+        k7t::PortDiagnosis busy;
+        busy.device = "/dev/ttyUSB0";
+        busy.error = EBUSY;
+        busy.reason = "in use by another program";
+        busy.group = "dialout";
+        const auto details = k7t::DescribeDiagnosis(busy, 1);
+        QCOMPARE(details.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(details[0]),
+                 k7t::PseudoText(QStringLiteral("device %1: %2"))
+                     .replace(QStringLiteral("%1"), QStringLiteral("/dev/ttyUSB0 (COM1)"))
+                     .replace(QStringLiteral("%2"), k7t::PseudoText(QStringLiteral("in use by another program"))));
+        QVERIFY(QString::fromStdString(details[1]).contains(QStringLiteral("sudo usermod -aG dialout $USER")));
+        QVERIFY(QString::fromStdString(details[1]).contains(QStringLiteral("/dev/ttyUSB0 ")));
+        // What a run of bytes is, in a comparison.
+        QCOMPARE(k7t::TrCore(k7t::kNotWritten), k7t::PseudoText(QLatin1String(k7t::kNotWritten)));
         app.Document()->SetModifiedFlag(false);
         k7t::SetTextTranslator(nullptr);
     }

@@ -51,4 +51,13 @@ grep -q "drops &" "$work/out" || fail "the lost mnemonic was not named"
 catalogue_with "Save changes to %1?" "Enregistrer %1 ?" "Untitled"
 check && fail "a catalogue without a text of the sources passed"
 grep -q "not in the catalogue: \[Core\] 'Untitled'" "$work/out" || fail "the missing text was not named"
+# The desktop entry and the AppStream metadata in a language of the catalogues.
+mkdir -p "$work/desktop"
+catalogue_with "Save changes to %1?" "Enregistrer %1 ?"
+grep -v '^Comment\[fr\]=' res/desktop/org.ozra.PRK7T.desktop >"$work/desktop/org.ozra.PRK7T.desktop"
+sed 's/<summary xml:lang="fr">/<summary xml:lang="xx">/' res/desktop/org.ozra.PRK7T.metainfo.xml \
+  >"$work/desktop/org.ozra.PRK7T.metainfo.xml"
+DESKTOP_DIR=$work/desktop check && fail "a desktop entry without its French comment passed"
+grep -q "no Comment\[fr\]" "$work/out" || fail "the missing comment was not named"
+grep -q "no summary in fr" "$work/out" || fail "the missing summary was not named"
 echo "translation check: all cases behave"

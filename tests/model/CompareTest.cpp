@@ -10,6 +10,7 @@
 #include "document/CK7TDoc.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TModelManager.h"
+#include "model/CModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TCompare.h"
 
@@ -154,8 +155,14 @@ TEST(CompareTest, BytesThatNoNodeShows)
     EXPECT_TRUE(Lines(a, b).empty());
     const auto lines = Lines(a, b, true);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "0x03D7: 01 -> 05");
-    EXPECT_EQ(lines[1].rfind("0x0F00-0x0F01: ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[0], "0x03D7  stored otherwise than its channel or setting shows: 01 -> 05");
+    // A normal write does not send the adjustment block: a difference there is none the
+    // user's data makes.
+    EXPECT_EQ(lines[1].rfind("0x0F00-0x0F01  not written to the transceiver: ", 0), 0u) << lines[1];
+    // In maker-reserve mode a write sends it, and no node holds it.
+    a.Manager().GetModelManager()->SetMakerReserve(true);
+    EXPECT_EQ(Lines(a, b, true).at(1).rfind("0x0F00-0x0F01  held by no channel or setting: ", 0), 0u);
+    a.Manager().GetModelManager()->SetMakerReserve(false);
 
     // A node edit changes covered bytes; they are not listed a second time.
     Radio d;

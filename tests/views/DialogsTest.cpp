@@ -380,6 +380,38 @@ private slots:
         QCOMPARE(Show(1)->CellText(234 + 5, 0), k7t::FromCore(storedName));
     }
 
+    // Each edit dialog keeps its kind as its title and names its record for a screen
+    // reader; it is wide enough for its title beside the title bar's buttons.
+    void editDialogsNameTheirRecord_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("memory") << 0 << 32 << QStringLiteral("Edit CH") << QStringLiteral("INT 16");
+        QTest::newRow("memory A") << 1 << 33 << QStringLiteral("Edit CH") << QStringLiteral("USA 16A");
+        QTest::newRow("free") << static_cast<int>(k7t::kFreeList) << 2 << QStringLiteral("Edit FreeCH")
+                              << QStringLiteral("F3");
+        QTest::newRow("weather") << static_cast<int>(k7t::kWxList) << 1 << QStringLiteral("Edit WXCH")
+                                 << QStringLiteral("WX 2");
+    }
+
+    void editDialogsNameTheirRecord()
+    {
+        QFETCH(int, list);
+        QFETCH(int, row);
+        QFETCH(QString, title);
+        QFETCH(QString, record);
+        Edit(list, row, [&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), title);
+            QCOMPARE(w->accessibleDescription(), record);
+            QFont bold = w->font();
+            bold.setBold(true);
+            QVERIFY(w->width() >= QFontMetrics(bold).horizontalAdvance(title) + 6 * QFontMetrics(bold).height());
+            ClickCancel(w);
+        });
+    }
+
     void editWxCh()
     {
         SetValue(Root(), {"WXCH", Ch(4), "ATR"}, 0);
