@@ -23,6 +23,7 @@
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
 #include "platform/TempFile.h"
+#include "platform/TextEscape.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
@@ -94,23 +95,6 @@ void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneRe
             ui.MessageBox(text, report.style);
         return;
     }
-}
-
-// A text as a clone data file's comment line carries it: printable ASCII, any other
-// byte (a line break from the radio, say) as "\xNN", so that the line stays one line.
-std::string CommentLineText(std::string_view text)
-{
-    std::string line;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
-            line += c;
-            continue;
-        }
-        line += "\\x";
-        k7t::AppendHex(line, byte, 2);
-    }
-    return line;
 }
 
 // A message with the reason put in for its "%1".
@@ -393,9 +377,10 @@ bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& pa
     else if (!radio.empty() && radio != destination)
         destination += std::string(k7t::kBackupRadioMark) + radio;
     // A received memory's staging file says nothing in its comment line; the
-    // transceiver's own comment tells its backups apart in a listing.
+    // transceiver's own comment tells its backups apart in a listing. Escaped: a line
+    // break of the radio's would split the comment line and spoil the backup.
     if (const auto line2 = contents.find('\n') + 1; contents.compare(line2, 2, "#\r") == 0)
-        contents.insert(line2 + 1, CommentLineText(TransceiverComment()));
+        contents.insert(line2 + 1, k7t::EscapedBytes(TransceiverComment()));
     // What a write leaves out comes from the document's image, after a comment line that
     // says so: a backup is always a whole image that a write can send back.
     if (rest) {

@@ -387,7 +387,7 @@ TEST_F(CliCloneTest, ARadioCommentWithControlBytesKeepsItsBackupReadable)
     const std::string backup = read.err.substr(at + 13, read.err.find('\n', at) - at - 13);
     EXPECT_EQ(box.Run({"check", backup}).out, "OK\n");
     const std::string text = CliSandbox::ReadFile(backup);
-    EXPECT_EQ(text.substr(0, text.find("\r\n", 10) + 2), "23200001\r\n#X\\x0AModel: \\x1B\\x0D\\x5CZ   \r\n") << text;
+    EXPECT_EQ(text.substr(0, text.find("\r\n", 10) + 2), "23200001\r\n#X\\x0aModel: \\x1b\\x0d\\\\Z   \r\n") << text;
 }
 
 // A crafted radio's comment forges no line and sends no control to the terminal; a
@@ -421,7 +421,9 @@ TEST_F(CliCloneTest, BytesOfTheRadioAndOfFilesReachTheTerminalEscaped)
     const std::string row = "2020-01-01 00:00:00\tread\tUSA\t\\x1b[2J\\x09A\\xc2\\x9b\\\\Z\\x07\t" + dir.string() +
                             "/2020-01-01T00-00-00_USA_read.zcf\n";
     EXPECT_NE(list.out.find(row), std::string::npos) << list.out;
-    EXPECT_NE(list.out.find("\tX?Model: FRANCE?\t"), std::string::npos) << list.out;
+    // The radio's backup holds its comment escaped; the listing shows that line's own
+    // backslashes escaped in turn.
+    EXPECT_NE(list.out.find("\tX\\\\x0aModel: FRANCE\\\\x1b\t"), std::string::npos) << list.out;
     for (const char c : info.out + list.out)
         EXPECT_TRUE(c == '\n' || c == '\t' || (c >= 0x20 && c < 0x7F)) << static_cast<int>(c);
 }
