@@ -561,6 +561,10 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
             Ui().SetStatusText(" " + m_strLocalError);
             Ui().MessageBox(m_strLocalError, k7t::mb::Ok | k7t::mb::IconExclamation);
         }
+        // The trace ends as every write's does, with its result.
+        if (m_pTrace)
+            m_pTrace->Note(m_strLocalError.empty() ? "another destination: the write was declined" : m_strLocalError);
+        TraceWrite(CloneResult::Cancelled);
         return CloneResult::Cancelled;
     }
     if (result == CloneResult::Ok) {
