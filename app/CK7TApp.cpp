@@ -15,7 +15,7 @@
 #include "clone/CCloneRsIoManager.h"
 #include "document/CK7TDoc.h"
 #include "app/CMainFrame.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "app/QtUiServices.h"
 #include "app/SingleInstance.h"
 #include "app/StartupTrace.h"

@@ -32,7 +32,7 @@
 #include "app/StartupTrace.h"
 #include "document/CK7TDoc.h"
 #include "document/Commands.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"

@@ -12,7 +12,7 @@
 #include "app/DocumentHistory.h"
 #include "app/Translations.h"
 #include "document/Commands.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "res/Strings.h"
 
 namespace k7t {

@@ -1,7 +1,7 @@
 #include "app/DocumentCommandLink.h"
 
 #include "document/CK7TDoc.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 
 namespace k7t {
 

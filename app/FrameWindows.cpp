@@ -12,7 +12,7 @@
 #include "clone/CCloneRsIoManager.h"
 #include "document/CK7TDoc.h"
 #include "document/CompareWorkflow.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "document/SettingsLayout.h"
 #include "model/CK7TCloneManager.h"
 #include "model/K7TListImport.h"

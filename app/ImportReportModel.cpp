@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "document/CsvImport.h"
+#include "document/ImportPlan.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/CommandRouter.h"
 #include "app/Translations.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "platform/Settings.h"
 #include "platform/UiServices.h"
 

@@ -13,7 +13,7 @@
 #include "app/QtUiServices.h"
 #include "document/CK7TDoc.h"
 #include "model/CModelManager.h"
-#include "document/CsvImport.h"
+#include "document/ImportPlan.h"
 #include "model/K7TListImport.h"
 #include "model/K7TListTables.h"
 #include "platform/AtomicFile.h"

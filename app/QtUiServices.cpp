@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "app/CCloneProgressDialog.h"
-#include "app/CInformationDialog.h"
+#include "app/InformationDialog.h"
 #include "app/CMainFrame.h"
 #include "app/SignalTones.h"
 #include "app/Translations.h"
@@ -304,7 +304,7 @@ void QtUiServices::ShowInformation(std::string_view model, std::string_view comm
         m_answerHook("Information\nModel: " + std::string(model) + "\nComment: " + std::string(comment), mb::Ok);
         return;
     }
-    CInformationDialog dialog(ToQString(model), ToQString(comment), Parent());
+    InformationDialog dialog(ToQString(model), ToQString(comment), Parent());
     dialog.exec();
 }
 

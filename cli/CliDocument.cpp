@@ -5,7 +5,7 @@
 
 #include "document/CK7TDoc.h"
 #include "document/ChannelPlan.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CCloneRsIoManager.h"

@@ -11,7 +11,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
 #include "document/CompareWorkflow.h"
-#include "document/CsvImport.h"
+#include "document/ImportPlan.h"
 #include "model/K7TListImport.h"
 #include "model/K7TListTables.h"
 #include "platform/Csv.h"

@@ -14,7 +14,7 @@ class CliDocument;
 
 // The channel lists and settings as tables: printed, exported whole, imported back and
 // compared. The rules live in the core (model/K7TListImport.h, model/K7TCompare.h);
-// the workflows both front ends follow are in document/CsvImport.h and
+// the workflows both front ends follow are in document/ImportPlan.h and
 // document/CompareWorkflow.h; these present them on the terminal.
 
 // One list as dump prints it: tab-separated, or RFC 4180 CSV; only the rows `only`

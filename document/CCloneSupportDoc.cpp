@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "document/DocumentChange.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "clone/K7TCloneManagerFactory.h"
 #include "clone/CCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"

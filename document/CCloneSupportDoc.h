@@ -108,7 +108,7 @@ public:
         explicit operator bool() const { return handled; }
     };
 
-    // The commands the document handles (app/DocumentCommands.h), each declared once.
+    // The commands the document handles (document/CommandIds.h), each declared once.
     CommandResult OnCommand(int id);
     bool IsCommandChecked(int id) const;
     bool HandlesCommand(int id) const;

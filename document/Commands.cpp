@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "platform/Translatable.h"
 #include "res/Strings.h"
 

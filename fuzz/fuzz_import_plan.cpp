@@ -21,7 +21,7 @@
 
 #include "FuzzSupport.h"
 #include "document/CK7TDoc.h"
-#include "document/CsvImport.h"
+#include "document/ImportPlan.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"
 #include "model/CModelManager.h"

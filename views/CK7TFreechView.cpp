@@ -1,6 +1,6 @@
 #include "views/CK7TFreechView.h"
 
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "model/K7TNodePath.h"
 #include "views/CEditFreeChDialog.h"
 #include "views/K7TLists.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "document/CK7TDoc.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "model/K7TListRows.h"
 #include "model/K7TNodePath.h"
 #include "model/K7TChannelEdits.h"

@@ -1,6 +1,6 @@
 #include "views/CK7TWxchView.h"
 
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "model/K7TChannelEdits.h"
 #include "model/K7TNodePath.h"
 #include "views/CEditWxChDialog.h"

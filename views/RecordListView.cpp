@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 
 #include "document/CK7TDoc.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "platform/UiServices.h"
 #include "views/K7TLists.h"
 #include "views/ListRowsModel.h"

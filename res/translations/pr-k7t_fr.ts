@@ -178,7 +178,7 @@ Qt %1 sous Linux</translation>
     </message>
 </context>
 <context>
-    <name>CInformationDialog</name>
+    <name>InformationDialog</name>
     <message>
         <source>Information</source>
         <translation>Informations</translation>

@@ -178,7 +178,7 @@ Qt %1 on Linux</translation>
     </message>
 </context>
 <context>
-    <name>CInformationDialog</name>
+    <name>InformationDialog</name>
     <message>
         <source>Information</source>
         <translation>情報</translation>

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "document/CK7TDoc.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "clone/BackupStore.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "clone/CK7TCloneRsIoManager.h"

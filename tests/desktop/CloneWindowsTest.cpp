@@ -10,7 +10,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/CInformationDialog.h"
+#include "app/InformationDialog.h"
 
 class CloneWindowsTest : public QObject {
     Q_OBJECT
@@ -456,7 +456,7 @@ private slots:
         QStringList lines;
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&lines, poll] {
-            auto* dialog = qobject_cast<CInformationDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<InformationDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             lines = dialog->findChild<QPlainTextEdit*>()->toPlainText().split(QLatin1Char('\n'));

@@ -36,7 +36,7 @@
 #include "app/SignalTones.h"
 #include "app/SingleInstance.h"
 #include "document/CK7TDoc.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "model/CNode.h"
 #include "platform/Profile.h"
 #include "res/Strings.h"

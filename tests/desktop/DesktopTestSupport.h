@@ -56,7 +56,7 @@
 #include "app/ImportReportModel.h"
 #include "app/PlanPrinter.h"
 #include "app/PortSettingsDialog.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "app/QtUiServices.h"
 #include "clone/CCloneRsIoManager.h"
 #include "model/CK7TCloneManager.h"

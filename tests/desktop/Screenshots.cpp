@@ -15,7 +15,7 @@
 #include "app/BackupsDialog.h"
 #include "app/CAboutDialog.h"
 #include "app/CCloneProgressDialog.h"
-#include "app/CInformationDialog.h"
+#include "app/InformationDialog.h"
 #include "app/CK7TApp.h"
 #include "document/CK7TDoc.h"
 #include "app/CMainFrame.h"
@@ -24,9 +24,9 @@
 #include "app/PortSettingsDialog.h"
 #include "app/PlanPrinter.h"
 #include "app/CSplashDialog.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "app/ImportReportDialog.h"
-#include "document/CsvImport.h"
+#include "document/ImportPlan.h"
 #include "app/QtUiServices.h"
 #include "app/Translations.h"
 #include "clone/BackupStore.h"
@@ -169,11 +169,11 @@ int main(int argc, char* argv[])
     Save(&progress, out, QStringLiteral("progress"));
     progress.End();
 
-    CInformationDialog info(QStringLiteral("USA"),
-                            QStringLiteral("MARINA BAY 0001\n\n  ! ! !  It has been WET  ! ! !\n"
-                                           "  ! ! !  It has been supplied over volt  ! ! !\n"
-                                           " ( Option unit SX-41 #02 or \n               SX-507 included. )"),
-                            frame);
+    InformationDialog info(QStringLiteral("USA"),
+                           QStringLiteral("MARINA BAY 0001\n\n  ! ! !  It has been WET  ! ! !\n"
+                                          "  ! ! !  It has been supplied over volt  ! ! !\n"
+                                          " ( Option unit SX-41 #02 or \n               SX-507 included. )"),
+                           frame);
     info.show();
     QApplication::processEvents();
     Save(&info, out, QStringLiteral("information"));

@@ -22,7 +22,7 @@
 #include "app/CK7TApp.h"
 #include "document/CK7TDoc.h"
 #include "app/CMainFrame.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "app/QtUiServices.h"
 #include "model/CEepromImage.h"
 #include "model/CK7TCloneManager.h"

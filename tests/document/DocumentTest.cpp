@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "document/CK7TDoc.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "clone/CCloneRsIoManager.h"
 #include "clone/CK7TCloneFileIoManager.h"
 #include "model/CEepromImage.h"

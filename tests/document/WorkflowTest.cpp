@@ -12,7 +12,7 @@
 
 #include "document/CK7TDoc.h"
 #include "document/CompareWorkflow.h"
-#include "document/CsvImport.h"
+#include "document/ImportPlan.h"
 #include "model/CEepromImage.h"
 #include "model/CNode.h"
 #include "model/K7TNodeCheck.h"

@@ -9,7 +9,7 @@
 
 #include "FakeViewHost.h"
 #include "ViewTestSupport.h"
-#include "document/DocumentCommands.h"
+#include "document/CommandIds.h"
 #include "model/K7TListRows.h"
 #include "views/CEditChDialog.h"
 #include "views/CK7TFreechView.h"

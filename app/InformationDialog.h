@@ -4,10 +4,10 @@
 
 // The transceiver's "Information": its destination and its comment with the detection
 // lines, read-only, and one OK button.
-class CInformationDialog : public QDialog {
+class InformationDialog : public QDialog {
     Q_OBJECT
 public:
-    CInformationDialog(const QString& model, const QString& comment, QWidget* parent = nullptr);
+    InformationDialog(const QString& model, const QString& comment, QWidget* parent = nullptr);
 
     QString Model() const;
     QString Comment() const;

@@ -1,4 +1,4 @@
-#include "app/CInformationDialog.h"
+#include "app/InformationDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CInformationDialog::CInformationDialog(const QString& model, const QString& comment, QWidget* parent)
+InformationDialog::InformationDialog(const QString& model, const QString& comment, QWidget* parent)
     : QDialog(parent), m_model(model), m_comment(comment)
 {
     setWindowTitle(tr("Information"));
@@ -40,12 +40,12 @@ CInformationDialog::CInformationDialog(const QString& model, const QString& comm
     buttons->button(QDialogButtonBox::Ok)->setFocus();
 }
 
-QString CInformationDialog::Model() const
+QString InformationDialog::Model() const
 {
     return m_model;
 }
 
-QString CInformationDialog::Comment() const
+QString InformationDialog::Comment() const
 {
     return m_comment;
 }

@@ -1,4 +1,4 @@
-#include "document/CsvImport.h"
+#include "document/ImportPlan.h"
 
 #include <algorithm>
 #include <cctype>
