@@ -12,6 +12,7 @@
 #include "app/CAboutDialog.h"
 #include "app/CColorStatusBar.h"
 #include "app/CK7TCommandLineInfo.h"
+#include "app/CommandHandlers.h"
 #include "clone/CCloneRsIoManager.h"
 #include "document/CK7TDoc.h"
 #include "app/CMainFrame.h"
@@ -36,7 +37,8 @@ const QString kLockName = QStringLiteral("PRK7T APP Exclusive Mutex.lock");
 }  // namespace
 
 CK7TApp::CK7TApp(QObject* parent)
-    : QObject(parent), m_profile(std::make_unique<k7t::QtProfile>()), m_ui(std::make_unique<k7t::QtUiServices>())
+    : QObject(parent), m_commands(MakeCommands()), m_profile(std::make_unique<k7t::QtProfile>()),
+      m_ui(std::make_unique<k7t::QtUiServices>())
 {
 }
 
@@ -131,7 +133,7 @@ CK7TApp::StartResult CK7TApp::Start(const QStringList& arguments, bool splash)
                                                          QString::fromStdString(m_document->GetPathName()))
                                         .toStdString();
                                 }});
-    m_frame = std::make_unique<CMainFrame>(*m_document, *m_profile, *m_ui, *this);
+    m_frame = std::make_unique<CMainFrame>(*m_document, *m_profile, *m_ui, *m_commands);
     m_ui->SetFrame(m_frame.get());
     k7t::StyleCheckedToolButtons(m_frame.get());
     k7t::TraceStartup("toolbar style");
@@ -187,22 +189,32 @@ void CK7TApp::ShowAbout()
     about.exec();
 }
 
-k7t::CommandState CK7TApp::GetCommandState(int id) const
+k7t::CommandTarget& CK7TApp::Commands() const
 {
-    if (id >= cmd::FileMru1 && id <= cmd::FileMru4)
-        return {m_frame && id - cmd::FileMru1 < m_frame->RecentFiles().size(), false};
-    return {};
+    return *m_commands;
 }
 
-void CK7TApp::OnCommand(int id)
+std::unique_ptr<k7t::CommandHandlers> CK7TApp::MakeCommands()
 {
-    if (id == cmd::AppAbout) {
-        ShowAbout();
-    } else if (id == cmd::AppExit) {
-        if (m_frame)
-            m_frame->close();
-    } else if (id >= cmd::FileMru1 && id <= cmd::FileMru4) {
-        if (m_frame)
-            m_frame->OpenRecent(id - cmd::FileMru1);
+    std::vector<k7t::CommandHandler> rows = {
+        {cmd::AppAbout, [this] { ShowAbout(); }, {}},
+        {cmd::AppExit,
+         [this] {
+             if (m_frame)
+                 m_frame->close();
+         },
+         {}},
+    };
+    // File > recent file k opens the k-th entry, enabled while the list has one.
+    for (int k = 0; k <= cmd::FileMru4 - cmd::FileMru1; ++k) {
+        rows.push_back({cmd::FileMru1 + k,
+                        [this, k] {
+                            if (m_frame)
+                                m_frame->OpenRecent(k);
+                        },
+                        [this, k] {
+                            return k7t::CommandState{m_frame && k < m_frame->RecentFiles().size(), false};
+                        }});
     }
+    return std::make_unique<k7t::CommandHandlers>(std::move(rows));
 }

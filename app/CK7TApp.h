@@ -13,6 +13,8 @@ class CMainFrame;
 class QLockFile;
 
 namespace k7t {
+class CommandHandlers;
+class CommandTarget;
 class QtProfile;
 class QtUiServices;
 class SingleInstance;
@@ -21,7 +23,7 @@ class SingleInstance;
 // The application: one running instance, the settings store, the document and its main
 // frame, the About box and the switch into maker-reserve mode. It is the last link of
 // the command chain.
-class CK7TApp : public QObject, public k7t::CommandTarget {
+class CK7TApp : public QObject {
     Q_OBJECT
 public:
     enum class StartResult { Running, Answered, SecondInstance, Failed };
@@ -46,12 +48,14 @@ public:
     // Where the single-instance lock lives.
     static QString LockFilePath();
 
-    // k7t::CommandTarget
-    k7t::CommandState GetCommandState(int id) const override;
-    void OnCommand(int id) override;
+    // The application's commands, the last link of the chain.
+    k7t::CommandTarget& Commands() const;
 
 private:
+    std::unique_ptr<k7t::CommandHandlers> MakeCommands();
+
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<k7t::CommandHandlers> m_commands;
     std::unique_ptr<k7t::QtProfile> m_profile;
     std::unique_ptr<k7t::QtUiServices> m_ui;
     std::unique_ptr<CK7TDoc> m_document;

@@ -18,6 +18,7 @@
 #include "app/AppIcons.h"
 #include "app/CColorStatusBar.h"
 #include "app/CSplashDialog.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandRouter.h"
 #include "app/DocumentCommandLink.h"
 #include "app/DocumentHistory.h"
@@ -59,7 +60,7 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     : m_document(document), m_profile(profile), m_ui(ui),
       m_documentLink(std::make_unique<k7t::DocumentCommandLink>(
           document, [this](const std::string& path) { AddRecentFile(QString::fromStdString(path)); })),
-      m_files(std::make_unique<ListFileCommands>(*this))
+      m_commands(MakeCommands()), m_files(std::make_unique<ListFileCommands>(*this))
 {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(k7t::ProgramIcon());
@@ -69,7 +70,7 @@ CMainFrame::CMainFrame(CK7TDoc& document, k7t::Profile& profile, k7t::QtUiServic
     k7t::TraceStartup("frame: placement");
 
     m_history = new k7t::DocumentHistory(document, this);
-    m_router = new k7t::CommandRouter(this, *m_history, m_documentLink.get(), this, &app, this);
+    m_router = new k7t::CommandRouter(this, *m_history, m_documentLink.get(), m_commands.get(), &app, this);
     k7t::TraceStartup("frame: actions");
     m_router->BuildMenus(menuBar());
     k7t::TraceStartup("frame: menus");
@@ -108,6 +109,7 @@ CMainFrame::~CMainFrame()
     delete m_splitter;
     m_splitter = nullptr;
     m_listFrame = nullptr;
+    m_treePane = nullptr;
     m_treeView = nullptr;
     m_router->SetVisibleList(nullptr);
 }
@@ -136,11 +138,11 @@ void CMainFrame::CreatePanes()
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("Splitter"));
     m_splitter->setChildrenCollapsible(false);
-    m_treeView = new CK7TTreeView(*this, m_splitter);
+    m_treePane = new CK7TTreeView(*this, m_splitter);
     k7t::TraceStartup("frame: tree");
     m_listFrame = new CK7TListFrame(*this, m_splitter);
     k7t::TraceStartup("frame: lists");
-    m_splitter->addWidget(m_treeView);
+    m_splitter->addWidget(m_treePane);
     m_splitter->addWidget(m_listFrame);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
@@ -193,6 +195,12 @@ void CMainFrame::RebuildTree(int n)
 {
     if (m_treeView)
         m_treeView->Rebuild(n);
+}
+
+void CMainFrame::SelectList(int n)
+{
+    if (m_treeView)
+        m_treeView->Select(n);
 }
 
 void CMainFrame::RegisterVisibleList(k7t::CommandTarget* list)
@@ -277,90 +285,47 @@ void CMainFrame::RunUndoable(const QString& text, const std::function<void()>& e
     m_history->Run(k7t::CommandHistory::Record, text, edit);
 }
 
-k7t::CommandState CMainFrame::GetCommandState(int id) const
+std::unique_ptr<k7t::CommandHandlers> CMainFrame::MakeCommands()
 {
-    switch (id) {
-    case cmd::EditUndo:
-        return {m_history->CanUndo(), false};
-    case cmd::EditRedo:
-        return {m_history->CanRedo(), false};
-    case cmd::ViewToolbar:
-        return {true, m_toolBar && !m_toolBar->isHidden()};
-    case cmd::ViewStatusBar:
-        return {true, m_statusBar && !m_statusBar->isHidden()};
-    case cmd::FileExportCsv:
-    case cmd::FileImportCsv:
-        return {VisibleTable() >= 0, false};
-    case cmd::CloneWriteSeveral:
-        return {!m_windows->WritingSeveral(), false};
-    case cmd::HelpSaveTrace:
-        return {k7t::HasProtocolTrace(*m_document.GetCloneManager()->GetCloneRsIoManager()), false};
-    default:
-        return {};
-    }
-}
-
-void CMainFrame::OnCommand(int id)
-{
-    switch (id) {
-    case cmd::EditUndo:
-        m_history->Undo();
-        break;
-    case cmd::EditRedo:
-        m_history->Redo();
-        break;
-    case cmd::FilePrint:
-        m_files->Print();
-        break;
-    case cmd::FilePrintPreview:
-        m_files->Preview();
-        break;
-    case cmd::FileExportPdf:
-        m_files->ExportPdf();
-        break;
-    case cmd::FileExportCsv:
-        m_files->PromptExportCsv();
-        break;
-    case cmd::FileImportCsv:
-        m_files->PromptImportCsv();
-        break;
-    case cmd::FileCompare:
-        if (const QString path = m_ui.PromptOpenPath(); !path.isEmpty())
-            CompareWith(path);
-        break;
-    case cmd::FileBackups:
-        ShowBackups();
-        break;
-    case cmd::CloneWriteSeveral:
-        m_windows->ShowWriteSeveral();
-        break;
-    case cmd::PortSettings: {
-        PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
-        dialog.exec();
-        break;
-    }
-    case cmd::CommonSetting:
-        RunSettingsSheet();
-        break;
-    case cmd::HelpContents:
-        m_windows->ShowHelp();
-        break;
-    case cmd::HelpSaveTrace:
-        k7t::SaveProtocolTrace(m_ui, *m_document.GetCloneManager()->GetCloneRsIoManager());
-        break;
-    case cmd::ViewToolbar:
-        m_toolBar->setVisible(m_toolBar->isHidden());
-        break;
-    case cmd::ViewStatusBar:
-        m_statusBar->setVisible(m_statusBar->isHidden());
-        break;
-    case cmd::NextPane:
-    case cmd::PrevPane:
-        MovePaneFocus(id == cmd::NextPane);
-        break;
-    default:
-        break;
-    }
+    using State = k7t::CommandState;
+    const auto enabledIf = [](std::function<bool()> test) { return [test] { return State{test(), false}; }; };
+    const auto shownIf = [](std::function<bool()> test) { return [test] { return State{true, test()}; }; };
+    const auto visibleList = enabledIf([this] { return VisibleTable() >= 0; });
+    return std::make_unique<k7t::CommandHandlers>(std::vector<k7t::CommandHandler>{
+        {cmd::EditUndo, [this] { m_history->Undo(); }, enabledIf([this] { return m_history->CanUndo(); })},
+        {cmd::EditRedo, [this] { m_history->Redo(); }, enabledIf([this] { return m_history->CanRedo(); })},
+        {cmd::FilePrint, [this] { m_files->Print(); }, {}},
+        {cmd::FilePrintPreview, [this] { m_files->Preview(); }, {}},
+        {cmd::FileExportPdf, [this] { m_files->ExportPdf(); }, {}},
+        {cmd::FileExportCsv, [this] { m_files->PromptExportCsv(); }, visibleList},
+        {cmd::FileImportCsv, [this] { m_files->PromptImportCsv(); }, visibleList},
+        {cmd::FileCompare,
+         [this] {
+             if (const QString path = m_ui.PromptOpenPath(); !path.isEmpty())
+                 CompareWith(path);
+         },
+         {}},
+        {cmd::FileBackups, [this] { ShowBackups(); }, {}},
+        {cmd::CloneWriteSeveral, [this] { m_windows->ShowWriteSeveral(); },
+         enabledIf([this] { return !m_windows->WritingSeveral(); })},
+        {cmd::PortSettings,
+         [this] {
+             PortSettingsDialog dialog(m_profile, PortSettingsDialog::SystemPorts(), this);
+             dialog.exec();
+         },
+         {}},
+        {cmd::CommonSetting, [this] { RunSettingsSheet(); }, {}},
+        {cmd::HelpContents, [this] { m_windows->ShowHelp(); }, {}},
+        {cmd::HelpSaveTrace,
+         [this] { k7t::SaveProtocolTrace(m_ui, *m_document.GetCloneManager()->GetCloneRsIoManager()); },
+         enabledIf([this] { return k7t::HasProtocolTrace(*m_document.GetCloneManager()->GetCloneRsIoManager()); })},
+        {cmd::ViewToolbar, [this] { m_toolBar->setVisible(m_toolBar->isHidden()); },
+         shownIf([this] { return m_toolBar && !m_toolBar->isHidden(); })},
+        {cmd::ViewStatusBar, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); },
+         shownIf([this] { return m_statusBar && !m_statusBar->isHidden(); })},
+        {cmd::NextPane, [this] { MovePaneFocus(true); }, {}},
+        {cmd::PrevPane, [this] { MovePaneFocus(false); }, {}},
+    });
 }
 
 void CMainFrame::MovePaneFocus(bool /*forward*/)
@@ -368,9 +333,9 @@ void CMainFrame::MovePaneFocus(bool /*forward*/)
     // Two panes: either direction goes to the other one; in the list pane the keys go to
     // the list shown, on its current row.
     QWidget* focus = QApplication::focusWidget();
-    const bool inTree = focus && (focus == m_treeView || m_treeView->isAncestorOf(focus));
+    const bool inTree = focus && (focus == m_treePane || m_treePane->isAncestorOf(focus));
     if (!inTree) {
-        m_treeView->setFocus(Qt::OtherFocusReason);
+        m_treePane->setFocus(Qt::OtherFocusReason);
         return;
     }
     CListViewExs* list = m_listFrame ? m_listFrame->List(m_listFrame->ActiveIndex()) : nullptr;
@@ -460,7 +425,7 @@ BackupsDialog* CMainFrame::ShowBackups()
 
 int CMainFrame::VisibleTable() const
 {
-    if (m_treeView && m_treeView->currentItem() && m_treeView->currentItem() == m_treeView->Root())
+    if (m_treePane && m_treePane->currentItem() && m_treePane->currentItem() == m_treePane->Root())
         return ListFileCommands::kSettingsTable;
     return m_listFrame ? m_listFrame->ActiveIndex() : -1;
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/WindowPlacement.h"
-#include "document/ViewHost.h"
+#include "app/FrameHost.h"
 
 class CColorStatusBar;
 class CompareDialog;
@@ -23,6 +23,7 @@ class QToolBar;
 class QUndoStack;
 
 namespace k7t {
+class CommandHandlers;
 class CommandRouter;
 class DocumentHistory;
 class QtUiServices;
@@ -32,7 +33,7 @@ class RecentFiles;
 // The one top-level window: menus, toolbar and the colour status bar around a splitter
 // with the navigation tree on the left and the channel lists on the right. Its commands
 // come from the command router; what it shows follows the document's history.
-class CMainFrame : public QMainWindow, public k7t::ViewHost, private k7t::CommandTarget {
+class CMainFrame : public QMainWindow, public k7t::FrameHost {
     Q_OBJECT
 public:
     // `app` is the last link of the command chain.
@@ -51,7 +52,8 @@ public:
     k7t::UiServices& Ui() const override;
     void ShowList(int n) override;
     void RebuildTree(int n) override;
-    void RegisterTreeView(CK7TTreeView* /*tree*/) override {}
+    void SelectList(int n) override;
+    void RegisterTreeView(CK7TTreeView* tree) override { m_treeView = tree; }
     void RegisterVisibleList(k7t::CommandTarget* list) override;
     void FollowDocument(QObject* follower, std::function<void(unsigned what)> onChange) override;
     void OpenCommonSetting() override;
@@ -61,20 +63,22 @@ public:
     void UpdateCommandStates() override;
     bool HasMainWindow() const override { return m_created; }
 
-    k7t::QtUiServices& QtUi() const { return m_ui; }
-    k7t::DocumentHistory& History() const { return *m_history; }
+    // k7t::FrameHost
+    QWidget* Window() override { return this; }
+    k7t::QtUiServices& QtUi() const override { return m_ui; }
+    k7t::DocumentHistory& History() const override { return *m_history; }
     // Every edit made through a command, for Edit > Undo and Redo.
     QUndoStack* UndoStack() const;
 
     // The services of the status bar.
-    void SetMessageText(const QString& text);
+    void SetMessageText(const QString& text) override;
     void SetModePaneText(const QString& text);
     CColorStatusBar* ColorStatusBar() const { return m_statusBar; }
     // The core asks for its data to be shown anew: the document's followers hear of it.
     void UpdateAllViews();
 
     // Routes a command along the chain; false when no link handles it (or it is disabled).
-    bool ExecuteCommand(int id);
+    bool ExecuteCommand(int id) override;
     k7t::CommandState StateOf(int id) const;
     // The chain's first link for `id`, for tests: "list", "document", "frame", "app", "".
     QString RouteOf(int id) const;
@@ -90,7 +94,7 @@ public:
     bool OpenFile(const QString& path);
     // A backup's data as a new untitled document (the save question first); the backup
     // file is only read.
-    bool OpenBackup(const QString& path);
+    bool OpenBackup(const QString& path) override;
     CompareDialog* CompareWith(const QString& path, const QString& name = {});
     BackupsDialog* ShowBackups();
     // Runs an edit that did not come as a command (a dialog, a drop) so that it can be
@@ -101,10 +105,10 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
     QWidget* TreePane() const;
     QWidget* ListPane() const;
-    CK7TListFrame* Lists() const { return m_listFrame; }
+    CK7TListFrame* Lists() const override { return m_listFrame; }
     HelpWindow* Help() const;
     // The table shown: a list 0 .. 4, 5 for the settings (the tree's root), or -1.
-    int VisibleTable() const;
+    int VisibleTable() const override;
 
     // Saves placement and toolbar state to the profile (also done on close).
     void SavePlacement();
@@ -115,10 +119,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // k7t::CommandTarget: the frame's own commands.
-    k7t::CommandState GetCommandState(int id) const override;
-    void OnCommand(int id) override;
-
+    // The frame's own commands, a link of the chain.
+    std::unique_ptr<k7t::CommandHandlers> MakeCommands();
     void CreatePanes();
     void OnDocumentChanged(unsigned what);
     void UpdateFrameTexts();
@@ -129,6 +131,7 @@ private:
     k7t::Profile& m_profile;
     k7t::QtUiServices& m_ui;
     std::unique_ptr<k7t::CommandTarget> m_documentLink;
+    std::unique_ptr<k7t::CommandHandlers> m_commands;
     k7t::DocumentHistory* m_history = nullptr;
     k7t::CommandRouter* m_router = nullptr;
     std::unique_ptr<k7t::RecentFiles> m_recent;
@@ -138,6 +141,9 @@ private:
     CColorStatusBar* m_statusBar = nullptr;
     QSplitter* m_splitter = nullptr;
     CK7TListFrame* m_listFrame = nullptr;
+    // The tree made for the left pane, and the one registered when it was first shown:
+    // the tree's own services act on the registered one.
+    CK7TTreeView* m_treePane = nullptr;
     CK7TTreeView* m_treeView = nullptr;
     QPointer<CSplashDialog> m_splash;
     k7t::WindowPlacement m_placement;

@@ -32,11 +32,6 @@ QList<QKeySequence> Shortcuts(std::string_view keys)
     return sequences;
 }
 
-bool IsExchange(int id)
-{
-    return id == cmd::CloneRead || id == cmd::CloneWrite || id == cmd::CloneInformation;
-}
-
 }  // namespace
 
 CommandRouter::CommandRouter(QWidget* window, DocumentHistory& history, CommandTarget* document, CommandTarget* frame,
@@ -59,7 +54,7 @@ CommandRouter::CommandRouter(QWidget* window, DocumentHistory& history, CommandT
         if (info.checkable)
             action->setIconVisibleInMenu(false);
         // The prompt and the tip are translated together, as their string-table entry.
-        const QString entry = TrCore(LoadString(info.id));
+        const QString entry = info.prompt ? TrCore(LoadString(info.prompt)) : QString();
         action->setStatusTip(entry.section(QLatin1Char('\n'), 0, 0));
         const QString tip = entry.section(QLatin1Char('\n'), 1);
         if (!tip.isEmpty())
@@ -91,14 +86,13 @@ void CommandRouter::BuildMenus(QMenuBar* bar)
 {
     std::map<CommandMenu, QMenu*> menus;
     for (const CommandInfo& info : AllCommands()) {
-        if (info.menu == CommandMenu::None ||
-            (info.menuText.empty() && !(info.id > cmd::FileMru1 && info.id <= cmd::FileMru4)))
+        if (info.menu == CommandMenu::None || (info.menuText.empty() && info.role != CommandRole::RecentFile))
             continue;
         QMenu*& menu = menus[info.menu];
         if (!menu) {
             menu = bar->addMenu(TrCore(MenuTitle(info.menu)));
             connect(menu, &QMenu::aboutToShow, this, &CommandRouter::LoadDeferredIcons);
-            connect(menu, &QMenu::aboutToShow, this, &CommandRouter::UpdateStates);
+            connect(menu, &QMenu::aboutToShow, this, &CommandRouter::RefreshStates);
         }
         if (info.separatorBefore)
             menu->addSeparator();
@@ -191,15 +185,23 @@ bool CommandRouter::Execute(int id)
     if (!link || !info)
         return false;
     if (!StateOf(id).enabled) {
-        UpdateStates();
+        RefreshStates();
         return false;
     }
     // The router may go with its window (Exit): nothing of it is used after the command.
     QPointer<CommandRouter> self(this);
+    // The command's own change events ask for the states too: they are read once, after it.
+    const bool outer = !m_running;
+    m_running = true;
     m_history.Run(
-        info->history, StepText(id), [link, id] { link->OnCommand(id); }, IsExchange(id) ? changed::Exchange : 0u);
-    if (self)
-        UpdateStates();
+        info->history, StepText(id), [link, id] { link->OnCommand(id); },
+        info->role == CommandRole::Exchange ? changed::Exchange : 0u);
+    if (!self)
+        return true;
+    if (outer) {
+        m_running = false;
+        RefreshStates();
+    }
     return true;
 }
 
@@ -213,9 +215,7 @@ QString CommandRouter::StepText(int id) const
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1String("...")))
         text.chop(3);
-    if (id >= cmd::Com1 && id <= cmd::Com4)
-        text = QStringLiteral("COM%1").arg(id - cmd::Com1 + 1);
-    if (id >= cmd::ModelUsa && id <= cmd::ModelJapan)
+    if (info && info->role == CommandRole::Variant)
         text = tr("Model %1").arg(text);
     if (m_list && m_list->HandlesCommand(id)) {
         const std::string where = m_list->DescribeSelection();
@@ -227,8 +227,15 @@ QString CommandRouter::StepText(int id) const
 
 void CommandRouter::UpdateStates()
 {
+    if (!m_running)
+        RefreshStates();
+}
+
+void CommandRouter::RefreshStates()
+{
     for (const auto& [id, action] : m_actions) {
-        if (id >= cmd::FileMru1 && id <= cmd::FileMru4)
+        const CommandInfo* info = FindCommand(id);
+        if (info && info->role == CommandRole::RecentFile)
             continue;
         const CommandState state = StateOf(id);
         action->setEnabled(state.enabled);

@@ -45,7 +45,8 @@ public:
     QString RouteOf(int id) const;
     // What Edit > Undo names for command `id`: its menu text without mnemonic or "...".
     QString StepText(int id) const;
-    // Re-reads every action's state from the chain, then tells the frame.
+    // Re-reads every action's state from the chain, then tells the frame; during a
+    // command, once at its end.
     void UpdateStates();
 
 signals:
@@ -55,6 +56,7 @@ signals:
 private:
     CommandTarget* LinkOf(int id) const;
     void LoadDeferredIcons();
+    void RefreshStates();
 
     QWidget* m_window;
     DocumentHistory& m_history;
@@ -64,6 +66,8 @@ private:
     CommandTarget* m_list = nullptr;
     std::map<int, QAction*> m_actions;
     std::vector<int> m_deferredIcons;
+    // While a command runs, the updates it asks for wait: the states are read once, at its end.
+    bool m_running = false;
 };
 
 }  // namespace k7t

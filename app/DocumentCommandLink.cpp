@@ -1,7 +1,6 @@
 #include "app/DocumentCommandLink.h"
 
 #include "document/CK7TDoc.h"
-#include "document/CommandIds.h"
 
 namespace k7t {
 
@@ -17,22 +16,7 @@ CommandState DocumentCommandLink::GetCommandState(int id) const
 
 void DocumentCommandLink::OnCommand(int id)
 {
-    bool taken = false;
-    switch (id) {
-    case cmd::FileOpen:
-        taken = m_document.FileOpenPrompted();
-        break;
-    case cmd::FileSave:
-        taken = m_document.FileSave();
-        break;
-    case cmd::FileSaveAs:
-        taken = m_document.FileSaveAs();
-        break;
-    default:
-        m_document.OnCommand(id);
-        break;
-    }
-    if (taken && m_fileTaken && !m_document.GetPathName().empty())
+    if (m_document.OnCommand(id).fileTaken && m_fileTaken && !m_document.GetPathName().empty())
         m_fileTaken(m_document.GetPathName());
 }
 

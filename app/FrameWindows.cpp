@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "app/BackupsDialog.h"
-#include "app/CMainFrame.h"
+#include "app/FrameHost.h"
 #include "app/CompareDialog.h"
 #include "app/HelpWindow.h"
 #include "app/MultiWriteWindow.h"
@@ -23,12 +23,12 @@
 #include "views/CK7TListFrame.h"
 #include "views/CListViewExs.h"
 
-FrameWindows::FrameWindows(CMainFrame& frame) : QObject(&frame), m_frame(frame) {}
+FrameWindows::FrameWindows(k7t::FrameHost& frame) : QObject(frame.Window()), m_frame(frame) {}
 
 void FrameWindows::ShowHelp()
 {
     if (!m_help)
-        m_help = new HelpWindow(&m_frame);
+        m_help = new HelpWindow(m_frame.Window());
     m_help->show();
     m_help->raise();
     m_help->activateWindow();
@@ -47,12 +47,12 @@ BackupsDialog* FrameWindows::ShowBackups()
         // Where the clone commands keep them, so that the window lists what they wrote.
         const CCloneRsIoManager* commands = document.GetCloneManager()->GetCloneRsIoManager();
         const std::string directory = commands ? commands->GetBackupDirectory() : k7t::BackupStore::DefaultDirectory();
-        m_backups = new BackupsDialog(directory, m_frame.Settings(), m_frame.Ui(), &m_frame);
+        m_backups = new BackupsDialog(directory, m_frame.Settings(), m_frame.Ui(), m_frame.Window());
         m_backups->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_backups, &BackupsDialog::openRequested, this, [this](const QString& path) {
             if (m_frame.OpenBackup(path)) {
-                m_frame.raise();
-                m_frame.activateWindow();
+                m_frame.Window()->raise();
+                m_frame.Window()->activateWindow();
             }
         });
         connect(m_backups, &BackupsDialog::compareRequested, this,
@@ -86,7 +86,7 @@ CompareDialog* FrameWindows::CompareWith(const QString& path, const QString& nam
     }
     std::vector<k7t::Difference> differences = std::move(comparison.differences);
     auto* dialog =
-        new CompareDialog(std::move(differences), name.isEmpty() ? QFileInfo(path).fileName() : name, &m_frame);
+        new CompareDialog(std::move(differences), name.isEmpty() ? QFileInfo(path).fileName() : name, m_frame.Window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CompareDialog::placeActivated, this, &FrameWindows::GoToPlace);
     dialog->show();
@@ -118,7 +118,7 @@ void FrameWindows::GoToPlace(const QString& place, const QString& /*item*/)
         }
     }
     if (list >= 0) {
-        m_frame.RebuildTree(list);
+        m_frame.SelectList(list);
         CK7TListFrame* lists = m_frame.Lists();
         if (lists && lists->ActiveIndex() == list && lists->List(list))
             lists->List(list)->SelectRow(row);
@@ -138,7 +138,8 @@ MultiWriteWindow* FrameWindows::ShowWriteSeveral()
         m_writeSeveral = new MultiWriteWindow(m_frame, [] { return PortSettingsDialog::SystemPorts(); });
         m_writeSeveral->setAttribute(Qt::WA_DeleteOnClose);
         // The frame's commands follow the run: the document's edits are off while it goes.
-        connect(m_writeSeveral, &MultiWriteWindow::runningChanged, &m_frame, [this] { m_frame.UpdateCommandStates(); });
+        connect(m_writeSeveral, &MultiWriteWindow::runningChanged, m_frame.Window(),
+                [this] { m_frame.UpdateCommandStates(); });
     }
     m_writeSeveral->show();
     m_writeSeveral->raise();

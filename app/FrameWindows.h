@@ -5,17 +5,20 @@
 #include <QString>
 
 class BackupsDialog;
-class CMainFrame;
 class CompareDialog;
 class HelpWindow;
 class MultiWriteWindow;
+
+namespace k7t {
+class FrameHost;
+}
 
 // The main frame's modeless windows: the help page, the backups and the comparisons, and
 // the way from a comparison's place back to a list row or a settings page.
 class FrameWindows : public QObject {
     Q_OBJECT
 public:
-    explicit FrameWindows(CMainFrame& frame);
+    explicit FrameWindows(k7t::FrameHost& frame);
 
     void ShowHelp();
     HelpWindow* Help() const { return m_help; }
@@ -34,7 +37,7 @@ public:
     void CloseAll();
 
 private:
-    CMainFrame& m_frame;
+    k7t::FrameHost& m_frame;
     QPointer<HelpWindow> m_help;
     QPointer<BackupsDialog> m_backups;
     QPointer<MultiWriteWindow> m_writeSeveral;

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-#include "app/CMainFrame.h"
+#include "app/FrameHost.h"
+#include "app/QtUiServices.h"
 #include "app/ImportReportDialog.h"
 #include "app/ImportReportModel.h"
 #include "app/PlanPrinter.h"
@@ -38,12 +39,12 @@ std::string TableName(int table)
 
 void ListFileCommands::Print()
 {
-    k7t::PrintChannelPlan(m_frame.Document(), &m_frame);
+    k7t::PrintChannelPlan(m_frame.Document(), m_frame.Window());
 }
 
 void ListFileCommands::Preview()
 {
-    k7t::PreviewChannelPlan(m_frame.Document(), &m_frame);
+    k7t::PreviewChannelPlan(m_frame.Document(), m_frame.Window());
 }
 
 QString ListFileCommands::PromptExportPath(const QString& title, const QString& filter, const QString& tail,
@@ -133,7 +134,7 @@ bool ListFileCommands::ImportCsv(const QString& path)
         if (m_frame.Ui().MessageBox(question.toStdString(), k7t::mb::YesNo | k7t::mb::IconQuestion) != k7t::answer::Yes)
             return false;
         table = static_cast<int>(*other);
-        m_frame.RebuildTree(table);
+        m_frame.SelectList(table);
         if (m_frame.VisibleTable() != table)
             return false;
         plan = std::make_unique<k7t::ImportPlan>(document, path.toStdString(), TableName(table), makerReserve);
@@ -146,7 +147,7 @@ bool ListFileCommands::ImportCsv(const QString& path)
     const bool canApply =
         plan->Verdict() == k7t::ImportVerdict::Apply || plan->Verdict() == k7t::ImportVerdict::ApplyCorrected;
     ImportReportDialog report(ImportReportModel::Entries(*plan), QFileInfo(path).fileName(),
-                              QString::fromStdString(plan->Target()), canApply, &m_frame);
+                              QString::fromStdString(plan->Target()), canApply, m_frame.Window());
     if (report.exec() != QDialog::Accepted || !canApply)
         return false;
     // The report showed every cell stored otherwise than given; its Apply is the consent.

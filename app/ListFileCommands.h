@@ -2,13 +2,15 @@
 
 #include <QString>
 
-class CMainFrame;
+namespace k7t {
+class FrameHost;
+}
 
 // The File menu's commands that carry the document to other kinds of file: the printed
 // channel plan and its PDF, and the list shown as CSV and back.
 class ListFileCommands {
 public:
-    explicit ListFileCommands(CMainFrame& frame) : m_frame(frame) {}
+    explicit ListFileCommands(k7t::FrameHost& frame) : m_frame(frame) {}
 
     // The table shown: a list 0 .. 4, kSettingsTable (the tree's root), or -1.
     static constexpr int kSettingsTable = 5;
@@ -31,5 +33,5 @@ private:
     // has none; "" when cancelled.
     QString PromptExportPath(const QString& title, const QString& filter, const QString& tail, const QString& fallback);
 
-    CMainFrame& m_frame;
+    k7t::FrameHost& m_frame;
 };

@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/CMainFrame.h"
+#include "app/FrameHost.h"
 #include "app/DocumentHistory.h"
 #include "app/QtUiServices.h"
 #include "clone/CCloneRsIoManager.h"
@@ -77,8 +77,8 @@ struct MultiWriteWindow::Run {
     bool cancelling = false;
 };
 
-MultiWriteWindow::MultiWriteWindow(CMainFrame& frame, PortList ports)
-    : QDialog(&frame), m_frame(frame), m_history(&frame.History()), m_list(std::move(ports)),
+MultiWriteWindow::MultiWriteWindow(k7t::FrameHost& frame, PortList ports)
+    : QDialog(frame.Window()), m_frame(frame), m_history(&frame.History()), m_list(std::move(ports)),
       m_ports(new QTreeWidget(this)), m_intro(new QLabel(this)), m_summary(new QLabel(this)),
       m_refresh(new QPushButton(tr("&Refresh"), this)), m_start(new QPushButton(tr("&Start"), this)),
       m_cancel(new QPushButton(tr("Cancel"), this)), m_close(new QPushButton(tr("Close"), this)),
@@ -322,8 +322,8 @@ void MultiWriteWindow::Start()
     // the preparation is an undo step when it changes the data.
     std::optional<k7t::MultiClone::Options> options;
     k7t::CloneResult declined = k7t::CloneResult::Failed;
-    m_frame.RunUndoable(tr("Write to Several Radios"),
-                        [&] { options = k7t::PrepareSeveralWrite(m_frame.Document(), devices, lines, declined); });
+    m_history->Run(k7t::CommandHistory::Record, tr("Write to Several Radios"),
+                   [&] { options = k7t::PrepareSeveralWrite(m_frame.Document(), devices, lines, declined); });
     if (!options)
         return;
 

@@ -11,7 +11,6 @@
 
 #include "app/PortSettingsDialog.h"
 
-class CMainFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,7 +19,8 @@ class QTreeWidgetItem;
 
 namespace k7t {
 class DocumentHistory;
-}
+class FrameHost;
+}  // namespace k7t
 
 // Clone > Write to Several Radios...: the open document written to the radios on several
 // cables at once. One row per serial port: a check box, the radio it reported, a bar and
@@ -33,7 +33,7 @@ public:
     enum Column { PortColumn, DescriptionColumn, RadioColumn, ProgressColumn, ResultColumn, ColumnCount };
 
     // `ports` lists the serial ports now (the port settings' list; a test's own devices).
-    MultiWriteWindow(CMainFrame& frame, PortList ports);
+    MultiWriteWindow(k7t::FrameHost& frame, PortList ports);
     // A run still going is cancelled and waited for: its threads use this window's rows.
     ~MultiWriteWindow() override;
 
@@ -86,7 +86,7 @@ private:
     void Finish(Row& row, int result, const QString& text, const QString& message);
     void EndRun();
 
-    CMainFrame& m_frame;
+    k7t::FrameHost& m_frame;
     // Goes before this window when the frame closes.
     QPointer<k7t::DocumentHistory> m_history;
     PortList m_list;

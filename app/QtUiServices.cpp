@@ -13,7 +13,8 @@
 
 #include "app/CCloneProgressDialog.h"
 #include "app/InformationDialog.h"
-#include "app/CMainFrame.h"
+#include "app/DocumentHistory.h"
+#include "app/FrameHost.h"
 #include "app/SignalTones.h"
 #include "app/Translations.h"
 #include "res/Strings.h"
@@ -81,7 +82,7 @@ CCloneProgressDialog* QtUiServices::Progress() const
     return m_progress;
 }
 
-void QtUiServices::SetFrame(CMainFrame* frame)
+void QtUiServices::SetFrame(FrameHost* frame)
 {
     m_frame = frame;
 }
@@ -90,8 +91,8 @@ QWidget* QtUiServices::Parent() const
 {
     if (m_progress && m_progress->isVisible())
         return m_progress;
-    if (m_frame && m_frame->isVisible())
-        return m_frame;
+    if (m_frame && m_frame->Window()->isVisible())
+        return m_frame->Window();
     return QApplication::activeWindow();
 }
 
@@ -229,7 +230,7 @@ void QtUiServices::EndWaitCursor()
 void QtUiServices::ProgressBegin(std::string_view caption)
 {
     ProgressEnd();
-    m_progress = new CCloneProgressDialog(m_frame);
+    m_progress = new CCloneProgressDialog(m_frame ? m_frame->Window() : nullptr);
     if (!caption.empty())
         m_progress->setWindowTitle(TrCore(caption));
     m_progress->Begin();
@@ -288,14 +289,14 @@ void QtUiServices::Sleep(int milliseconds)
 void QtUiServices::UpdateAllViews()
 {
     if (m_frame)
-        m_frame->UpdateAllViews();
+        m_frame->History().Sync();
 }
 
 void QtUiServices::RebuildTree()
 {
     // The tree follows the document's change event, as the lists do.
     if (m_frame)
-        m_frame->UpdateAllViews();
+        m_frame->History().Sync();
 }
 
 void QtUiServices::ShowInformation(std::string_view model, std::string_view comment)

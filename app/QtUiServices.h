@@ -11,11 +11,11 @@
 #include "platform/UiServices.h"
 
 class CCloneProgressDialog;
-class CMainFrame;
 class QWidget;
 
 namespace k7t {
 
+class FrameHost;
 class SignalTones;
 
 // The core's user interface on the desktop: message boxes, the status bar's message
@@ -26,7 +26,7 @@ public:
     ~QtUiServices() override;
 
     // The frame whose status bar, views and tree the services reach; null while none.
-    void SetFrame(CMainFrame* frame);
+    void SetFrame(FrameHost* frame);
 
     int MessageBox(std::string_view text, unsigned style, std::string_view caption = {}) override;
     // The lines go into the box's details area, which the person unfolds.
@@ -69,7 +69,7 @@ private:
     QWidget* Parent() const;
     int ShowBox(std::string_view text, unsigned style, std::string_view caption, const QString& details);
 
-    CMainFrame* m_frame = nullptr;
+    FrameHost* m_frame = nullptr;
     QPointer<CCloneProgressDialog> m_progress;
     std::unique_ptr<SignalTones> m_tones;
     AnswerHook m_answerHook;

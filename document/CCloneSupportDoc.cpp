@@ -251,13 +251,25 @@ namespace {
 // The document's commands in one place: an id range, what it does with the index in the
 // range, and when its menu item carries a check mark. The clone commands are always
 // enabled.
-using Outcome = std::optional<k7t::CloneResult>;
+// A clone command's result, or for a file command whether the document took the file.
+struct Outcome {
+    Outcome() = default;
+    Outcome(k7t::CloneResult result) : clone(result) {}
+    static Outcome File(bool taken)
+    {
+        Outcome outcome;
+        outcome.fileTaken = taken;
+        return outcome;
+    }
+    std::optional<k7t::CloneResult> clone;
+    bool fileTaken = false;
+};
 
 struct DocumentCommand {
     int first;
     int last;
     // The clone result for the clone commands; none for the others.
-    std::optional<k7t::CloneResult> (*run)(CCloneSupportDoc& doc, int index);
+    Outcome (*run)(CCloneSupportDoc& doc, int index);
     bool (*checked)(const CCloneSupportDoc& doc, int index);
 };
 
@@ -313,23 +325,10 @@ const DocumentCommand kDocumentCommands[] = {
          return {};
      },
      nullptr},
-    {cmd::FileOpen, cmd::FileOpen,
-     [](CCloneSupportDoc& doc, int) -> Outcome {
-         doc.FileOpenPrompted();
-         return {};
-     },
+    {cmd::FileOpen, cmd::FileOpen, [](CCloneSupportDoc& doc, int) { return Outcome::File(doc.FileOpenPrompted()); },
      nullptr},
-    {cmd::FileSave, cmd::FileSave,
-     [](CCloneSupportDoc& doc, int) -> Outcome {
-         doc.FileSave();
-         return {};
-     },
-     nullptr},
-    {cmd::FileSaveAs, cmd::FileSaveAs,
-     [](CCloneSupportDoc& doc, int) -> Outcome {
-         doc.FileSaveAs();
-         return {};
-     },
+    {cmd::FileSave, cmd::FileSave, [](CCloneSupportDoc& doc, int) { return Outcome::File(doc.FileSave()); }, nullptr},
+    {cmd::FileSaveAs, cmd::FileSaveAs, [](CCloneSupportDoc& doc, int) { return Outcome::File(doc.FileSaveAs()); },
      nullptr},
 };
 
@@ -363,7 +362,8 @@ CCloneSupportDoc::CommandResult CCloneSupportDoc::OnCommand(int id)
     const DocumentCommand* command = FindDocumentCommand(id);
     if (!command)
         return {};
-    return {true, command->run(*this, id - command->first)};
+    const Outcome outcome = command->run(*this, id - command->first);
+    return {true, outcome.clone, outcome.fileTaken};
 }
 
 bool CCloneSupportDoc::IsCommandChecked(int id) const

@@ -100,11 +100,13 @@ public:
     bool FileOpenPrompted();
     void SetFilePrompts(k7t::FilePrompts prompts) { m_prompts = std::move(prompts); }
 
-    // What a command did: whether the document handled it, and for a clone command
-    // the result code it returned (0, 1, 77, 85, 91).
+    // What a command did: whether the document handled it, for a clone command the
+    // result code it returned (0, 1, 77, 85, 91), and whether it gave the document a file
+    // (Open, Save, Save As), for the recent-file list.
     struct CommandResult {
         bool handled = false;
         std::optional<k7t::CloneResult> cloneResult;
+        bool fileTaken = false;
         explicit operator bool() const { return handled; }
     };
 

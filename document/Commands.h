@@ -22,6 +22,11 @@ enum class CommandKey { None, Shortcut, Shown, List };
 // own; a save marks where the document is unmodified; undo, redo and exit stand apart.
 enum class CommandHistory { Record, StartsAnew, Saves, None };
 
+// What else the chain must know of a command: a clone exchange (the backups window lists
+// anew after it), an entry of the recent-file list (its text is the file's, its state the
+// list's), a choice of model (named "Model ..." in Edit > Undo).
+enum class CommandRole { Plain, Exchange, RecentFile, Variant };
+
 // One command of the menus, toolbar, context menus and keys, declared once. The front
 // ends build their actions, menus, toolbar and list keys from these records and find
 // them by id.
@@ -37,6 +42,8 @@ struct CommandInfo {
     CommandOwner owner;
     bool checkable;
     CommandHistory history;
+    int prompt;  // the string-table entry of its status-bar prompt and tool tip; 0 for none
+    CommandRole role;
 };
 
 // Every command, in menu order within each menu.
@@ -49,7 +56,7 @@ std::string_view MenuTitle(CommandMenu menu);
 std::string_view FirstKey(const CommandInfo& info);
 
 // The status-bar prompt and the tool tip of a command: its string-table entry reads
-// "prompt\ntip". Either part may be empty.
+// "prompt\ntip". Either part may be empty; both are for a command without an entry.
 std::string_view CommandPrompt(int id);
 std::string_view CommandTip(int id);
 

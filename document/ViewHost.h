@@ -48,6 +48,9 @@ public:
     // Rebuilds the registered tree and selects group n; -1 keeps the selection.
     // Nothing happens before a tree has registered.
     virtual void RebuildTree(int n) = 0;
+    // Selects the tree's item of list n, which shows that list, without a rebuild; an
+    // item the tree does not have is ignored.
+    virtual void SelectList(int n) = 0;
     virtual void RegisterTreeView(CK7TTreeView* tree) = 0;
     // The list that commands are offered to first; null routes from the frame.
     virtual void RegisterVisibleList(CommandTarget* list) = 0;

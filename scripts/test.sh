@@ -41,9 +41,11 @@ scripts/check-translations.sh
 
 stage "build (RelWithDebInfo)"
 BUILD_DIR=$here/build scripts/build.sh -DK7T_WERROR=ON -DK7T_BUILD_TESTS=ON -DK7T_BUILD_BENCH=ON -DK7T_BUILD_QT=ON
-# Most tests wait on timers and the simulated radio, not on a processor: twice as many
-# as there are processors run at once.
-jobs=$(( $(nproc) * 2 ))
+# Most tests wait on timers and the simulated radio, not on a processor: three times as many
+# as there are processors run at once (twice as many under the sanitizers, which cost
+# processor time).
+jobs=$(( $(nproc) * 3 ))
+asan_jobs=$(( $(nproc) * 2 ))
 stage "tests (RelWithDebInfo)"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 # The same tests in a home the program has been used in (settings, recent files,
@@ -65,7 +67,7 @@ BUILD_DIR=$here/build-asan BUILD_TYPE=Debug scripts/build.sh -DK7T_WERROR=ON -DK
 stage "tests with AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$here/tests/lsan.supp \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900
+  ctest --test-dir build-asan --output-on-failure -j "$asan_jobs" --timeout 900
 
 if [ -x scripts/fuzz.sh ]; then
   stage "bounded fuzzing"

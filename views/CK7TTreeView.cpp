@@ -140,6 +140,20 @@ void CK7TTreeView::Rebuild(int n)
         m_host.ShowList(SelectedList());
 }
 
+bool CK7TTreeView::Select(int n)
+{
+    QTreeWidgetItem* root = Root();
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QTreeWidgetItem* item = root->child(i);
+        if (ListOf(item) != n)
+            continue;
+        setCurrentItem(item);
+        m_host.ShowList(n);
+        return true;
+    }
+    return false;
+}
+
 void CK7TTreeView::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
     if (m_rebuilding || !current || !previous || ListOf(previous) == kRootList || !m_host.HasMainWindow())

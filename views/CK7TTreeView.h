@@ -19,6 +19,9 @@ public:
     // Rebuilds the items from the nodes and selects the item of list n (-1: the list
     // selected before), the INT item when there is none, then shows its list.
     void Rebuild(int n);
+    // Selects the item of list n as it stands and shows its list; false when there is
+    // no such item.
+    bool Select(int n);
     // The selected item's list index; -1 for the root or no selection.
     int SelectedList() const;
     QTreeWidgetItem* Root() const;

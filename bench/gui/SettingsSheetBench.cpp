@@ -22,6 +22,7 @@ public:
     k7t::UiServices& Ui() const override { return k7t::NullUi::Instance(); }
     void ShowList(int) override {}
     void RebuildTree(int) override {}
+    void SelectList(int) override {}
     void RegisterTreeView(CK7TTreeView*) override {}
     void RegisterVisibleList(k7t::CommandTarget*) override {}
     void FollowDocument(QObject*, std::function<void(unsigned)>) override {}

@@ -30,6 +30,11 @@ public:
         if (frame)
             frame->ShowList(n);
     }
+    void SelectList(int n) override
+    {
+        if (tree)
+            tree->Select(n);
+    }
     void RebuildTree(int n) override
     {
         if (tree)

@@ -1,6 +1,9 @@
 // The main frame: every command in its menu and routed, the panes and their keys, the
 // model question, undo and redo, a dropped file, recent files and the help page.
+#include <QSignalSpy>
+
 #include "DesktopTestSupport.h"
+#include "app/CommandRouter.h"
 
 class MainFrameTest : public QObject {
     Q_OBJECT
@@ -203,6 +206,26 @@ private slots:
         frame.Action(cmd::FileNew)->trigger();
         QVERIFY(!frame.isWindowModified());
         QVERIFY(frame.Action(cmd::ModelHolland)->isChecked());
+    }
+
+    // The actions are read once per command, even when its edit tells every follower.
+    void aCommandRefreshesTheActionsOnce()
+    {
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        CMainFrame& frame = *app.Frame();
+        auto* router = frame.findChild<k7t::CommandRouter*>();
+        QVERIFY(router);
+        TaggingList list(app.Document()->GetRoot());
+        frame.RegisterVisibleList(&list);
+        for (int id : {cmd::ChScanTag, cmd::ViewToolbar, cmd::EditUndo, cmd::Com1 + 2}) {
+            QSignalSpy refreshed(router, &k7t::CommandRouter::statesUpdated);
+            QVERIFY2(frame.ExecuteCommand(id), qPrintable(QString::number(id)));
+            QCOMPARE(refreshed.count(), 1);
+        }
+        QVERIFY(frame.Action(cmd::Com1 + 2)->isChecked());
     }
 
     void undoAndRedo()

@@ -21,6 +21,7 @@ public:
     UiServices& Ui() const override { return ui; }
     void ShowList(int) override {}
     void RebuildTree(int) override {}
+    void SelectList(int) override {}
     void RegisterTreeView(CK7TTreeView*) override {}
     void RegisterVisibleList(CommandTarget*) override {}
     void FollowDocument(QObject*, std::function<void(unsigned)>) override {}

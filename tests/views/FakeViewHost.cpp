@@ -30,6 +30,12 @@ void FakeViewHost::RebuildTree(int n)
         tree->Rebuild(n);
 }
 
+void FakeViewHost::SelectList(int n)
+{
+    if (tree)
+        tree->Select(n);
+}
+
 void FakeViewHost::RegisterVisibleList(CommandTarget* list)
 {
     visibleList = list;

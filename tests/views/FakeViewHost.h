@@ -32,6 +32,7 @@ public:
     UiServices& Ui() const override { return ui; }
     void ShowList(int n) override;
     void RebuildTree(int n) override;
+    void SelectList(int n) override;
     void RegisterTreeView(CK7TTreeView* tree) override { this->tree = tree; }
     void RegisterVisibleList(CommandTarget* list) override;
     void FollowDocument(QObject* follower, std::function<void(unsigned what)> onChange) override;

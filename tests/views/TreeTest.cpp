@@ -225,6 +225,24 @@ private slots:
         QCOMPARE(frame->ActiveIndex(), 3);
     }
 
+    // Going to a list keeps the tree as it is: the same items, the list's item current.
+    void selectingAListKeepsTheItems()
+    {
+        Build();
+        QTreeWidgetItem* freeItem = ItemOf(*tree, 3);
+        QVERIFY(freeItem);
+        host->SelectList(3);
+        QCOMPARE(tree->currentItem(), freeItem);
+        QCOMPARE(ItemOf(*tree, 3), freeItem);
+        QCOMPARE(frame->ActiveIndex(), 3);
+        // A list whose group is not usable has no item: nothing changes.
+        SetUsable(Root(), true, true, false);
+        host->RebuildTree(-1);
+        host->SelectList(4);
+        QCOMPARE(tree->SelectedList(), 3);
+        QCOMPARE(frame->ActiveIndex(), 3);
+    }
+
     void theRootCannotBeCollapsed()
     {
         Build();
