@@ -19,11 +19,13 @@ export XDG_RUNTIME_DIR=$out/runtime
 
 # Backups as a user's clone commands leave them.
 coproc radio { exec "$cli" emulate --comment "OLD BOAT"; }
+# Bash forgets radio_PID once the coprocess has ended.
+radio_pid=$radio_PID
 read -r -t 10 device <&"${radio[0]}" || { echo "make-profile: the simulated transceiver did not start" >&2; exit 1; }
 "$cli" read --port "$device" -o "$home/radios/read.zcf" --yes --quiet >/dev/null 2>&1
 "$cli" write --port "$device" "$home/radios/read.zcf" --yes --quiet >/dev/null 2>&1
-kill "$radio_PID" 2>/dev/null || true
-wait "$radio_PID" 2>/dev/null || true
+kill "$radio_pid" 2>/dev/null || true
+wait "$radio_pid" 2>/dev/null || true
 ls "$XDG_DATA_HOME"/Ozra/PR-K7T/backups/*.zcf >/dev/null || { echo "make-profile: no backups were kept" >&2; exit 1; }
 
 # The settings file after a few sessions (the tool never writes it).

@@ -26,11 +26,13 @@ file=$work/radio.zcf
 # A home where the program has been used: backups of a read and a write, as a user's
 # Backups window lists them.
 coproc radio { exec "$cli" emulate; }
+# Bash forgets radio_PID once the coprocess has ended; the kill below must not trip on that.
+radio_pid=$radio_PID
 read -r -t 10 device <&"${radio[0]}" || { echo "the simulated transceiver did not start" >&2; exit 1; }
 "$cli" read --port "$device" -o "$work/read.zcf" --yes --quiet >/dev/null 2>&1
 "$cli" write --port "$device" "$file" --yes --quiet --no-verify >/dev/null 2>&1
-kill "$radio_PID" 2>/dev/null
-wait "$radio_PID" 2>/dev/null || true
+kill "$radio_pid" 2>/dev/null || true
+wait "$radio_pid" 2>/dev/null || true
 
 skip() {
   echo "SKIP: $*"
