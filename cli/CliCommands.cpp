@@ -9,6 +9,7 @@
 #include <cstring>
 #include <strings.h>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +28,7 @@
 #include "clone/CCloneRsIoManager.h"
 #include "clone/MultiClone.h"
 #include "clone/ProtocolTrace.h"
+#include "document/PathPatterns.h"
 #include "document/SeveralPorts.h"
 #include "model/CCloneManager.h"
 #include "model/CK7TModelManager.h"
@@ -90,6 +92,21 @@ CNode* FindNode(CNode* root, const std::string& path, std::vector<std::string>* 
     if (names)
         *names = std::move(resolved.names);
     return resolved.node;
+}
+
+// The nodes a path names: its node, or every node that a pattern matches; empty after
+// the message when it names nothing.
+std::vector<PathMatch> FindNodes(CNode* root, const std::string& path)
+{
+    if (!IsPathPattern(path)) {
+        PathMatch match;
+        match.node = FindNode(root, path, &match.names);
+        return match.node ? std::vector<PathMatch>{std::move(match)} : std::vector<PathMatch>{};
+    }
+    PatternMatches found = MatchPathPattern(root, path);
+    if (found.matches.empty())
+        Error("no such node: " + ShownInput(path) + " (" + ShownInput(found.error, 120) + ")");
+    return std::move(found.matches);
 }
 
 // The nodes below `node` that hold a value kept in the file, depth-first in child
@@ -308,17 +325,19 @@ int CmdGet(const ParsedArgs& args)
     Session session(args, kFileFollows);
     if (!OpenFile(session.Document(), args.positional[0]))
         return status::FileRejected;
-    std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
+    std::vector<PathMatch> nodes;
+    std::vector<bool> matched;  // by a pattern: printed with its path, as a group's nodes are
     for (std::size_t i = 1; i < args.positional.size(); ++i) {
-        std::vector<std::string> names;
-        CNode* node = FindNode(session.Document().Root(), args.positional[i], &names);
-        if (!node)
+        std::vector<PathMatch> found = FindNodes(session.Document().Root(), args.positional[i]);
+        if (found.empty())
             return status::NoSuchNode;
-        nodes.emplace_back(node, std::move(names));
+        matched.insert(matched.end(), found.size(), IsPathPattern(args.positional[i]));
+        std::move(found.begin(), found.end(), std::back_inserter(nodes));
     }
     const bool values = args.Has("--value");
     std::string out;
-    for (auto& [node, names] : nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        auto& [node, names] = nodes[i];
         // A group prints as the assignments that set takes back.
         if (DescribeNode(node).kind == ValueKind::None) {
             std::vector<std::pair<CNode*, std::vector<std::string>>> below;
@@ -327,7 +346,10 @@ int CmdGet(const ParsedArgs& args)
                 out += AssignmentLine(leaf, leafNames, values) + "\n";
             continue;
         }
-        out += (values ? std::to_string(node->GetValue()) : NodeValueText(node)) + "\n";
+        if (matched[i])
+            out += AssignmentLine(node, names, values) + "\n";
+        else
+            out += (values ? std::to_string(node->GetValue()) : NodeValueText(node)) + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
@@ -549,17 +571,27 @@ int CmdSet(const ParsedArgs& args)
     CNode* root = document.Root();
 
     // Every path and every value is checked before the first change: a typo or a value
-    // that the radio cannot hold changes nothing.
+    // that the radio cannot hold changes nothing. A pattern stands for the assignments
+    // of every node it matches, each checked as if typed.
     std::vector<CNode*> nodes;
     std::vector<std::vector<std::string>> paths;
+    std::vector<Assignment> expanded;
     for (const Assignment& a : assignments) {
-        std::vector<std::string> names;
-        CNode* node = FindNode(root, a.path, &names);
-        if (!node)
+        const std::vector<PathMatch> found = FindNodes(root, a.path);
+        if (found.empty())
             return status::NoSuchNode;
-        nodes.push_back(node);
-        paths.push_back(std::move(names));
+        for (const PathMatch& match : found) {
+            Assignment one = a;
+            if (IsPathPattern(a.path))
+                one.source = ShownNodePath(match.names) +
+                             (a.value ? ":=" + std::to_string(*a.value) : "=" + ShownInput(a.text)) + " (from " +
+                             a.source + ")";
+            expanded.push_back(std::move(one));
+            nodes.push_back(match.node);
+            paths.push_back(match.names);
+        }
     }
+    assignments = std::move(expanded);
     std::vector<AssignmentCheck> checks;
     bool refused = false;
     for (std::size_t i = 0; i < assignments.size(); ++i) {
@@ -639,12 +671,12 @@ int CmdPaths(const ParsedArgs& args)
     if (file && !OpenFile(session.Document(), *file))
         return status::FileRejected;
     CNode* root = session.Document().Root();
-    std::vector<std::string> names;
-    CNode* from = root;
-    if (!prefix.empty() && !(from = FindNode(root, prefix, &names)))
+    std::vector<PathMatch> below{{root, {}}};
+    if (!prefix.empty() && (below = FindNodes(root, prefix)).empty())
         return status::NoSuchNode;
     std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
-    CollectValues(from, names, nodes);
+    for (PathMatch& from : below)
+        CollectValues(from.node, from.names, nodes);
     std::string out;
     for (const auto& [node, path] : nodes) {
         const NodeRule rule = DescribeNode(node);

@@ -90,6 +90,16 @@ NODE PATHS
     The row forms stay valid: CH.USA.CH32 is row 32, channel 16 (CH0 ... CH255,
     FREECH.CH0 ... CH21, WXCH.CH0 ... CH9).
 
+    Patterns stand for many nodes in get, set, paths and --from lists:
+      *          every node at that place: CH.USA.*.SKIP=ON, CHCOMMENT.*=,
+                 WXCH.*.ATR
+      FROM..TO   a run of channels in list order: CH.USA.60..88.SKIP=OFF
+                 (60, 60A, 61, ... 88), FREECH.F1..F5.NAME=ABC
+    A pattern covers every node that it matches and the file keeps
+    (CH.USA.*.SKIP passes over PRIOCH, which has no SKIP); one that matches
+    nothing is an unknown node (status 66). Quote a pattern in the shell, or
+    it may turn into file names: 'CH.USA.*.SKIP=ON'.
+
 LISTS
     dump prints a list as the desktop program shows it. The memory channel
     lists INT, USA and CAN:
@@ -245,13 +255,15 @@ DESCRIPTION
     names nowhere) prints as its number, never as an empty line. A path that names a
     group (WXCH, CH.USA.16, FREECH.F1, COMMON.NORMAL) prints every node below it
     that the file keeps, as PATH=TEXT lines (PATH:=NUMBER for a value without
-    a label) that set --from takes back. All paths are looked up before
-    anything is printed. Channels are named as the lists label them (see
-    pr-k7t-cli --help, NODE PATHS).
+    a label) that set --from takes back; so does every node that a pattern
+    matches ('WXCH.*.ATR', 'CH.USA.60..88.SKIP'; quote it in the shell). All
+    paths are looked up before anything is printed. Channels are named as the
+    lists label them (see pr-k7t-cli --help, NODE PATHS).
 
 EXAMPLES
     pr-k7t-cli get boat.zcf CHCOMMENT.16 CH.USA.16.SKIP
     pr-k7t-cli get boat.zcf WXCH > weather.txt
+    pr-k7t-cli get boat.zcf 'CH.USA.*.SKIP'
 
 OPTIONS
     --value    print values instead of texts
@@ -276,14 +288,22 @@ DESCRIPTION
     PATH:=NUMBER   sets the node's value (decimal); a value without a label is
                    taken when the node keeps it as given (Dual/TriWatch:=2)
 
+    A PATH may be a pattern (see pr-k7t-cli --help, NODE PATHS):
+    'CH.USA.*.SKIP=ON' sets every channel's SKIP, 'CH.USA.60..88.SKIP=OFF'
+    those of channels 60, 60A, 61, ... 88. It stands for the assignment of
+    every node that it matches, each checked as if it had been typed; quote
+    it in the shell.
+
     Every assignment is checked before anything changes. One that the node
     would not store as given (an unknown label, a value out of range, a
     frequency off the 6.25 kHz raster, characters the radio cannot show, a
     text too long) is refused with the reason and the values the node takes,
-    and nothing is written (status 65). With --accept-corrections the near
-    value that the node would store instead (the text cut or converted, the
-    frequency rounded down to the raster, the number clamped) is stored and
-    each correction is listed; what has no near value stays refused. The
+    and nothing is written (status 65); one node of a pattern that refuses
+    its value refuses the whole command, and every refusal is listed. With
+    --accept-corrections the near value that the node would store instead
+    (the text cut or converted, the frequency rounded down to the raster, the
+    number clamped) is stored and each correction is listed; what has no near
+    value stays refused. The
     file is the judge: a value that would not come back from it as given (5
     in a two-bit setting) is refused (status 65) with or without
     --accept-corrections.
@@ -305,6 +325,7 @@ DESCRIPTION
 EXAMPLES
     pr-k7t-cli set boat.zcf CHCOMMENT.16=DISTRESS WXCH.WX3.ATR=Disappear
     pr-k7t-cli set boat.zcf FREECH.F1.RXFREQ=156.8 FREECH.F1.TXFREQ=156.8
+    pr-k7t-cli set boat.zcf 'CH.USA.*.SKIP=ON' 'CH.USA.60..88.SKIP=OFF'
     pr-k7t-cli get old.zcf WXCH > weather.txt
     pr-k7t-cli set boat.zcf --from weather.txt
 
@@ -323,8 +344,8 @@ OPTIONS
 EXIT STATUS
     0 saved; 64 usage error; 65 the file was rejected, or an assignment that
     the node would not store as given (nothing is saved); 66 no such node
-    (nothing is saved); 73 the file cannot be written, or another command held
-    it too long.
+    or pattern that matches nothing (nothing is saved); 73 the file cannot be
+    written, or another command held it too long.
 )"},
         {"dump", R"(NAME
     pr-k7t-cli dump - print a channel list of a clone data file
@@ -382,7 +403,8 @@ SYNOPSIS
 
 DESCRIPTION
     Prints one line per node that a clone data file keeps, below PREFIX (a
-    node path, channels as the lists label them; everything without it):
+    node path, channels as the lists label them, or a pattern such as
+    'WXCH.*.ATR'; everything without it):
         PATH <tab> KIND <tab> ALLOWED [<tab> TEXT]
     KIND is choice (one of the labels), number (a range), frequency (MHz on
     the 6.25 kHz raster), text (a length and the characters the radio shows;

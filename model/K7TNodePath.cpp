@@ -172,6 +172,44 @@ std::string WeatherChannelAddress(int w)
     return w >= 0 && w < kWeatherChannelRows ? "WX" + std::to_string(w + 1) : std::string();
 }
 
+CNode* ResolveChildName(CNode* node, const std::vector<std::string>& names, std::string_view name, std::string& error)
+{
+    const std::string where = names.empty() ? "the top level" : JoinNodePath(names);
+    if (!node || name.empty()) {
+        error = name.empty() ? "empty name in the path" : "no such node";
+        return nullptr;
+    }
+    CNode* child = node->GetChild(name);
+    const Numbering numbering = NumberingBelow(names);
+    if (!child)
+        if (const auto n = NumberFromAddress(numbering, name))
+            child = node->GetChild(ChannelName(*n));
+    if (!child) {
+        std::vector<CNode*> matches;
+        for (CNode* candidate : node->Children())
+            if (EqualIgnoringCase(candidate->GetName(), name))
+                matches.push_back(candidate);
+        if (matches.size() == 1) {
+            child = matches.front();
+        } else if (matches.size() > 1) {
+            error = "'" + std::string(name) + "' is ambiguous in " + where + ": ";
+            for (std::size_t i = 0; i < matches.size(); ++i)
+                error += (i ? ", " : "") + matches[i]->GetName();
+            return nullptr;
+        }
+    }
+    if (!child) {
+        if (node->Children().empty()) {
+            error = where + " has no nodes below it";
+        } else {
+            error = where + " has no '" + std::string(name) + "'";
+            if (const char* hint = AddressHint(numbering))
+                error += std::string(" (") + hint + ")";
+        }
+    }
+    return child;
+}
+
 ResolvedPath ResolveNodePath(CNode* root, std::string_view path)
 {
     ResolvedPath resolved;
@@ -180,40 +218,9 @@ ResolvedPath ResolveNodePath(CNode* root, std::string_view path)
     for (;;) {
         const auto dot = path.find('.', start);
         const std::string_view name = path.substr(start, dot == std::string_view::npos ? path.npos : dot - start);
-        const std::string where = resolved.names.empty() ? "the top level" : JoinNodePath(resolved.names);
-        if (!node || name.empty()) {
-            resolved.error = name.empty() ? "empty name in the path" : "no such node";
-            return resolved;
-        }
-        CNode* child = node->GetChild(name);
-        const Numbering numbering = NumberingBelow(resolved.names);
+        CNode* child = ResolveChildName(node, resolved.names, name, resolved.error);
         if (!child)
-            if (const auto n = NumberFromAddress(numbering, name))
-                child = node->GetChild(ChannelName(*n));
-        if (!child) {
-            std::vector<CNode*> matches;
-            for (CNode* candidate : node->Children())
-                if (EqualIgnoringCase(candidate->GetName(), name))
-                    matches.push_back(candidate);
-            if (matches.size() == 1) {
-                child = matches.front();
-            } else if (matches.size() > 1) {
-                resolved.error = "'" + std::string(name) + "' is ambiguous in " + where + ": ";
-                for (std::size_t i = 0; i < matches.size(); ++i)
-                    resolved.error += (i ? ", " : "") + matches[i]->GetName();
-                return resolved;
-            }
-        }
-        if (!child) {
-            if (node->Children().empty()) {
-                resolved.error = where + " has no nodes below it";
-            } else {
-                resolved.error = where + " has no '" + std::string(name) + "'";
-                if (const char* hint = AddressHint(numbering))
-                    resolved.error += std::string(" (") + hint + ")";
-            }
             return resolved;
-        }
         resolved.names.push_back(child->GetName());
         node = child;
         if (dot == std::string_view::npos)

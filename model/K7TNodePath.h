@@ -35,6 +35,10 @@ struct ResolvedPath {
 // CH.USA.CH33.SKIP; the row form CH.USA.CH33.SKIP stays valid.
 ResolvedPath ResolveNodePath(CNode* root, std::string_view path);
 
+// One step of that walk: the child of `node` (reached by `names` from the root) that
+// `name` names; null, with the reason in `error`, when none does.
+CNode* ResolveChildName(CNode* node, const std::vector<std::string>& names, std::string_view name, std::string& error);
+
 // "CH.USA.CH33.SKIP" from the names.
 std::string JoinNodePath(const std::vector<std::string>& names);
 // The same path with its channels as the lists label them: "CH.USA.16A.SKIP",

@@ -103,6 +103,29 @@ done <<'CASES'
 # The channels of the list that dump prints.
 "dump" "boat.zcf" "--list" "WX" ""   |=WX1 WX2 WX3 WX4 WX5 WX6 WX7 WX8 WX9 WX10
 "dump" "boat.zcf" "--list" "USA" "16"  |=16 16A
+# Patterns: the names below the nodes they match, quoted for the shell unless a quote is
+# open (readline closes it).
+"get" "boat.zcf" "CH.USA.\*."          |=CH.USA.\*.INH CH.USA.\*.SKIP CH.USA.\*.PIC CH.USA.\*.TXNG CH.USA.\*.SMP
+"get" "boat.zcf" "CH.USA.*.s"          |=CH.USA.\*.SKIP CH.USA.\*.SMP
+"get" "boat.zcf" "'CH.USA.*.s"         |=CH.USA.*.SKIP CH.USA.*.SMP
+"get" "boat.zcf" "\"CH.USA.*.S"        |=CH.USA.*.SKIP CH.USA.*.SMP
+"get" "boat.zcf" "CH.USA.\*"           |=CH.USA.\*. CH.USA.\*
+"set" "boat.zcf" "CH.USA.\*"           |=CH.USA.\*. CH.USA.\*=
+"set" "boat.zcf" "WXCH.\*.A"           |=WXCH.\*.ATR=
+"set" "boat.zcf" "COMMON.*.WXA"        |=COMMON.\*.WXAlert=
+"paths" "CHCOMMENT.\*"                 |=CHCOMMENT.\*
+# A run: its TO among the channels of the place, then the names below it.
+"get" "boat.zcf" "CH.USA.60..8"        |+CH.USA.60..80. CH.USA.60..88. CH.USA.60..88A.
+"get" "boat.zcf" "CH.USA.60.."         |+CH.USA.60..00. CH.USA.60..116A. CH.USA.60..F22.
+"get" "boat.zcf" "CH.USA.60.."         |-CH.USA.60..PRIOCH CH.USA.60..CALLCH
+"get" "boat.zcf" "FREECH.F1..F2"       |=FREECH.F1..F2. FREECH.F1..F20. FREECH.F1..F21. FREECH.F1..F22.
+"set" "boat.zcf" "CH.USA.60..88.TX"    |=CH.USA.60..88.TXNG=
+# The texts a pattern's nodes take; the whole assignment in one quoted word.
+"set" "boat.zcf" "CH.USA.\*.SKIP" "=" ""           |=OFF ON
+"set" "boat.zcf" "'CH.USA.*.'SKIP" "=" "o"         |=OFF ON
+"set" "boat.zcf" "'COMMON.*.WXAlert=o"             |=COMMON.*.WXAlert=OFF COMMON.*.WXAlert=ON
+"set" "boat.zcf" "'CH.USA.16.SKIP=O"               |=CH.USA.16.SKIP=OFF CH.USA.16.SKIP=ON
+"set" "boat.zcf" "'WXCH.WX1..WX2.ATR:=3"           |=
 CASES
 
 # A label with blanks comes quoted, ready for the command line.
