@@ -18,6 +18,7 @@
 #include "cli/CliDocument.h"
 #include "cli/CliHelp.h"
 #include "cli/CliTables.h"
+#include "cli/CommandSupport.h"
 #include "cli/Emulate.h"
 #include "cli/MultiRun.h"
 #include "cli/PortList.h"
@@ -52,31 +53,6 @@
 namespace k7t::cli {
 
 namespace {
-
-int UsageError(const std::string& message)
-{
-    std::fprintf(stderr, "pr-k7t-cli: %s\n%s", message.c_str(), UsageText().c_str());
-    return status::Usage;
-}
-
-void Error(const std::string& message)
-{
-    std::fprintf(stderr, "pr-k7t-cli: %s\n", message.c_str());
-}
-
-bool ExpectPositional(const ParsedArgs& args, std::size_t min, std::size_t max, int& exitStatus)
-{
-    const std::size_t n = args.positional.size();
-    if (n < min) {
-        exitStatus = UsageError("'" + args.command + "' needs more arguments");
-        return false;
-    }
-    if (n > max) {
-        exitStatus = UsageError("too many arguments for '" + args.command + "'");
-        return false;
-    }
-    return true;
-}
 
 // A node path as people type it (channels as the lists label them, names in any letter
 // case); null after the message when it names nothing.
@@ -136,16 +112,6 @@ std::optional<int> ParseInt(const std::string& text)
     return value;
 }
 
-// Opens FILE into the document; false (with the message shown) when rejected.
-bool OpenFile(CliDocument& document, const std::string& path)
-{
-    const FileResult result = document.Open(path);
-    if (result == FileResult::Ok)
-        return true;
-    Error(path + ": " + std::string(ResultWord(result)));
-    return false;
-}
-
 // Applies --port: COMn picks the mapped device of port n, anything starting with "/"
 // is a device path. False for anything else.
 bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
@@ -176,27 +142,6 @@ void ReportBackups(CliDocument& document)
             std::fprintf(stderr, "Backup kept: %s\n", path.c_str());
 }
 
-// Whether a save to `path` has a chance: a directory to go into, and no directory in
-// its place. Checked before a read, so that a typo in -o does not cost the exchange.
-bool CanBeSavedTo(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path target(path);
-    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    int errnum = 0;
-    if (fs::is_directory(target, ec))
-        errnum = EISDIR;
-    else if (!fs::exists(parent, ec))
-        errnum = ENOENT;
-    else if (!fs::is_directory(parent, ec))
-        errnum = ENOTDIR;
-    if (errnum == 0)
-        return true;
-    Error("Cannot write \"" + path + "\": " + std::strerror(errnum));
-    return false;
-}
-
 // After "Cannot access": which device was tried, the system's reason and what helps.
 void ExplainPortFailure(CliDocument& document)
 {
@@ -214,56 +159,6 @@ int CloneStatus(CloneResult result, CliDocument& document)
         ExplainPortFailure(document);
     return ResultCode(result);
 }
-
-std::string CoverageText(const CliDocument& document)
-{
-    return "covers " + std::to_string(document.CoveredBytes()) + " of the " + std::to_string(document.ImageSize()) +
-           " bytes of the image";
-}
-
-// A file that leaves parts of the image out is saved whole, the rest from factory data;
-// after that nothing tells it from a whole file, so only --allow-partial does it. False
-// (after the message) when refused; `filled` gets what to say once it is saved.
-bool PartialAllowed(const ParsedArgs& args, const CliDocument& document, const std::string& file, std::string& filled)
-{
-    filled.clear();
-    if (document.CoveredBytes() >= document.ImageSize())
-        return true;
-    const std::string ranges = document.MissingRanges();
-    if (!args.Has("--allow-partial")) {
-        Error(file + ": " + CoverageText(document) + "; saved, it would hold factory data at " + ranges);
-        Error("nothing was written; --allow-partial saves it all the same");
-        return false;
-    }
-    filled = file + ": factory data filled in at " + ranges;
-    return true;
-}
-
-using StartData = CliDocument::StartData;
-// For the commands whose first step is opening FILE: the document skips decoding the
-// factory data that the file's decode would replace.
-constexpr StartData kFileFollows = StartData::FileFollows;
-
-class Session {
-public:
-    explicit Session(const ParsedArgs& args, StartData start = StartData::Factory)
-        : m_ui(TerminalUi::Options{args.Has("--yes"), args.Has("--quiet")}), m_profile(m_settings),
-          m_document(m_ui, m_profile, start)
-    {
-    }
-
-    CliDocument& Document() { return m_document; }
-    TerminalUi& Ui() { return m_ui; }
-    const Profile& Settings() const { return m_profile; }
-    Profile& WritableSettings() { return m_profile; }
-
-private:
-    TerminalUi m_ui;
-    QtProfile m_settings;
-    // Scripts must not change what the desktop program starts with.
-    ReadOnlyProfile m_profile;
-    CliDocument m_document;
-};
 
 int CmdNew(const ParsedArgs& args)
 {
@@ -331,31 +226,6 @@ int CmdGet(const ParsedArgs& args)
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return status::Ok;
-}
-
-// Whether a document can be saved where it was read: a regular file (through links),
-// not a pipe or a device, which the save would write in place or wait on for ever. False
-// after the message.
-bool IsChangedInPlace(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
-        return true;  // a missing file is the open's to report
-    Error("\"" + ShownInput(path) +
-          "\" is not a regular file; a document is changed in a file (-o FILE saves "
-          "elsewhere)");
-    return false;
-}
-
-// Held from the read to the save: commands that change one file take turns, so that no
-// edit is lost. Empty, with the message shown, when the file stayed busy too long.
-std::optional<FileLock> LockForChange(const std::string& path)
-{
-    std::string error;
-    auto lock = FileLock::Acquire(path, FileLock::kDefaultWaitMs, &error);
-    if (!lock)
-        Error(error);
-    return lock;
 }
 
 struct Assignment {
