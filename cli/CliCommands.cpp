@@ -17,6 +17,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
 #include "cli/CliHelp.h"
+#include "cli/Command.h"
 #include "cli/CliTables.h"
 #include "cli/CommandSupport.h"
 #include "cli/Emulate.h"
@@ -975,41 +976,95 @@ int Dispatch(const std::vector<std::string>& argv)
         std::fputs("pr-k7t-cli " K7T_VERSION "\n", stdout);
         return status::Ok;
     }
-    const std::string& c = args->command;
-    if (c == "new")
-        return CmdNew(*args);
-    if (c == "check")
-        return CmdCheck(*args);
-    if (c == "get")
-        return CmdGet(*args);
-    if (c == "set")
-        return CmdSet(*args);
-    if (c == "paths")
-        return CmdPaths(*args);
-    if (c == "ports")
-        return CmdPorts(*args);
-    if (c == "dump")
-        return CmdDump(*args);
-    if (c == "import")
-        return CmdImport(*args);
-    if (c == "diff")
-        return CmdDiff(*args);
-    if (c == "print")
-        return CmdPrint(*args);
-    if (c == "info")
-        return CmdInfo(*args);
-    if (c == "read")
-        return CmdRead(*args);
-    if (c == "write")
-        return CmdWrite(*args);
-    if (c == "backups")
-        return CmdBackups(*args);
-    if (c == "emulate")
-        return RunEmulate(*args);
-    return UsageError("unknown command '" + c + "'");
+    const Command* command = FindCommand(args->command);
+    if (!command || !command->run)
+        return UsageError("unknown command '" + args->command + "'");
+    return command->run(*args);
 }
 
 }  // namespace
+
+Command NewCommand()
+{
+    return {.name = "new", .valueOptions = {"--variant", "-o", "--output"}, .run = CmdNew};
+}
+
+Command CheckCommand()
+{
+    return {.name = "check", .run = CmdCheck};
+}
+
+Command GetCommand()
+{
+    return {.name = "get", .switches = {"--value"}, .run = CmdGet};
+}
+
+Command SetCommand()
+{
+    return {.name = "set",
+            .valueOptions = {"-o", "--output", "--from"},
+            .switches = {"--accept-corrections", "--allow-partial"},
+            .run = CmdSet};
+}
+
+Command PathsCommand()
+{
+    return {.name = "paths", .run = CmdPaths};
+}
+
+Command DumpCommand()
+{
+    return {.name = "dump", .valueOptions = {"--list"}, .switches = {"--csv", "--json", "--all"}, .run = CmdDump};
+}
+
+Command ImportCommand()
+{
+    return {.name = "import",
+            .valueOptions = {"--list", "-o", "--output", "--maker-reserve"},
+            .switches = {"--all", "--accept-corrections", "--allow-partial"},
+            .run = CmdImport};
+}
+
+Command DiffCommand()
+{
+    return {.name = "diff", .switches = {"--bytes"}, .run = CmdDiff};
+}
+
+Command PrintCommand()
+{
+    return {.name = "print", .valueOptions = {"-o", "--output", "--page"}, .run = CmdPrint};
+}
+
+Command PortsCommand()
+{
+    return {.name = "ports", .run = CmdPorts};
+}
+
+Command InfoCommand()
+{
+    return {.name = "info", .valueOptions = {"--port", "--ports", "--trace"}, .switches = {"--quiet"}, .run = CmdInfo};
+}
+
+Command ReadCommand()
+{
+    return {.name = "read",
+            .valueOptions = {"--port", "--ports", "-o", "--output", "--trace"},
+            .switches = {"--yes", "--quiet"},
+            .run = CmdRead};
+}
+
+Command WriteCommand()
+{
+    return {.name = "write",
+            .valueOptions = {"--port", "--ports", "--maker-reserve", "--trace"},
+            .switches = {"--yes", "--quiet", "--allow-partial", "--backup-radio", "--verify", "--no-verify"},
+            .run = CmdWrite};
+}
+
+Command BackupsCommand()
+{
+    return {.name = "backups", .run = CmdBackups};
+}
 
 int RunCli(const std::vector<std::string>& argv)
 {

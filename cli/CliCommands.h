@@ -3,9 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "cli/Emulate.h"
+
 namespace k7t::cli {
 
 // Runs the tool on argv after the program name; returns the exit status.
 int RunCli(const std::vector<std::string>& args);
+
+struct Command;
+Command NewCommand();
+Command CheckCommand();
+Command GetCommand();
+Command SetCommand();
+Command PathsCommand();
+Command DumpCommand();
+Command ImportCommand();
+Command DiffCommand();
+Command PrintCommand();
+Command PortsCommand();
+Command InfoCommand();
+Command ReadCommand();
+Command WriteCommand();
+Command BackupsCommand();
 
 }  // namespace k7t::cli

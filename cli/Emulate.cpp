@@ -9,6 +9,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliHelp.h"
+#include "cli/Command.h"
 
 #if K7T_HAVE_EMULATOR
 #include "emulator/Emulate.h"
@@ -99,6 +100,12 @@ std::string EmulatorOptionsText()
 #else
     return "    (not in this build)\n";
 #endif
+}
+
+// The simulated transceiver parses its own options.
+Command EmulateCommand()
+{
+    return {.name = "emulate", .run = RunEmulate, .passThrough = true};
 }
 
 }  // namespace k7t::cli
