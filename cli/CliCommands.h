@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Emulate.h"
+#include "cli/CloneCommands.h"
 
 namespace k7t::cli {
 
@@ -20,10 +21,5 @@ Command DumpCommand();
 Command ImportCommand();
 Command DiffCommand();
 Command PrintCommand();
-Command PortsCommand();
-Command InfoCommand();
-Command ReadCommand();
-Command WriteCommand();
-Command BackupsCommand();
 
 }  // namespace k7t::cli
