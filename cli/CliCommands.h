@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Emulate.h"
+#include "cli/Assignments.h"
 #include "cli/CloneCommands.h"
 
 namespace k7t::cli {
@@ -14,9 +15,6 @@ int RunCli(const std::vector<std::string>& args);
 struct Command;
 Command NewCommand();
 Command CheckCommand();
-Command GetCommand();
-Command SetCommand();
-Command PathsCommand();
 Command DumpCommand();
 Command ImportCommand();
 Command DiffCommand();

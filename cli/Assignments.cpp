@@ -1,0 +1,438 @@
+#include "cli/Assignments.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <strings.h>
+
+#include "cli/CliArgs.h"
+#include "cli/CliDocument.h"
+#include "cli/Command.h"
+#include "cli/CommandSupport.h"
+#include "model/CK7TRadioDataManager.h"
+#include "model/CNode.h"
+#include "model/K7TListRows.h"
+#include "model/K7TNodeCheck.h"
+#include "model/K7TNodePath.h"
+#include "platform/Csv.h"
+#include "platform/InputFile.h"
+
+namespace k7t::cli {
+
+namespace {
+
+// A node path as people type it (channels as the lists label them, names in any letter
+// case); null after the message when it names nothing.
+CNode* FindNode(CNode* root, const std::string& path, std::vector<std::string>* names = nullptr)
+{
+    ResolvedPath resolved = ResolveNodePath(root, path);
+    if (!resolved.node) {
+        Error("no such node: " + ShownInput(path) + " (" + ShownInput(resolved.error, 120) + ")");
+        return nullptr;
+    }
+    if (names)
+        *names = std::move(resolved.names);
+    return resolved.node;
+}
+
+// The nodes below `node` that hold a value kept in the file, depth-first in child
+// order, with their names from the root.
+void CollectValues(CNode* node, std::vector<std::string>& names,
+                   std::vector<std::pair<CNode*, std::vector<std::string>>>& out)
+{
+    if (DescribeNode(node).kind != ValueKind::None) {
+        if (CK7TRadioDataManager::IsStored(names))
+            out.emplace_back(node, names);
+        return;
+    }
+    for (CNode* child : node->Children()) {
+        names.push_back(child->GetName());
+        CollectValues(child, names, out);
+        names.pop_back();
+    }
+}
+
+// "PATH=TEXT", or "PATH:=VALUE" where a value has no text (a choice without a label
+// for it, or with --value): a line that set takes back as it stands.
+std::string AssignmentLine(const CNode* node, const std::vector<std::string>& names, bool values)
+{
+    const NodeRule rule = DescribeNode(node);
+    const bool numeric =
+        rule.kind == ValueKind::Choice || rule.kind == ValueKind::Number || rule.kind == ValueKind::Frequency;
+    // A choice whose value has no label goes back as the value.
+    const bool unlabelled = rule.kind == ValueKind::Choice && node->GetText().empty();
+    if (numeric && (values || unlabelled))
+        return ShownNodePath(names) + ":=" + std::to_string(node->GetValue());
+    return ShownNodePath(names) + "=" + NodeValueText(node);
+}
+
+std::optional<int> ParseInt(const std::string& text)
+{
+    int value = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || begin == end)
+        return std::nullopt;
+    return value;
+}
+
+int CmdGet(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 2, SIZE_MAX, exitStatus))
+        return exitStatus;
+    Session session(args, kFileFollows);
+    if (!OpenFile(session.Document(), args.positional[0]))
+        return status::FileRejected;
+    std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
+    for (std::size_t i = 1; i < args.positional.size(); ++i) {
+        std::vector<std::string> names;
+        CNode* node = FindNode(session.Document().Root(), args.positional[i], &names);
+        if (!node)
+            return status::NoSuchNode;
+        nodes.emplace_back(node, std::move(names));
+    }
+    const bool values = args.Has("--value");
+    std::string out;
+    for (auto& [node, names] : nodes) {
+        // A group prints as the assignments that set takes back.
+        if (DescribeNode(node).kind == ValueKind::None) {
+            std::vector<std::pair<CNode*, std::vector<std::string>>> below;
+            CollectValues(node, names, below);
+            for (const auto& [leaf, leafNames] : below)
+                out += AssignmentLine(leaf, leafNames, values) + "\n";
+            continue;
+        }
+        out += (values ? std::to_string(node->GetValue()) : NodeValueText(node)) + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return status::Ok;
+}
+
+struct Assignment {
+    std::string source;  // as given, for messages: the argument, or "LIST: line N: TEXT"
+    std::string path;
+    std::string text;
+    std::optional<int> value;
+};
+
+// One assignment as it came: from the command line, or a line of a --from list.
+struct AssignmentSource {
+    std::string text;
+    std::string where;  // "" for an argument, else "LIST: line N"
+};
+
+// "PATH=TEXT" or "PATH:=NUMBER"; nullopt (after the message) for anything else: a usage
+// error on the command line, bad content (65) in a list.
+std::optional<Assignment> ParseAssignment(const AssignmentSource& in, int& exitStatus)
+{
+    const std::string& arg = in.text;
+    const std::string shown = (in.where.empty() ? "" : in.where + ": ") + ShownInput(arg);
+    const auto refuse = [&](const char* form) {
+        const std::string message =
+            (in.where.empty() ? "" : in.where + ": ") + "'" + ShownInput(arg) + "' is not " + form;
+        if (in.where.empty()) {
+            exitStatus = UsageError(message);
+        } else {
+            Error(message);
+            exitStatus = status::FileRejected;
+        }
+        return std::nullopt;
+    };
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return refuse("PATH=TEXT or PATH:=NUMBER");
+    if (arg[eq - 1] == ':') {
+        const auto value = ParseInt(arg.substr(eq + 1));
+        if (!value || eq == 1)
+            return refuse("PATH:=NUMBER");
+        return Assignment{shown, arg.substr(0, eq - 1), {}, value};
+    }
+    return Assignment{shown, arg.substr(0, eq), arg.substr(eq + 1), std::nullopt};
+}
+
+// A list of assignments is a few kilobytes (every stored value of a radio: about 80 kB).
+constexpr std::size_t kAssignmentListMaxBytes = 1024 * 1024;
+
+// The lines of --from FILE ("-": standard input): one assignment a line, as get prints
+// a group; empty lines and lines starting with "#" are skipped. False after the message
+// for a list that cannot be read, is too large or is no text.
+bool ReadAssignmentLines(const std::string& path, std::vector<AssignmentSource>& lines)
+{
+    std::string text;
+    std::string reason;
+    const std::string name = path == "-" ? std::string("standard input") : "\"" + ShownInput(path) + "\"";
+    // A named pipe is read as "-" is, so that `--from <(command)` and a writer that
+    // starts later work.
+    switch (ReadInputFile(path, kAssignmentListMaxBytes, text, reason, true, true)) {
+    case InputRead::Ok:
+        break;
+    case InputRead::TooLarge:
+        Error(name + ": " + reason + "; no list of assignments is");
+        return false;
+    case InputRead::CannotRead:
+        Error("cannot read " + name + ": " + reason);
+        return false;
+    }
+    std::string_view rest = text;
+    CsvError encoding;
+    if (!SkipUtf8Mark(rest, encoding)) {
+        Error(name + ": " + encoding.message);
+        return false;
+    }
+    for (int number = 1; !rest.empty(); ++number) {
+        const auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.find('\0') != std::string_view::npos) {
+            Error(name + ": line " + std::to_string(number) +
+                  ": a NUL byte: UTF-16 text or a binary file, not a list of assignments");
+            return false;
+        }
+        if (!line.empty() && line[0] != '#')
+            lines.push_back({std::string(line), (path == "-" ? std::string("standard input") : ShownInput(path)) +
+                                                    ": line " + std::to_string(number)});
+    }
+    return true;
+}
+
+// Free channels whose two frequencies were equal: setting only one of them makes the
+// channel a split (duplex) one, which is easy to do by mistake.
+void WarnAboutSplits(CNode* root, const std::vector<std::vector<std::string>>& assigned,
+                     const std::vector<std::pair<int, int>>& before)
+{
+    CNode* free = root->GetChild("FREECH");
+    for (int f = 0; free && f < static_cast<int>(before.size()); ++f) {
+        CNode* channel = free->GetChild(ChannelName(f));
+        const auto [rx, tx] = before[static_cast<std::size_t>(f)];
+        if (!channel || rx != tx)
+            continue;
+        bool rxSet = false;
+        bool txSet = false;
+        for (const auto& names : assigned) {
+            if (names.size() == 3 && names[0] == "FREECH" && names[1] == ChannelName(f)) {
+                rxSet = rxSet || names[2] == "RXFREQ";
+                txSet = txSet || names[2] == "TXFREQ";
+            }
+        }
+        const CNode* rxNode = channel->GetChild("RXFREQ");
+        const CNode* txNode = channel->GetChild("TXFREQ");
+        if (rxSet == txSet || !rxNode || !txNode || rxNode->GetValue() == txNode->GetValue())
+            continue;
+        const std::string address = ShownNodePath({"FREECH", ChannelName(f)});
+        Error("warning: " + address + " receives on " + rxNode->GetText() + " and transmits on " + txNode->GetText() +
+              ": it becomes a split (duplex) channel; set " + address + (rxSet ? ".TXFREQ" : ".RXFREQ") +
+              " too to keep it simplex");
+    }
+}
+
+// The file is the judge of what set stores: the nodes go into the image and come back
+// out of it, and a value that does not come back as it went (5 in a two-bit field) is
+// refused, whatever range the node itself takes. False after the messages.
+bool KeptByTheFile(CliDocument& document, const std::vector<Assignment>& assignments, const std::vector<CNode*>& nodes,
+                   const std::vector<std::vector<std::string>>& paths)
+{
+    std::vector<std::pair<int, std::string>> stored;
+    for (const CNode* node : nodes)
+        stored.emplace_back(node->GetValue(), node->GetText());
+    document.Manager().EncodeNodes();
+    document.Manager().DecodeNodes();
+    bool kept = true;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        // Said once for a node that several assignments name.
+        if (std::find(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(i), nodes[i]) !=
+            nodes.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        if (nodes[i]->GetValue() == stored[i].first && nodes[i]->GetText() == stored[i].second)
+            continue;
+        const Assignment& a = assignments[i];
+        const std::string given = a.value ? std::to_string(*a.value) : "'" + ShownInput(a.text) + "'";
+        const NodeRule rule = DescribeNode(nodes[i]);
+        Error(a.source + ": the clone data file cannot keep " + given + " in " + ShownNodePath(paths[i]) +
+              ": it would read back as '" + ShownInput(NodeValueText(nodes[i])) + "'" +
+              (rule.allowed.empty() ? "" : "; it takes " + rule.allowed));
+        kept = false;
+    }
+    return kept;
+}
+
+int CmdSet(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    const auto from = args.Value("--from");
+    if (!ExpectPositional(args, from ? 1 : 2, SIZE_MAX, exitStatus))
+        return exitStatus;
+    const std::string& file = args.positional[0];
+    if (!args.Value("-o") && !IsChangedInPlace(file))
+        return status::CannotWrite;
+    std::vector<AssignmentSource> sources;
+    for (auto arg = args.positional.begin() + 1; arg != args.positional.end(); ++arg)
+        sources.push_back({*arg, {}});
+    const std::size_t given = sources.size();
+    if (from && !ReadAssignmentLines(*from, sources))
+        return status::FileRejected;
+    // An empty list is a writer that failed, or the wrong file: nothing set is no success.
+    if (from && sources.size() == given) {
+        Error((*from == "-" ? std::string("standard input") : "\"" + ShownInput(*from) + "\"") +
+              ": no assignments; nothing was written to " + args.Value("-o").value_or(file));
+        return status::FileRejected;
+    }
+    std::vector<Assignment> assignments;
+    for (const AssignmentSource& arg : sources) {
+        auto assignment = ParseAssignment(arg, exitStatus);
+        if (!assignment)
+            return exitStatus;
+        assignments.push_back(std::move(*assignment));
+    }
+    const bool acceptCorrections = args.Has("--accept-corrections");
+    const auto lock = LockForChange(file);
+    if (!lock)
+        return status::CannotWrite;
+    Session session(args, kFileFollows);
+    CliDocument& document = session.Document();
+    if (!OpenFile(document, file))
+        return status::FileRejected;
+    std::string filled;
+    if (!PartialAllowed(args, document, file, filled))
+        return status::FileRejected;
+    CNode* root = document.Root();
+
+    // Every path and every value is checked before the first change: a typo or a value
+    // that the radio cannot hold changes nothing.
+    std::vector<CNode*> nodes;
+    std::vector<std::vector<std::string>> paths;
+    for (const Assignment& a : assignments) {
+        std::vector<std::string> names;
+        CNode* node = FindNode(root, a.path, &names);
+        if (!node)
+            return status::NoSuchNode;
+        nodes.push_back(node);
+        paths.push_back(std::move(names));
+    }
+    std::vector<AssignmentCheck> checks;
+    bool refused = false;
+    for (std::size_t i = 0; i < assignments.size(); ++i) {
+        const Assignment& a = assignments[i];
+        AssignmentCheck check;
+        if (!CK7TRadioDataManager::IsStored(paths[i]))
+            check.reason = "the clone data file does not keep this node";
+        else
+            check = a.value ? CheckValue(nodes[i], *a.value) : CheckText(nodes[i], a.text);
+        const NodeRule rule = DescribeNode(nodes[i]);
+        const bool ruleSaid = rule.allowed.empty() || check.reason.find(rule.allowed) != std::string::npos;
+        const std::string allowed = ruleSaid ? "" : "; it takes " + rule.allowed;
+        if (check.verdict == AssignmentCheck::Verdict::Refused) {
+            Error(a.source + ": " + check.reason + allowed);
+            refused = true;
+        } else if (check.verdict == AssignmentCheck::Verdict::Corrected && !acceptCorrections) {
+            Error(a.source + ": " + check.reason + "; it would be stored as '" + check.result +
+                  "' (--accept-corrections stores that)");
+            refused = true;
+        }
+        checks.push_back(std::move(check));
+    }
+    if (refused) {
+        Error("nothing was written to " + args.Value("-o").value_or(file));
+        return status::FileRejected;
+    }
+
+    std::vector<std::pair<int, int>> frequencies;
+    if (CNode* free = root->GetChild("FREECH"))
+        for (CNode* channel : free->Children())
+            frequencies.emplace_back(channel->GetChild("RXFREQ") ? channel->GetChild("RXFREQ")->GetValue() : 0,
+                                     channel->GetChild("TXFREQ") ? channel->GetChild("TXFREQ")->GetValue() : 0);
+    for (std::size_t i = 0; i < assignments.size(); ++i) {
+        if (checks[i].verdict == AssignmentCheck::Verdict::Corrected)
+            Error("corrected: " + assignments[i].source + " stored as '" + checks[i].result + "' (" + checks[i].reason +
+                  ")");
+        Apply(nodes[i], checks[i]);
+    }
+    if (!KeptByTheFile(document, assignments, nodes, paths)) {
+        Error("nothing was written to " + args.Value("-o").value_or(file));
+        return status::FileRejected;
+    }
+    WarnAboutSplits(root, paths, frequencies);
+    const std::string target = args.Value("-o").value_or(file);
+    if (!document.Save(target))
+        return status::CannotWrite;
+    if (!filled.empty())
+        Error(filled);
+    return status::Ok;
+}
+
+// One argument is FILE when a file of that name exists or it ends in ".zcf", else PREFIX.
+bool LooksLikeFile(const std::string& arg)
+{
+    std::error_code ec;
+    return std::filesystem::exists(arg, ec) ||
+           (arg.size() > 4 && ::strcasecmp(arg.c_str() + arg.size() - 4, ".zcf") == 0);
+}
+
+int CmdPaths(const ParsedArgs& args)
+{
+    int exitStatus = 0;
+    if (!ExpectPositional(args, 0, 2, exitStatus))
+        return exitStatus;
+    std::optional<std::string> file;
+    std::string prefix;
+    if (args.positional.size() == 2) {
+        file = args.positional[0];
+        prefix = args.positional[1];
+    } else if (args.positional.size() == 1) {
+        if (LooksLikeFile(args.positional[0]))
+            file = args.positional[0];
+        else
+            prefix = args.positional[0];
+    }
+    Session session(args);
+    if (file && !OpenFile(session.Document(), *file))
+        return status::FileRejected;
+    CNode* root = session.Document().Root();
+    std::vector<std::string> names;
+    CNode* from = root;
+    if (!prefix.empty() && !(from = FindNode(root, prefix, &names)))
+        return status::NoSuchNode;
+    std::vector<std::pair<CNode*, std::vector<std::string>>> nodes;
+    CollectValues(from, names, nodes);
+    std::string out;
+    for (const auto& [node, path] : nodes) {
+        const NodeRule rule = DescribeNode(node);
+        out += ShownNodePath(path) + "\t" + ValueKindName(rule.kind) + "\t" + rule.allowed;
+        if (file)
+            out += "\t" + NodeValueText(node);
+        out += "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return status::Ok;
+}
+
+}  // namespace
+
+Command GetCommand()
+{
+    return {.name = "get", .switches = {"--value"}, .run = CmdGet};
+}
+
+Command SetCommand()
+{
+    return {.name = "set",
+            .valueOptions = {"-o", "--output", "--from"},
+            .switches = {"--accept-corrections", "--allow-partial"},
+            .run = CmdSet};
+}
+
+Command PathsCommand()
+{
+    return {.name = "paths", .run = CmdPaths};
+}
+
+}  // namespace k7t::cli
