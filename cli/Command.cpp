@@ -1,6 +1,9 @@
 #include "cli/Command.h"
 
-#include "cli/CliCommands.h"
+#include "cli/Assignments.h"
+#include "cli/CloneCommands.h"
+#include "cli/Emulate.h"
+#include "cli/FileCommands.h"
 
 namespace k7t::cli {
 
