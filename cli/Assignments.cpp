@@ -419,20 +419,155 @@ int CmdPaths(const ParsedArgs& args)
 
 Command GetCommand()
 {
-    return {.name = "get", .switches = {"--value"}, .run = CmdGet};
+    return {
+        .name = "get",
+        .switches = {"--value"},
+        .overview =
+            "get FILE PATH... [--value]         print node texts (or values); a group\n"
+            "                                   prints as PATH=TEXT lines\n",
+        .help = R"(NAME
+    pr-k7t-cli get - print nodes of a clone data file
+
+SYNOPSIS
+    pr-k7t-cli get FILE PATH... [--value]
+
+DESCRIPTION
+    Opens FILE and prints one line per node path: the node's text (a number's
+    value in decimal), or with --value its numeric value. A choice's value
+    without a label (COMMON.EXPERT.Dual/TriWatch 2, which the radio keeps but
+    names nowhere) prints as its number, never as an empty line. A path that names a
+    group (WXCH, CH.USA.16, FREECH.F1, COMMON.NORMAL) prints every node below it
+    that the file keeps, as PATH=TEXT lines (PATH:=NUMBER for a value without
+    a label) that set --from takes back. All paths are looked up before
+    anything is printed. Channels are named as the lists label them (see
+    pr-k7t-cli --help, NODE PATHS).
+
+EXAMPLES
+    pr-k7t-cli get boat.zcf CHCOMMENT.16 CH.USA.16.SKIP
+    pr-k7t-cli get boat.zcf WXCH > weather.txt
+
+OPTIONS
+    --value    print values instead of texts
+
+EXIT STATUS
+    0 success; 64 usage error; 65 the file was rejected; 66 no such node.
+)",
+        .run = CmdGet,
+    };
 }
 
 Command SetCommand()
 {
-    return {.name = "set",
-            .valueOptions = {"-o", "--output", "--from"},
-            .switches = {"--accept-corrections", "--allow-partial"},
-            .run = CmdSet};
+    return {
+        .name = "set",
+        .valueOptions = {"-o", "--output", "--from"},
+        .switches = {"--accept-corrections", "--allow-partial"},
+        .overview =
+            "set FILE ASSIGNMENT... [-o OUT] [--from LIST] [--accept-corrections]\n"
+            "    [--allow-partial]              change nodes and save\n",
+        .help = R"(NAME
+    pr-k7t-cli set - change nodes of a clone data file
+
+SYNOPSIS
+    pr-k7t-cli set FILE ASSIGNMENT... [-o OUT] [--from LIST] [--accept-corrections]
+                   [--allow-partial]
+
+DESCRIPTION
+    Opens FILE, applies the assignments in order and saves as the desktop
+    program's Save does, to OUT or else back to FILE. The target is replaced
+    atomically: a failed save leaves the old file as it was.
+
+    PATH=TEXT      sets the node's text: a label in any letter case (ON, on),
+                   a number, a frequency in MHz, a name or comment
+    PATH:=NUMBER   sets the node's value (decimal); a value without a label is
+                   taken when the node keeps it as given (Dual/TriWatch:=2)
+
+    Every assignment is checked before anything changes. One that the node
+    would not store as given (an unknown label, a value out of range, a
+    frequency off the 6.25 kHz raster, characters the radio cannot show, a
+    text too long) is refused with the reason and the values the node takes,
+    and nothing is written (status 65). With --accept-corrections the near
+    value that the node would store instead (the text cut or converted, the
+    frequency rounded down to the raster, the number clamped) is stored and
+    each correction is listed; what has no near value stays refused. The
+    file is the judge: a value that would not come back from it as given (5
+    in a two-bit setting) is refused (status 65) with or without
+    --accept-corrections.
+
+    A FILE that leaves parts of the image out (check says "partial") is
+    refused (status 65): saved, the rest would hold factory data and nothing
+    would tell it from a whole file. With --allow-partial it is saved whole
+    and the ranges filled in from factory data are named.
+
+    A channel comment is padded with spaces to its 10 characters, as the
+    desktop program's Edit CH dialog stores it. Setting only one frequency of
+    a free channel whose two frequencies were equal warns that it becomes a
+    split (duplex) channel. pr-k7t-cli paths lists what can be set.
+
+    Commands that change FILE take turns: a set waits for another one on the
+    same file (an advisory lock), so that no edit is lost. After five seconds
+    it gives up, names the file and changes nothing.
+
+EXAMPLES
+    pr-k7t-cli set boat.zcf CHCOMMENT.16=DISTRESS WXCH.WX3.ATR=Disappear
+    pr-k7t-cli set boat.zcf FREECH.F1.RXFREQ=156.8 FREECH.F1.TXFREQ=156.8
+    pr-k7t-cli get old.zcf WXCH > weather.txt
+    pr-k7t-cli set boat.zcf --from weather.txt
+
+OPTIONS
+    -o, --output OUT        the file to write instead of FILE
+    --from LIST             take assignments from LIST too, one a line ("-":
+                            standard input; a named pipe, as <(command), is
+                            read as standard input is); empty lines and "#"
+                            lines skipped. A list that cannot be read, is
+                            larger than 1024 kB or is no text, a line that is
+                            no assignment, or a list without assignments, is
+                            refused with status 65 (the line named)
+    --accept-corrections    store what the nodes would store instead
+    --allow-partial         save a FILE that leaves parts of the image out
+
+EXIT STATUS
+    0 saved; 64 usage error; 65 the file was rejected, or an assignment that
+    the node would not store as given (nothing is saved); 66 no such node
+    (nothing is saved); 73 the file cannot be written, or another command held
+    it too long.
+)",
+        .run = CmdSet,
+    };
 }
 
 Command PathsCommand()
 {
-    return {.name = "paths", .run = CmdPaths};
+    return {
+        .name = "paths",
+        .overview =
+            "paths [FILE] [PREFIX]              list what can be set, with the values\n"
+            "                                   each node takes (and its text in FILE)\n",
+        .help = R"(NAME
+    pr-k7t-cli paths - list the nodes that can be set
+
+SYNOPSIS
+    pr-k7t-cli paths [FILE] [PREFIX]
+
+DESCRIPTION
+    Prints one line per node that a clone data file keeps, below PREFIX (a
+    node path, channels as the lists label them; everything without it):
+        PATH <tab> KIND <tab> ALLOWED [<tab> TEXT]
+    KIND is choice (one of the labels), number (a range), frequency (MHz on
+    the 6.25 kHz raster), text (a length and the characters the radio shows;
+    "v>V": what it turns into another) or digits. With FILE, the node's text
+    in that file follows. A single argument is FILE when such a file exists
+    or it ends in .zcf, else PREFIX.
+
+EXAMPLES
+    pr-k7t-cli paths WXCH.WX1
+    pr-k7t-cli paths boat.zcf CH.USA.16
+
+EXIT STATUS
+    0 success; 64 usage error; 65 the file was rejected; 66 no such node.
+)",
+        .run = CmdPaths,
+    };
 }
 
 }  // namespace k7t::cli

@@ -373,33 +373,255 @@ int CmdPorts(const ParsedArgs& args)
 
 Command PortsCommand()
 {
-    return {.name = "ports", .run = CmdPorts};
+    return {
+        .name = "ports",
+        .overview = "ports                              list the serial ports\n",
+        .help = R"(NAME
+    pr-k7t-cli ports - list the serial ports
+
+SYNOPSIS
+    pr-k7t-cli ports
+
+DESCRIPTION
+    Prints a header and one line per serial port that the system reports:
+        DEVICE COM DESCRIPTION MANUFACTURER SERIAL USB-ID BY-ID
+    (separated by tabs). COM is the port number (COM1 ... COM4) whose device
+    it is in the settings; BY-ID is its stable name under /dev/serial/by-id,
+    the same whichever USB socket the cable is in, fit for the settings'
+    "CommPort"/"Device1" ... "Device4". The descriptions come from Qt Serial
+    Port through the module pr-k7t-ports.so; without it the devices alone are
+    listed, with a warning.
+
+EXIT STATUS
+    0 success (also with no port: a note on standard error); 64 usage error.
+)",
+        .run = CmdPorts,
+    };
 }
 
 Command InfoCommand()
 {
-    return {.name = "info", .valueOptions = {"--port", "--ports", "--trace"}, .switches = {"--quiet"}, .run = CmdInfo};
+    return {
+        .name = "info",
+        .valueOptions = {"--port", "--ports", "--trace"},
+        .switches = {"--quiet"},
+        .overview = "info [--port P] [--trace T]        show the transceiver's information\n",
+        .help = R"(NAME
+    pr-k7t-cli info - show the transceiver's information
+
+SYNOPSIS
+    pr-k7t-cli info [--port P] [--trace FILE]
+    pr-k7t-cli info --port P1 --port P2 ... | --port P1,P2,... | --ports all
+
+DESCRIPTION
+    As Clone > Information: asks the connected transceiver for its destination,
+    comment and detection flags and prints
+        Model: DESTINATION
+        Comment: TEXT
+    followed by a line for each warning (wet, over-voltage, option unit).
+
+    With several ports, asks every radio at once and prints the port and these
+    lines for each that answered, then a summary line a port (see SEVERAL
+    RADIOS in 'pr-k7t-cli --help').
+
+OPTIONS
+    --port P        a device path or COM1 ... COM4; more than once, or a comma
+                    list, for several radios
+    --ports all|LIST
+                    every serial port the system lists, or a comma list
+    --quiet         no progress bar
+    --trace FILE    record every frame on the cable in FILE (- standard error)
+
+    When the port cannot be opened, lines after the port message name
+    the device tried (and its COM number), the system's reason, the group to
+    join for a permission failure, the process that holds a busy port, and
+    services known to grab USB serial adapters (ModemManager, brltty).
+
+EXIT STATUS
+    0 success; 77 no usable answer; 85 not a compatible OZ-K7T; 91 the port
+    cannot be opened; 73 the trace cannot be written; 64 usage error.
+)",
+        .run = CmdInfo,
+    };
 }
 
 Command ReadCommand()
 {
-    return {.name = "read",
-            .valueOptions = {"--port", "--ports", "-o", "--output", "--trace"},
-            .switches = {"--yes", "--quiet"},
-            .run = CmdRead};
+    return {
+        .name = "read",
+        .valueOptions = {"--port", "--ports", "-o", "--output", "--trace"},
+        .switches = {"--yes", "--quiet"},
+        .overview =
+            "read [--port P] -o FILE [--yes] [--trace T]\n"
+            "                                   read the transceiver's memory into FILE\n",
+        .help = R"(NAME
+    pr-k7t-cli read - read the transceiver's memory
+
+SYNOPSIS
+    pr-k7t-cli read [--port P] -o FILE [--yes] [--quiet] [--trace FILE]
+    pr-k7t-cli read --port P1 --port P2 ... -o DIR [--quiet]
+
+DESCRIPTION
+    As Clone > Read: reads the connected transceiver's memory and saves it to
+    FILE as a clone data file. The model variant follows the transceiver.
+
+    With several ports, reads every radio at once into the directory DIR, one
+    file a radio named from the port and the radio's comment (or destination
+    when it has none), such as ttyUSB0_BOAT-1.zcf; an existing file is never
+    replaced: the new one gets -2, -3, ... Each radio's memory is kept as a
+    backup too. A summary line a port follows (see SEVERAL RADIOS in
+    'pr-k7t-cli --help').
+
+OPTIONS
+    --port P            a device path or COM1 ... COM4; more than once, or a
+                        comma list, for several radios
+    --ports all|LIST    every serial port the system lists, or a comma list
+    -o, --output FILE   the file to write (replaced atomically); with several
+                        ports the directory the files go to
+    --yes               answer every question OK or Yes
+    --quiet             no progress bar
+    --trace FILE        record every frame on the cable in FILE (- standard
+                        error)
+
+EXIT STATUS
+    0 success; 1 cancelled; 77 the exchange failed; 85 not a compatible
+    OZ-K7T; 91 the port cannot be opened; 73 FILE (or the trace) cannot be
+    written; 64 usage error (also a trace that names FILE).
+)",
+        .run = CmdRead,
+    };
 }
 
 Command WriteCommand()
 {
-    return {.name = "write",
-            .valueOptions = {"--port", "--ports", "--maker-reserve", "--trace"},
-            .switches = {"--yes", "--quiet", "--allow-partial", "--backup-radio", "--verify", "--no-verify"},
-            .run = CmdWrite};
+    return {
+        .name = "write",
+        .valueOptions = {"--port", "--ports", "--maker-reserve", "--trace"},
+        .switches = {"--yes", "--quiet", "--allow-partial", "--backup-radio", "--verify", "--no-verify"},
+        .overview =
+            "write [--port P] FILE [--yes] [--maker-reserve CODE] [--allow-partial]\n"
+            "      [--backup-radio] [--verify|--no-verify] [--trace T]\n"
+            "                                   write FILE to the transceiver (and read\n"
+            "                                   it back to verify)\n"
+            // The several-radio forms of info, read and write, after the last of them.
+            "info, read -o DIR, write FILE with --port P1 --port P2 ..., --port P1,P2\n"
+            "or --ports all                     the same on several radios at once\n",
+        .help = R"(NAME
+    pr-k7t-cli write - write a clone data file to the transceiver
+
+SYNOPSIS
+    pr-k7t-cli write [--port P] FILE [--yes] [--maker-reserve CODE] [--quiet]
+                     [--allow-partial] [--backup-radio] [--verify|--no-verify]
+                     [--trace FILE]
+    pr-k7t-cli write --port P1 --port P2 ... FILE [OPTIONS]
+
+DESCRIPTION
+    Opens FILE, then as Clone > Write: prepares the data (bytes that no setting
+    covers come from the factory data of the variant), asks before writing and
+    sends it to the connected transceiver. The question names the file, its
+    model variant and the port, and says so when the transceiver reports
+    another destination than the file's. y or o answers OK, n or c Cancel.
+    The data about to be sent is kept as a backup first (see 'backups'); when
+    it cannot be, nothing is sent, the reason is named and the status is 73.
+
+    A file that does not cover the whole image (see check) is refused with
+    status 65: the rest would be sent as factory data. --allow-partial sends
+    it all the same.
+
+    With --maker-reserve and the right access code, maker-reserve mode is
+    switched on first (after its caution) and the whole memory is written,
+    maker adjustments included; the code is the desktop program's
+    ("Settings"/"MakerReserveCode"). A wrong code stops with status 64 before
+    anything is sent. Such a write overwrites the transceiver's own adjustment
+    bytes, so the transceiver's memory is read and kept as a backup first; if
+    that read fails, nothing is sent.
+
+    After a successful write the memory is read back (one more read, with its
+    progress) and compared with what was sent, over the range sent (0x000-0xEFF,
+    the whole memory in maker-reserve mode) less the bytes the transceiver
+    changes by itself (its running state at 0x3B5-0x3BF). "Verified: the
+    transceiver holds what was written." follows the success message; a
+    difference is listed by channel and setting, the read-back is kept as a
+    backup and the status is 79. A read-back that fails or is cancelled leaves
+    the write standing, unverified (status 0, with a message saying so).
+
+    With several ports (--port more than once, a comma list, or --ports all)
+    FILE goes to every radio at once. The questions come first, once: the
+    caution of maker-reserve mode, then the write question naming the file
+    and every port. Each radio then gets what a single write does (backups,
+    the write, the read-back) on its own port; a radio that reports another
+    model, revision or destination than the file is refused there (85) and
+    the others go on. On a terminal a table shows a row a port; standard
+    output gets a summary line a port; the exit status is 0 only when every
+    radio succeeded, else the highest result code among them. Ctrl-C cancels
+    every port; their staging files go, and no backup is left half written.
+
+OPTIONS
+    --port P                a device path or COM1 ... COM4; more than once, or
+                            a comma list, for several radios
+    --ports all|LIST        every serial port the system lists, or a comma list
+    --yes                   answer every question OK or Yes
+    --maker-reserve CODE    write in maker-reserve mode
+    --backup-radio          read and keep the transceiver's memory before any
+                            write (the desktop program's "Settings"/
+                            "BackupBeforeWrite")
+    --quiet                 no progress bar
+    --allow-partial         write a file that leaves parts of the image out
+    --verify, --no-verify   read the memory back after the write and compare,
+                            or not; by default as the desktop program's
+                            "Settings"/"VerifyAfterWrite" says (on unless
+                            switched off there)
+    --trace FILE            record every frame on the cable in FILE (-
+                            standard error)
+
+EXIT STATUS
+    0 success; 1 cancelled; 77 the exchange failed (also the maker-reserve
+    caution answered No); 79 written, but the memory read back differs; 85 not
+    a compatible OZ-K7T; 91 the port cannot be opened; 65 FILE was rejected or
+    is partial; 73 no backup could be kept (nothing sent) or the trace cannot
+    be written; 64 usage error or wrong access code, or a trace that names
+    FILE.
+)",
+        .run = CmdWrite,
+    };
 }
 
 Command BackupsCommand()
 {
-    return {.name = "backups", .run = CmdBackups};
+    return {
+        .name = "backups",
+        .overview = "backups                            list the backups of read and written data\n",
+        .help = R"(NAME
+    pr-k7t-cli backups - list the backups of read and written data
+
+SYNOPSIS
+    pr-k7t-cli backups
+
+DESCRIPTION
+    Every image read from a transceiver is kept at once, and every image about
+    to be written is kept before it is sent, as a clone data file (private to
+    you, written whole or not at all) in $XDG_DATA_HOME/Ozra/PR-K7T/backups
+    (by default ~/.local/share/Ozra/PR-K7T/backups). Each is a whole image.
+    The name tells date and time, the data's destination (and the
+    transceiver's, after "-radio-", where it reports another) and the event:
+        read                the data Clone > Read received
+        read-before-write   the transceiver's memory read before a write (always
+                            in maker-reserve mode; with write --backup-radio)
+        before-write        the data a write was about to send (with the rest
+                            of the image, which a normal write does not send)
+        after-write-verify  the memory read back after a write, where it
+                            differs from what was sent
+    Lists them newest first, one per line with tabs between: time, event,
+    destination (HOLLAND (radio USA) where the two differ), clone comment,
+    path; the first line names the columns. Open a
+    backup with any command that takes a file, or write it back with 'write'.
+    Backups are never deleted by the program.
+
+EXIT STATUS
+    0 success; 64 usage error; 74 the directory cannot be read.
+)",
+        .run = CmdBackups,
+    };
 }
 
 }  // namespace k7t::cli

@@ -14,6 +14,10 @@ struct Command {
     std::string name;
     std::vector<std::string> valueOptions{};  // "--port", "-o", ...
     std::vector<std::string> switches{};      // "--yes", "--csv", ...
+    // Its lines under COMMANDS in the tool's help, without their indent.
+    std::string overview{};
+    // Its manual: "pr-k7t-cli COMMAND --help".
+    std::string help{};
     int (*run)(const ParsedArgs& args) = nullptr;
     bool passThrough = false;  // every argument goes to the command as is
 };
