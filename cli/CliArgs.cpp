@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/Command.h"
 #include "model/CK7TModelManager.h"
 #include "res/FactoryImages.h"
 
@@ -28,41 +29,6 @@ std::vector<std::string> ParsedArgs::Values(const std::string& option) const
     if (const auto value = Value(option))
         return {*value};
     return {};
-}
-
-const std::vector<CommandSpec>& Commands()
-{
-    static const std::vector<CommandSpec> commands = {
-        {"new", {"--variant", "-o", "--output"}, {}},
-        {"check", {}, {}},
-        {"get", {}, {"--value"}},
-        {"set", {"-o", "--output", "--from"}, {"--accept-corrections", "--allow-partial"}},
-        {"paths", {}, {}},
-        {"dump", {"--list"}, {"--csv", "--json", "--all"}},
-        {"import",
-         {"--list", "-o", "--output", "--maker-reserve"},
-         {"--all", "--accept-corrections", "--allow-partial"}},
-        {"diff", {}, {"--bytes"}},
-        {"print", {"-o", "--output", "--page"}, {}},
-        {"ports", {}, {}},
-        {"info", {"--port", "--ports", "--trace"}, {"--quiet"}},
-        {"read", {"--port", "--ports", "-o", "--output", "--trace"}, {"--yes", "--quiet"}},
-        {"write",
-         {"--port", "--ports", "--maker-reserve", "--trace"},
-         {"--yes", "--quiet", "--allow-partial", "--backup-radio", "--verify", "--no-verify"}},
-        {"backups", {}, {}},
-        // The simulated transceiver parses its own options.
-        {"emulate", {}, {}, true},
-    };
-    return commands;
-}
-
-const CommandSpec* FindCommand(const std::string& name)
-{
-    for (const CommandSpec& spec : Commands())
-        if (spec.name == name)
-            return &spec;
-    return nullptr;
 }
 
 namespace {
@@ -125,7 +91,7 @@ std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args, std::s
         }
         return parsed;
     }
-    const CommandSpec* spec = FindCommand(parsed.command);
+    const Command* spec = FindCommand(parsed.command);
     if (!spec) {
         error = "unknown command '" + parsed.command + "'";
         return std::nullopt;

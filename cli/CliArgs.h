@@ -18,14 +18,6 @@ inline constexpr int CannotWrite = 73;
 inline constexpr int CannotRead = 74;
 }  // namespace status
 
-// What a command accepts: options that take a value and plain switches.
-struct CommandSpec {
-    std::string name;
-    std::vector<std::string> valueOptions;  // "--port", "-o", ...
-    std::vector<std::string> switches;      // "--yes", "--csv", ...
-    bool passThrough = false;               // every argument goes to the command as is
-};
-
 struct ParsedArgs {
     std::string command;
     std::vector<std::string> positional;
@@ -40,10 +32,6 @@ struct ParsedArgs {
     // Every value of an option, in order.
     std::vector<std::string> Values(const std::string& option) const;
 };
-
-// The commands and their options.
-const std::vector<CommandSpec>& Commands();
-const CommandSpec* FindCommand(const std::string& name);
 
 // A model variant by name, in any letter case, among those with factory data
 // (USA, UK, FRANCE, HOLLAND): 0..3.

@@ -9,6 +9,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliHelp.h"
+#include "cli/Command.h"
 
 #if K7T_HAVE_EMULATOR
 #include "emulator/Emulate.h"
@@ -86,6 +87,9 @@ int RunEmulate(const ParsedArgs& args)
 #endif
 }
 
+namespace {
+
+// The emulator's options, indented for the manual.
 std::string EmulatorOptionsText()
 {
 #if K7T_HAVE_EMULATOR
@@ -99,6 +103,38 @@ std::string EmulatorOptionsText()
 #else
     return "    (not in this build)\n";
 #endif
+}
+
+}  // namespace
+
+// The simulated transceiver parses its own options.
+Command EmulateCommand()
+{
+    return {
+        .name = "emulate",
+        .overview = "emulate [OPTIONS]                  run a simulated transceiver on a pty\n",
+        .help = R"(NAME
+    pr-k7t-cli emulate - run a simulated OZ-K7T on a pseudo-terminal
+
+SYNOPSIS
+    pr-k7t-cli emulate [OPTIONS]
+
+DESCRIPTION
+    Starts a simulated transceiver on a pseudo-terminal and prints the device
+    path as the first line; point --port of this tool (or a port of the desktop
+    program's settings) at it. Runs until interrupted (Ctrl-C). A test and
+    demonstration tool: it answers the information request, sends its memory on
+    a read and takes a write into memory, with faults that can be switched on.
+    Its memory starts as the factory data of --variant (USA by default). A read
+    given up half way (the port closed, or a new request) ends its answer, so
+    the next exchange works at once.
+
+OPTIONS
+)" + EmulatorOptionsText() +
+                "\nEXIT STATUS\n    0 after an interrupt; 64 usage error; 71 no pseudo-terminal.\n",
+        .run = RunEmulate,
+        .passThrough = true,
+    };
 }
 
 }  // namespace k7t::cli

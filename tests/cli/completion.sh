@@ -58,6 +58,8 @@ done <<'CASES'
 # Commands and the tool's own options.
 ""                          |+new check get set paths dump import diff print ports info read write backups emulate help
 "wr"                        |=write
+# Only commands: no word of the help's overview that only looks like one.
+""                          |-info, or
 "-"                         |=--help --version
 "help" "pr"                 |=print
 # Each command's options, from its help; a value-taking option's values.
@@ -80,6 +82,9 @@ done <<'CASES'
 "check" ""                  |=folder boat.zcf OTHER.ZCF
 "diff" "boat.zcf" ""        |=folder boat.zcf OTHER.ZCF
 "import" "boat.zcf" ""      |+notes.txt boat.zcf folder
+# The table after --all is a file of its own, not a value of --all.
+"import" "boat.zcf" "--all" ""       |+notes.txt boat.zcf folder
+"import" "boat.zcf" "--all" "notes.txt" "-"   |+-o --accept-corrections
 "set" "boat.zcf" "--from" "n"        |=notes.txt
 "read" "-o" "n"             |=notes.txt
 # Node paths after the file, a level at a time, letter case ignored.
