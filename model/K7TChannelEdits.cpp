@@ -3,6 +3,7 @@
 #include "model/CK7TMchNameNode.h"
 #include "model/CK7TMchNode.h"
 #include "model/K7TListRows.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -43,11 +44,9 @@ void Invert(CNode* node)
         node->SetValue(node->GetValue() == 0 ? 1 : 0);
 }
 
-std::string WithoutTrailingBlanks(std::string text)
+std::string WithoutTrailingBlanks(std::string_view text)
 {
-    const auto last = text.find_last_not_of(' ');
-    text.resize(last == std::string::npos ? 0 : last + 1);
-    return text;
+    return std::string(TrimRight(text));
 }
 
 std::string TextOf(const CNode* node)

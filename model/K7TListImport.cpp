@@ -1,7 +1,6 @@
 #include "model/K7TListImport.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <map>
@@ -14,6 +13,7 @@
 #include "model/CNode.h"
 #include "model/K7TNodeCheck.h"
 #include "platform/InputFile.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -21,19 +21,6 @@ namespace {
 
 constexpr std::string_view kInhibited = "---";
 constexpr std::string_view kSameAsRx = "<---";
-
-std::string_view TrimRight(std::string_view text)
-{
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
-std::string_view Trim(std::string_view text)
-{
-    text = TrimRight(text);
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
 
 // The rows of a shown list by the text of their first cell, as it stands and trimmed,
 // each in row order: a table names its rows by that cell, and a walk of the list for
@@ -62,13 +49,6 @@ private:
     Map m_trimmed;
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // A node's text up to its first zero byte, as the lists show it.
 std::string TextOf(const CNode* node)
 {
@@ -89,12 +69,6 @@ CNode* FindPath(CNode* root, std::string_view path)
         path.remove_prefix(dot + 1);
     }
     return nullptr;
-}
-
-// Cells reach terminals and message boxes: shortened, control bytes shown escaped.
-std::string Quoted(std::string_view text)
-{
-    return "\"" + ShownInput(text) + "\"";
 }
 
 std::string JoinTitles(std::span<const std::string_view> titles)
@@ -544,7 +518,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
             std::string marks;
             for (char ch : c->value)
                 if (ch != ' ')
-                    marks += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                    marks += AsciiUpper(ch);
             if (marks != "" && marks != "P" && marks != "C" && marks != "PC") {
                 Refuse(*c, "not P, C, P C or empty");
             } else {
