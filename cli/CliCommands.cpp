@@ -1,13 +1,10 @@
 #include "cli/CliCommands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <climits>
 #include <cstring>
-#include <strings.h>
 #include <filesystem>
 #include <optional>
 #include <fcntl.h>
@@ -43,6 +40,7 @@
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
 #include "platform/TempFile.h"
+#include "platform/Text.h"
 #include "platform/TextEscape.h"
 #include "platform/qt/QtProfile.h"
 #include "res/FactoryImages.h"
@@ -123,19 +121,6 @@ std::string AssignmentLine(const CNode* node, const std::vector<std::string>& na
     return ShownNodePath(names) + "=" + NodeValueText(node);
 }
 
-std::optional<int> ParseInt(const std::string& text)
-{
-    int value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end)
-        return std::nullopt;
-    return value;
-}
-
 // Opens FILE into the document; false (with the message shown) when rejected.
 bool OpenFile(CliDocument& document, const std::string& path)
 {
@@ -159,9 +144,9 @@ bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
             commands->SetDevicePath(*port);
         return true;
     }
-    if (port->size() == 4 && ::strncasecmp(port->c_str(), "COM", 3) == 0 && (*port)[3] >= '1' && (*port)[3] <= '4') {
+    if (const auto number = ComPortNumber(*port)) {
         if (commands)
-            commands->SetPortNumber((*port)[3] - '0');
+            commands->SetPortNumber(*number);
         return true;
     }
     exitStatus = UsageError("'" + *port + "' is neither a device path nor COM1 ... COM4");
@@ -616,7 +601,7 @@ bool LooksLikeFile(const std::string& arg)
 {
     std::error_code ec;
     return std::filesystem::exists(arg, ec) ||
-           (arg.size() > 4 && ::strcasecmp(arg.c_str() + arg.size() - 4, ".zcf") == 0);
+           (arg.size() > 4 && SameIgnoringCase(std::string_view(arg).substr(arg.size() - 4), ".zcf"));
 }
 
 int CmdPaths(const ParsedArgs& args)
@@ -698,7 +683,7 @@ int CmdDump(const ParsedArgs& args)
         const std::string& address = args.positional[i];
         std::optional<int> row = RowFromAddress(*list, address);
         for (int n = 0; !row && n < ListRowCount(*list); ++n)
-            if (::strcasecmp(address.c_str(), ChannelName(n).c_str()) == 0)
+            if (SameIgnoringCase(address, ChannelName(n)))
                 row = n;
         if (!row) {
             Error("no such channel in the " + std::string(ListName(*list)) + " list: " + address);
@@ -975,8 +960,8 @@ bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<st
         std::string device;
         if (name[0] == '/')
             device = name;
-        else if (name.size() == 4 && ::strncasecmp(name.c_str(), "COM", 3) == 0 && name[3] >= '1' && name[3] <= '4')
-            device = DevicePathForPort(profile, name[3] - '0');
+        else if (const auto number = ComPortNumber(name))
+            device = DevicePathForPort(profile, *number);
         else {
             exitStatus = UsageError("'" + name + "' is neither a device path nor COM1 ... COM4");
             return false;
