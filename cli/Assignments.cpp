@@ -1,14 +1,12 @@
 #include "cli/Assignments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <optional>
 #include <string_view>
-#include <strings.h>
 
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
@@ -22,6 +20,7 @@
 #include "model/K7TNodePath.h"
 #include "platform/Csv.h"
 #include "platform/InputFile.h"
+#include "platform/Text.h"
 
 namespace k7t::cli {
 
@@ -85,19 +84,6 @@ std::string AssignmentLine(const CNode* node, const std::vector<std::string>& na
     if (numeric && (values || unlabelled))
         return ShownNodePath(names) + ":=" + std::to_string(node->GetValue());
     return ShownNodePath(names) + "=" + NodeValueText(node);
-}
-
-std::optional<int> ParseInt(const std::string& text)
-{
-    int value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end)
-        return std::nullopt;
-    return value;
 }
 
 int CmdGet(const ParsedArgs& args)
@@ -406,7 +392,7 @@ bool LooksLikeFile(const std::string& arg)
 {
     std::error_code ec;
     return std::filesystem::exists(arg, ec) ||
-           (arg.size() > 4 && ::strcasecmp(arg.c_str() + arg.size() - 4, ".zcf") == 0);
+           (arg.size() > 4 && SameIgnoringCase(std::string_view(arg).substr(arg.size() - 4), ".zcf"));
 }
 
 int CmdPaths(const ParsedArgs& args)

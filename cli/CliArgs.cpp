@@ -1,10 +1,10 @@
 #include "cli/CliArgs.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "cli/Command.h"
 #include "model/CK7TModelManager.h"
+#include "platform/Text.h"
 #include "res/FactoryImages.h"
 
 namespace k7t::cli {
@@ -47,11 +47,9 @@ std::string Canonical(const std::string& option)
 // The variants by name that have factory data to start from (JAPAN has none).
 std::optional<int> ParseVariant(std::string name)
 {
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const auto& labels = CK7TModelManager::kVariantLabels;
     for (std::size_t v = 0; v < labels.size(); ++v)
-        if (name == labels[v] && FactoryImage(static_cast<int>(v)))
+        if (SameIgnoringCase(name, labels[v]) && FactoryImage(static_cast<int>(v)))
             return static_cast<int>(v);
     return std::nullopt;
 }

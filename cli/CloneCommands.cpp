@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <strings.h>
 #include <unistd.h>
 
 #include "cli/CliArgs.h"
@@ -26,6 +25,7 @@
 #include "platform/MakerReserveCode.h"
 #include "platform/Profile.h"
 #include "platform/SerialPorts.h"
+#include "platform/Text.h"
 #include "platform/TextEscape.h"
 #include "platform/qt/QtProfile.h"
 
@@ -46,9 +46,9 @@ bool ApplyPort(const ParsedArgs& args, CliDocument& document, int& exitStatus)
             commands->SetDevicePath(*port);
         return true;
     }
-    if (port->size() == 4 && ::strncasecmp(port->c_str(), "COM", 3) == 0 && (*port)[3] >= '1' && (*port)[3] <= '4') {
+    if (const auto number = ComPortNumber(*port)) {
         if (commands)
-            commands->SetPortNumber((*port)[3] - '0');
+            commands->SetPortNumber(*number);
         return true;
     }
     exitStatus = UsageError("'" + *port + "' is neither a device path nor COM1 ... COM4");
@@ -124,8 +124,8 @@ bool SeveralPorts(const ParsedArgs& args, const Profile& profile, std::vector<st
         std::string device;
         if (name[0] == '/')
             device = name;
-        else if (name.size() == 4 && ::strncasecmp(name.c_str(), "COM", 3) == 0 && name[3] >= '1' && name[3] <= '4')
-            device = DevicePathForPort(profile, name[3] - '0');
+        else if (const auto number = ComPortNumber(name))
+            device = DevicePathForPort(profile, *number);
         else {
             exitStatus = UsageError("'" + name + "' is neither a device path nor COM1 ... COM4");
             return false;

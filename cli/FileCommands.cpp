@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <strings.h>
 
 #include "cli/CliArgs.h"
 #include "cli/CliDocument.h"
@@ -16,6 +15,7 @@
 #include "model/K7TListTables.h"
 #include "platform/AtomicFile.h"
 #include "platform/MakerReserveCode.h"
+#include "platform/Text.h"
 
 namespace k7t::cli {
 
@@ -97,7 +97,7 @@ int CmdDump(const ParsedArgs& args)
         const std::string& address = args.positional[i];
         std::optional<int> row = RowFromAddress(*list, address);
         for (int n = 0; !row && n < ListRowCount(*list); ++n)
-            if (::strcasecmp(address.c_str(), ChannelName(n).c_str()) == 0)
+            if (SameIgnoringCase(address, ChannelName(n)))
                 row = n;
         if (!row) {
             Error("no such channel in the " + std::string(ListName(*list)) + " list: " + address);

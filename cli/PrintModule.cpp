@@ -1,8 +1,7 @@
 #include "cli/PrintModule.h"
 
-#include <cctype>
-
 #include "platform/Modules.h"
+#include "platform/Text.h"
 
 namespace k7t::cli {
 
@@ -27,11 +26,9 @@ void TakeError(void* context, const char* message)
 
 std::optional<Paper> ParsePaper(std::string name)
 {
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (name == "a4")
+    if (SameIgnoringCase(name, "a4"))
         return Paper::A4;
-    if (name == "letter")
+    if (SameIgnoringCase(name, "letter"))
         return Paper::Letter;
     return std::nullopt;
 }

@@ -1,15 +1,9 @@
 #include "clone/CCloneRsIoManager.h"
 
-#include <algorithm>
-#include <array>
-#include <fstream>
-#include <optional>
-#include <sstream>
-
 #include "clone/BackupStore.h"
 #include "clone/CCloneFileIoManager.h"
 #include "clone/CCloneProtocol.h"
-#include "clone/HexCodec.h"
+#include "clone/CloneReports.h"
 #include "clone/ProtocolTrace.h"
 #include "model/CAdjustDataManager.h"
 #include "model/CCloneInfo.h"
@@ -23,7 +17,6 @@
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
 #include "platform/TempFile.h"
-#include "platform/TextEscape.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
@@ -31,80 +24,6 @@ namespace {
 
 using k7t::CloneResult;
 using k7t::FileResult;
-
-// The audible signals: tone, length, then the pause after it.
-struct Tone {
-    int hz;
-    int ms;
-    int pauseMs;
-};
-constexpr std::array<Tone, 2> kSuccessTones = {{{1000, 50, 50}, {1000, 50, 500}}};
-constexpr std::array<Tone, 4> kFailureTones = {{{500, 400, 100}, {500, 400, 100}, {500, 400, 100}, {500, 400, 500}}};
-
-// How each command reports a result: status-bar text and message box. A row without a
-// result covers every result not listed before it.
-struct Report {
-    std::optional<CloneResult> result;
-    int statusId;
-    int boxId;  // 0: no box
-    unsigned style;
-};
-constexpr unsigned kWarn = k7t::mb::Ok | k7t::mb::IconExclamation;
-
-constexpr std::array<Report, 5> kReadReports = {{
-    {CloneResult::Ok, k7t::IDS_CLONING_COMPLETED, 0, 0},
-    {CloneResult::Cancelled, k7t::IDS_TERMINATED_CLONING, 0, 0},
-    {CloneResult::WrongTransceiver, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
-    {CloneResult::PortUnavailable, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
-    {std::nullopt, k7t::IDS_ERR_CANNOT_READ, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
-}};
-
-constexpr std::array<Report, 5> kWriteReports = {{
-    {CloneResult::Ok, k7t::IDS_CLONING_COMPLETED, k7t::IDS_CLONE_WRITE_SUCCEEDED, k7t::mb::Ok},
-    {CloneResult::Cancelled, k7t::IDS_TERMINATED_CLONING, 0, 0},
-    {CloneResult::WrongTransceiver, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
-    {CloneResult::PortUnavailable, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
-    {std::nullopt, k7t::IDS_ERR_CANNOT_WRITE, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
-}};
-
-// Success shows the information window instead.
-constexpr std::array<Report, 3> kInformationReports = {{
-    {CloneResult::WrongTransceiver, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CANNOT_BE_PROGRAMMED, kWarn},
-    {CloneResult::PortUnavailable, k7t::IDS_ERR_CANNOT_ACCESS_PORT, k7t::IDS_CHECK_PORT_CABLE_POWER, kWarn},
-    {std::nullopt, k7t::IDS_ERR_ILLEGAL_INFORMATION, k7t::IDS_CHECK_PORT_CABLE_SOFTWARE, kWarn},
-}};
-
-// `detail`: what failed on our side (a file and the reason), shown after the box's text.
-// `portDetails`: the system's side of a port that could not be opened, for a front end
-// that can show it under the box.
-template <std::size_t N>
-void ShowReport(k7t::UiServices& ui, const std::array<Report, N>& table, CloneResult result, const std::string& detail,
-                const k7t::UiServices::DetailLines& portDetails)
-{
-    for (const Report& report : table) {
-        if (report.result && *report.result != result)
-            continue;
-        ui.SetStatusText(k7t::LoadString(report.statusId));
-        if (report.boxId == 0)
-            return;
-        const std::string box = k7t::Translated(k7t::LoadString(report.boxId));
-        const std::string text = detail.empty() ? box : box + "\n\n" + detail;
-        if (result == CloneResult::PortUnavailable)
-            ui.MessageBoxWithDetails(text, report.style, portDetails);
-        else
-            ui.MessageBox(text, report.style);
-        return;
-    }
-}
-
-// A message with the reason put in for its "%1".
-std::string WithReason(std::string_view text, const std::string& reason)
-{
-    std::string message(text);
-    if (const auto at = message.find("%1"); at != std::string::npos)
-        message.replace(at, 2, reason);
-    return message;
-}
 
 }  // namespace
 
@@ -220,25 +139,6 @@ void CCloneRsIoManager::EndWait()
     Ui().EndWaitCursor();
 }
 
-void CCloneRsIoManager::PlaySignal(Signal signal) const
-{
-    PlayResultSignal(Ui(), signal == Signal::Success);
-}
-
-void CCloneRsIoManager::PlayResultSignal(k7t::UiServices& ui, bool success)
-{
-    auto play = [&ui](const auto& tones) {
-        for (const Tone& tone : tones) {
-            ui.Beep(tone.hz, tone.ms);
-            ui.Sleep(tone.pauseMs);
-        }
-    };
-    if (success)
-        play(kSuccessTones);
-    else
-        play(kFailureTones);
-}
-
 void CCloneRsIoManager::PreparePort()
 {
     m_pProtocol->SetPortNumber(m_nPortNumber);
@@ -337,117 +237,6 @@ CloneResult CCloneRsIoManager::IdentifyTransceiver()
     return result;
 }
 
-std::string CCloneRsIoManager::GetBackupDirectory() const
-{
-    return m_strBackupDirectory.empty() ? k7t::BackupStore::DefaultDirectory() : m_strBackupDirectory;
-}
-
-bool CCloneRsIoManager::KeepBackup(std::string_view event, std::string& error)
-{
-    return KeepBackup(event, GetStagingPath(), nullptr, nullptr, error);
-}
-
-bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& path, const CEepromImage* data,
-                                   const CEepromImage* rest, std::string& error)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream staging;
-    if (!in || !(staging << in.rdbuf())) {
-        error = "Cannot read \"" + path + "\"";
-        return false;
-    }
-    std::string contents = staging.str();
-    const CCloneInfo* transceiver = GetTransceiverInfo();
-    std::string radio = transceiver ? transceiver->GetLabel(transceiver->GetValue()) : std::string();
-    if (radio.empty() && transceiver)
-        radio = std::to_string(transceiver->GetValue());
-    // A file written to a transceiver of another destination is named for both.
-    std::string destination;
-    if (data) {
-        destination = DestinationOf(*data);
-    } else if (const CEepromImage* image = Image()) {
-        // The data is the file's own: what the transceiver sent.
-        CCloneFileIoManager* files = m_pCloneManager ? m_pCloneManager->GetCloneFileIoManager() : nullptr;
-        CEepromImage received(image->GetSize());
-        if (files && files->ReadCloneText(contents, received) == FileResult::Ok)
-            destination = DestinationOf(received);
-    }
-    if (destination.empty())
-        destination = radio;
-    else if (!radio.empty() && radio != destination)
-        destination += std::string(k7t::kBackupRadioMark) + radio;
-    // A received memory's staging file says nothing in its comment line; the
-    // transceiver's own comment tells its backups apart in a listing. Escaped: a line
-    // break of the radio's would split the comment line and spoil the backup.
-    if (const auto line2 = contents.find('\n') + 1; contents.compare(line2, 2, "#\r") == 0)
-        contents.insert(line2 + 1, k7t::EscapedBytes(TransceiverComment()));
-    // What a write leaves out comes from the document's image, after a comment line that
-    // says so: a backup is always a whole image that a write can send back.
-    if (rest) {
-        const k7t::AddressRange* sent = WriteRanges();
-        std::vector<bool> covered(rest->GetSize(), false);
-        for (const k7t::AddressRange* r = sent; r && r->first < rest->GetSize() && r->last < rest->GetSize(); ++r)
-            for (std::uint32_t a = r->first; a <= r->last; ++a)
-                covered[a] = true;
-        std::string lines;
-        for (std::uint32_t line = 0; line < rest->GetSize(); line += 16) {
-            const std::uint32_t end = std::min<std::uint32_t>(line + 16, rest->GetSize());
-            bool missing = false;
-            for (std::uint32_t a = line; a < end; ++a)
-                missing = missing || !covered[a];
-            if (!missing)
-                continue;
-            k7t::AppendHex(lines, line, 4);
-            k7t::AppendHex(lines, end - line, 2);
-            for (std::uint32_t a = line; a < end; ++a)
-                k7t::AppendHex(lines, rest->GetByte(a), 2);
-            lines += "\r\n";
-        }
-        if (!lines.empty()) {
-            if (!contents.empty() && contents.back() != '\n')
-                contents += "\r\n";
-            contents += std::string(k7t::kBackupNotSentMark) + "\r\n" + lines;
-        }
-    }
-    const auto kept = k7t::BackupStore(GetBackupDirectory()).Keep(contents, destination, event, error);
-    if (!kept)
-        return false;
-    // A backup counts once its lines read back as a clone data file: one that does not
-    // would fail the very day it is needed. (Whether the data is complete is a load's
-    // question, which the received data itself may fail.)
-    CCloneFileIoManager* files = m_pCloneManager ? m_pCloneManager->GetCloneFileIoManager() : nullptr;
-    const CEepromImage* image = Image();
-    if (files && image) {
-        CEepromImage back(image->GetSize());
-        const FileResult read = files->ReadCloneFile(*kept, back);
-        if (read != FileResult::Ok && read != FileResult::NotEnoughData) {
-            error = "The backup \"" + *kept + "\" does not read back: " + std::string(k7t::ResultWord(read));
-            return false;
-        }
-    }
-    m_lastBackups.push_back(*kept);
-    return true;
-}
-
-CloneResult CCloneRsIoManager::BackUpTransceiver()
-{
-    const CEepromImage* image = Image();
-    m_pProtocol->SetReadTotal(((image ? static_cast<int>(image->GetSize()) : 0x1000) + 15) / 16);
-    OnPhase(k7t::ClonePhase::BackingUp);
-    CloneResult result = m_pProtocol->ReadClone();
-    if (result != CloneResult::Ok) {
-        const std::string staging = m_pProtocol->GetStagingError();
-        m_strLocalError = k7t::kReadBeforeWriteFailed + (staging.empty() ? "" : "\n" + staging);
-        return result == CloneResult::Cancelled ? result : CloneResult::Failed;
-    }
-    std::string error;
-    if (!KeepBackup(k7t::backup_event::ReadBeforeWrite, error)) {
-        m_strLocalError = WithReason(k7t::Translated(k7t::kWriteBackupFailed), error);
-        return CloneResult::BackupFailed;
-    }
-    return CloneResult::Ok;
-}
-
 CloneResult CCloneRsIoManager::ReadFromTransceiver()
 {
     if (m_pTrace)
@@ -492,9 +281,9 @@ CloneResult CCloneRsIoManager::ReadFromTransceiver()
     }
 
     PlaySignal(result == CloneResult::Ok ? Signal::Success : Signal::Failure);
-    ShowReport(ui, kReadReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
+    k7t::ShowReport(ui, k7t::CommandReport::Read, result, m_strLocalError, [this] { return PortFailureDetails(); });
     if (backupFailed)
-        ui.MessageBox(WithReason(k7t::Translated(k7t::kReadBackupFailed), backupError),
+        ui.MessageBox(k7t::WithReason(k7t::Translated(k7t::kReadBackupFailed), backupError),
                       k7t::mb::Ok | k7t::mb::IconExclamation);
 
     if (result == CloneResult::Ok) {
@@ -556,7 +345,7 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
         // Declined before anything was read, kept or sent: as a declined write question.
         // A radio refused on a port of several, where nobody was asked, says why.
         if (m_strLocalError.empty()) {
-            ShowReport(Ui(), kWriteReports, CloneResult::Cancelled, {}, {});
+            k7t::ShowReport(Ui(), k7t::CommandReport::Write, CloneResult::Cancelled, {}, {});
         } else {
             Ui().SetStatusText(" " + m_strLocalError);
             Ui().MessageBox(m_strLocalError, k7t::mb::Ok | k7t::mb::IconExclamation);
@@ -584,7 +373,7 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
             if (SaveStaging(GetStagingPath()) != FileResult::Ok) {
                 result = CloneResult::Failed;
             } else if (!KeepBackup(k7t::backup_event::BeforeWrite, GetStagingPath(), Image(), Image(), error)) {
-                m_strLocalError = WithReason(k7t::Translated(k7t::kWriteBackupFailed), error);
+                m_strLocalError = k7t::WithReason(k7t::Translated(k7t::kWriteBackupFailed), error);
                 result = CloneResult::BackupFailed;
             } else {
                 OnPhase(k7t::ClonePhase::Writing);
@@ -602,196 +391,9 @@ CloneResult CCloneRsIoManager::WriteConfirmed()
     return result;
 }
 
-void CCloneRsIoManager::TraceWrite(CloneResult result) const
-{
-    if (!m_pTrace)
-        return;
-    switch (m_lastVerify.outcome) {
-    case Verify::NotRun:
-        if (result == CloneResult::Ok)
-            m_pTrace->Note("verify: off, the write was not read back");
-        break;
-    case Verify::Verified:
-        m_pTrace->Note("verify: the transceiver holds what was written");
-        break;
-    case Verify::Failed:
-        m_pTrace->Note("verify: the read-back failed, the write stands unverified" +
-                       (m_strLocalError.empty() ? std::string() : ": " + m_strLocalError));
-        break;
-    case Verify::Cancelled:
-        m_pTrace->Note("verify: the read-back was cancelled, the write stands unverified");
-        break;
-    case Verify::Differs:
-        m_pTrace->Note("verify: the transceiver holds something else at " +
-                       std::to_string(m_lastVerify.differences.size()) +
-                       (m_lastVerify.differences.size() == 1 ? " place" : " places") + " (written -> read back):");
-        for (const k7t::Difference& d : m_lastVerify.differences)
-            m_pTrace->Note("  " + k7t::FormatDifference(d));
-        break;
-    }
-    m_pTrace->Note("the write command's result: " + std::to_string(k7t::ResultCode(result)) +
-                   (result == CloneResult::VerifyDiffers ? ", the write did not take" : ""));
-}
-
-void CCloneRsIoManager::ReportWrite(CloneResult result)
-{
-    k7t::UiServices& ui = Ui();
-    const std::string succeeded = k7t::Translated(k7t::LoadString(k7t::IDS_CLONE_WRITE_SUCCEEDED));
-    const std::string verified = k7t::Translated(k7t::kVerified);
-    constexpr unsigned kNote = k7t::mb::Ok | k7t::mb::IconExclamation;
-    switch (m_lastVerify.outcome) {
-    case Verify::NotRun:
-        // Nothing was sent and the cable is not to blame: the cause alone, no checklist.
-        if (result == CloneResult::BackupFailed) {
-            ui.SetStatusText(k7t::Translated(k7t::kWriteBackupFailedStatus));
-            ui.MessageBox(m_strLocalError, kWarn);
-            return;
-        }
-        ShowReport(ui, kWriteReports, result, m_strLocalError, [this] { return PortFailureDetails(); });
-        return;
-    case Verify::Verified:
-        ui.SetStatusText(k7t::Translated(k7t::LoadString(k7t::IDS_CLONING_COMPLETED)) + " " + verified);
-        ui.MessageBox(succeeded + "\n " + verified + "\n", k7t::mb::Ok);
-        return;
-    case Verify::Failed:
-        ui.SetStatusText(k7t::kNotVerifiedStatus);
-        ui.MessageBox(
-            succeeded + "\n" +
-                WithReason(k7t::Translated(k7t::kNotVerified), m_strLocalError.empty() ? "" : "\n" + m_strLocalError),
-            kNote);
-        return;
-    case Verify::Cancelled:
-        ui.SetStatusText(k7t::kNotVerifiedStatus);
-        ui.MessageBox(succeeded + "\n" + k7t::Translated(k7t::kVerifyCancelled), kNote);
-        return;
-    case Verify::Differs:
-        break;
-    }
-    // The list stays short enough for a box; the backup holds everything.
-    constexpr std::size_t kShown = 20;
-    std::string places;
-    for (std::size_t i = 0; i < m_lastVerify.differences.size() && i < kShown; ++i) {
-        k7t::Difference shown = m_lastVerify.differences[i];
-        shown.item = k7t::Translated(shown.item);
-        places += " " + k7t::FormatDifference(shown) + "\n";
-    }
-    if (m_lastVerify.differences.size() > kShown)
-        places += WithReason(k7t::Translated(K7T_TR_NOOP("Core", " ... and %1 more")),
-                             std::to_string(m_lastVerify.differences.size() - kShown)) +
-                  "\n";
-    if (!places.empty())
-        places.pop_back();
-    std::string text = k7t::Translated(k7t::kVerifyDiffers);
-    if (const auto at = text.find("%2"); at != std::string::npos)
-        text.replace(at, 2, m_lastVerify.backup.empty() ? m_strLocalError : m_lastVerify.backup);
-    text = WithReason(text, places);
-    ui.SetStatusText(k7t::kVerifyDiffersStatus);
-    ui.MessageBox(text, k7t::mb::Ok | k7t::mb::IconExclamation);
-}
-
-bool CCloneRsIoManager::PrepareVerifyStaging()
-{
-    if (!m_pVerifyStaging) {
-        std::string error;
-        auto staging = k7t::TempFile::Create("clv", &error);
-        if (!staging) {
-            m_strLocalError = error;
-            return false;
-        }
-        m_pVerifyStaging = std::make_unique<k7t::TempFile>(std::move(*staging));
-    }
-    return true;
-}
-
-CloneResult CCloneRsIoManager::VerifyWrite(const CEepromImage& written)
-{
-    m_lastVerify.outcome = Verify::Failed;
-    if (!PrepareVerifyStaging())
-        return CloneResult::Ok;
-    OnPhase(k7t::ClonePhase::Verifying);
-    if (m_pTrace)
-        m_pTrace->Note("the read-back that verifies the write:");
-    // The read-back goes to a staging file of its own: the write's stays as it was sent.
-    const std::string verifyPath = m_pVerifyStaging->Path();
-    m_pProtocol->SetStagingPath(verifyPath);
-    m_pProtocol->SetReadTotal((static_cast<int>(written.GetSize()) + 15) / 16);
-    const CloneResult read = m_pProtocol->ReadClone();
-    m_pProtocol->SetStagingPath(GetStagingPath());
-    if (read == CloneResult::Cancelled) {
-        m_lastVerify.outcome = Verify::Cancelled;
-        return CloneResult::Ok;
-    }
-    if (read != CloneResult::Ok) {
-        m_strLocalError = m_pProtocol->GetStagingError();
-        return CloneResult::Ok;
-    }
-
-    // Whatever the read-back leaves out counts as differing: it starts as the opposite
-    // of every byte written.
-    CEepromImage back(written.GetSize());
-    for (std::uint32_t a = 0; a < written.GetSize(); ++a)
-        back.SetByte(a, ~written.GetByte(a) & 0xFFu);
-    CCloneFileIoManager* files = m_pCloneManager->GetCloneFileIoManager();
-    const FileResult loaded = files ? files->ReadCloneFile(verifyPath, back) : FileResult::CannotOpenFile;
-    if (loaded != FileResult::Ok) {
-        m_strLocalError = "The data read back was refused: " + std::string(k7t::ResultWord(loaded));
-        return CloneResult::Ok;
-    }
-
-    // What the write should have left: the read-back with every bit that counts taken
-    // from what was sent. Only those bits can differ between the two.
-    CEepromImage expected(written.GetSize());
-    expected.CopyFrom(back);
-    bool differs = false;
-    for (const k7t::AddressRange* r = WriteRanges(); r && r->first < written.GetSize() && r->last < written.GetSize();
-         ++r) {
-        for (std::uint32_t a = r->first; a <= r->last; ++a) {
-            const unsigned counted = ~VerifyIgnoredBits(a) & 0xFFu;
-            const unsigned value = (back.GetByte(a) & ~counted) | (written.GetByte(a) & counted);
-            differs = differs || value != back.GetByte(a);
-            expected.SetByte(a, value);
-        }
-    }
-    if (!differs) {
-        m_lastVerify.outcome = Verify::Verified;
-        return CloneResult::Ok;
-    }
-    m_lastVerify.outcome = Verify::Differs;
-    m_lastVerify.differences = DescribeDifferences(expected, back);
-    std::string error;
-    if (KeepBackup(k7t::backup_event::AfterWriteVerify, verifyPath, &back, nullptr, error))
-        m_lastVerify.backup = m_lastBackups.back();
-    else
-        m_strLocalError = error;
-    return CloneResult::VerifyDiffers;
-}
-
 const k7t::AddressRange* CCloneRsIoManager::WriteRanges() const
 {
     return nullptr;
-}
-
-std::uint8_t CCloneRsIoManager::VerifyIgnoredBits(std::uint32_t) const
-{
-    return 0;
-}
-
-std::vector<k7t::Difference> CCloneRsIoManager::DescribeDifferences(const CEepromImage& written,
-                                                                    const CEepromImage& read) const
-{
-    std::vector<k7t::Difference> out;
-    const std::uint32_t size = std::min(written.GetSize(), read.GetSize());
-    for (std::uint32_t a = 0; a < size; ++a) {
-        if (written.GetByte(a) == read.GetByte(a))
-            continue;
-        k7t::Difference d;
-        d.place = "0x";
-        k7t::AppendHex(d.place, a, 4);
-        k7t::AppendHex(d.before, written.GetByte(a), 2);
-        k7t::AppendHex(d.after, read.GetByte(a), 2);
-        out.push_back(std::move(d));
-    }
-    return out;
 }
 
 int CCloneRsIoManager::TransceiverDestination() const
@@ -829,6 +431,6 @@ CloneResult CCloneRsIoManager::ShowTransceiverInformation()
         return result;
     }
     PlaySignal(Signal::Failure);
-    ShowReport(ui, kInformationReports, result, {}, [this] { return PortFailureDetails(); });
+    k7t::ShowReport(ui, k7t::CommandReport::Information, result, {}, [this] { return PortFailureDetails(); });
     return result;
 }

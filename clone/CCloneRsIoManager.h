@@ -26,6 +26,9 @@ class UiServices;
 // one or two exchanges of the clone protocol and reports the outcome as a result code,
 // a status-bar text, a message box and the audible signal. Result codes: 0 success,
 // 1 cancelled or declined, 77 failure, 85 wrong transceiver, 91 port cannot be opened.
+// The commands and the identity check are in CCloneRsIoManager.cpp; how they report in
+// CloneReports.cpp, a write's read-back in WriteVerify.cpp, the backups in
+// ExchangeBackups.cpp.
 class CCloneRsIoManager : public CCloneManagerObject {
 public:
     CCloneRsIoManager();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "clone/HexCodec.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -27,16 +28,6 @@ std::vector<std::uint8_t> OutgoingFrame(std::uint8_t command, std::string_view t
         frame.push_back(static_cast<std::uint8_t>(c));
     frame.push_back(CloneExchange::kEndOfFrame);
     return frame;
-}
-
-std::string_view Trim(std::string_view s)
-{
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(blanks);
-    return s.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -292,7 +283,7 @@ void CloneExchange::SendNextLine()
 {
     std::string_view line;
     while (m_nextLine < m_setup.lines.size()) {
-        line = Trim(m_setup.lines[m_nextLine++]);
+        line = Trim(m_setup.lines[m_nextLine++], kWhiteSpace);
         if (line.empty() || line.front() != '#')
             break;
         line = {};

@@ -11,6 +11,7 @@
 #include "model/CK7TModelManager.h"
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
+#include "platform/Text.h"
 #include "res/Strings.h"
 
 namespace k7t {
@@ -53,14 +54,6 @@ std::string Filled(std::string_view text, std::string_view first, std::string_vi
             out.replace(at, 2, Escape(value));
     }
     return out;
-}
-
-std::string Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 // The column titles, repeated at the top of every page that the table runs on to.

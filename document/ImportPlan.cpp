@@ -1,39 +1,25 @@
 #include "document/ImportPlan.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "document/CCloneSupportDoc.h"
 #include "model/K7TListImport.h"
 #include "model/NodeEdit.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
+// Titles that people typed or a spreadsheet wrote may stand between blanks or tabs.
+constexpr std::string_view kHeaderBlanks = " \t";
 
 bool Names(const std::vector<std::string_view>& titles, std::string_view cell)
 {
-    const std::string wanted = Lower(Trim(cell));
+    const std::string_view wanted = Trim(cell, kHeaderBlanks);
     return std::any_of(titles.begin(), titles.end(),
-                       [&](std::string_view title) { return Lower(Trim(title)) == wanted; });
+                       [&](std::string_view title) { return SameIgnoringCase(Trim(title, kHeaderBlanks), wanted); });
 }
 
 // The titles a table's header may name.
@@ -68,7 +54,7 @@ std::string Stem(const std::string& path)
     std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
         name.resize(dot);
-    return Lower(name);
+    return AsciiLower(name);
 }
 
 std::string TableWords(std::string_view table)
@@ -120,7 +106,7 @@ void ImportPlan::Impl::Check(std::vector<NamedTable> tables, bool makerReserve)
             fileTables = TablesWithColumns(records.front());
             const std::string stem = Stem(source);
             for (const std::string& table : fileTables) {
-                const std::string suffix = "-" + Lower(table);
+                const std::string suffix = "-" + AsciiLower(table);
                 if (fileTables.size() > 1 && stem.size() > suffix.size() &&
                     stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0) {
                     fileTables = {table};
@@ -165,7 +151,7 @@ void ImportPlan::Impl::BuildRows()
         rows.push_back({Kind::Change, c.line, c.table, c.row, c.title, c.before, c.after, {}});
     for (const ImportIssue& issue : import.Issues()) {
         const std::string given = "\"" + issue.value + "\"";
-        const std::string title(Trim(issue.title));
+        const std::string title(Trim(issue.title, kHeaderBlanks));
         if (!issue.refused) {
             const std::string note = given + " stored as \"" + issue.stored + "\": " + issue.reason;
             // Said beside the change it makes, where it makes one.

@@ -5,6 +5,7 @@
 
 #include "document/SettingNumbers.h"
 #include "model/CNode.h"
+#include "platform/Text.h"
 #include "platform/Translatable.h"
 
 namespace k7t {
@@ -186,14 +187,6 @@ bool PathCovers(std::string_view path, std::string_view rowPath)
     return path.size() == rowPath.size() || rowPath[path.size()] == '.';
 }
 
-std::string Trimmed(std::string text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string_view SettingsPageCaption(SettingsPage page)
@@ -300,7 +293,7 @@ std::string SettingValueText(const SettingRow& row, const CNode* root)
     case Number: {
         if (value == 0 && !row.zero.empty())
             return std::string(row.zero);
-        std::string text = Trimmed(FormatSetting(row, value));
+        std::string text(Trim(FormatSetting(row, value)));
         if (!row.unit.empty())
             text.append(" ").append(row.unit);
         return text;

@@ -9,7 +9,9 @@
 #include "model/CRadioDataManager.h"
 
 // Builds the OZ-K7T node tree once and moves every stored node between the tree and
-// the EEPROM image. The tree never changes shape after construction.
+// the EEPROM image. The tree never changes shape after construction. Its tables are in
+// K7TNodeTables.h, the image map in K7TImageMap.h, where a tree's nodes are in
+// K7TNodeLayout.h; Decode and Encode in K7TImageCodec.cpp.
 class CK7TRadioDataManager : public CRadioDataManager {
 public:
     // The destination (model variant) byte of the image.

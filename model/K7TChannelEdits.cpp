@@ -3,6 +3,7 @@
 #include "model/CK7TMchNameNode.h"
 #include "model/CK7TMchNode.h"
 #include "model/K7TListRows.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -43,11 +44,9 @@ void Invert(CNode* node)
         node->SetValue(node->GetValue() == 0 ? 1 : 0);
 }
 
-std::string WithoutTrailingBlanks(std::string text)
+std::string WithoutTrailingBlanks(std::string_view text)
 {
-    const auto last = text.find_last_not_of(' ');
-    text.resize(last == std::string::npos ? 0 : last + 1);
-    return text;
+    return std::string(TrimRight(text));
 }
 
 std::string TextOf(const CNode* node)
@@ -55,14 +54,32 @@ std::string TextOf(const CNode* node)
     return node ? node->GetText() : std::string();
 }
 
-// Duplex exists only on the even (simplex-capable) channels of the regular rows; the
-// "A" channels and the free-channel rows take it from their frequencies.
+bool IsShown(const CNode* channel, ChannelToggle toggle)
+{
+    const ChannelFlag& flag = FlagOf(toggle);
+    return (ValueOf(Child(channel, flag.attribute)) != 0) == flag.shownWhenSet;
+}
+
+void Show(CNode* channel, ChannelToggle toggle, bool shown)
+{
+    const ChannelFlag& flag = FlagOf(toggle);
+    SetValueOf(Child(channel, flag.attribute), FlagValue(flag, shown));
+}
+
+}  // namespace
+
+const ChannelFlag& FlagOf(ChannelToggle toggle)
+{
+    for (const ChannelFlag& flag : kChannelFlags)
+        if (flag.toggle == toggle)
+            return flag;
+    return kChannelFlags[0];
+}
+
 bool HasDuplexFlag(int row)
 {
     return row < kRegularChannelRows && row % 2 == 0;
 }
-
-}  // namespace
 
 std::string PaddedTo(std::string text, std::size_t length)
 {
@@ -111,16 +128,10 @@ bool ApplyToggle(CNode* root, int group, int row, int channelsInUse, ChannelTogg
         SetValueOf(Child(groupNode, "CALLCH"), row);
         break;
     case ChannelToggle::ScanTag:
-        Invert(Child(channel, "SKIP"));
-        break;
     case ChannelToggle::TxInhibit:
-        Invert(Child(channel, "TXNG"));
-        break;
     case ChannelToggle::Poc:
-        Invert(Child(channel, "PIC"));
-        break;
     case ChannelToggle::Duplex:
-        Invert(Child(channel, "SMP"));
+        Invert(Child(channel, FlagOf(toggle).attribute));
         break;
     }
     return true;
@@ -150,10 +161,10 @@ MemoryChannelEditor::MemoryChannelEditor(CNode* root, int group, int channel)
     m_channelsInUse = k7t::ChannelsInUse(root, group);
 
     m_initial.inhibit = ValueOf(Child(node, "INH")) != 0;
-    m_initial.tag = ValueOf(Child(node, "SKIP")) == 0;
-    m_initial.txInhibit = ValueOf(Child(node, "TXNG")) != 0;
-    m_initial.poc = ValueOf(Child(node, "PIC")) != 0;
-    m_initial.duplex = ValueOf(Child(node, "SMP")) == 0;
+    m_initial.tag = IsShown(node, ChannelToggle::ScanTag);
+    m_initial.txInhibit = IsShown(node, ChannelToggle::TxInhibit);
+    m_initial.poc = IsShown(node, ChannelToggle::Poc);
+    m_initial.duplex = IsShown(node, ChannelToggle::Duplex);
     m_initial.priority = m_priorityAtOpening == channel;
     m_initial.call = m_callAtOpening == channel;
     if (const auto* mch = dynamic_cast<const CK7TMchNode*>(node))
@@ -189,10 +200,10 @@ bool MemoryChannelEditor::Apply(const Values& values)
         return false;
     for (CNode* node : m_channels) {
         SetValueOf(Child(node, "INH"), values.inhibit ? 1 : 0);
-        SetValueOf(Child(node, "SKIP"), values.tag ? 0 : 1);
-        SetValueOf(Child(node, "PIC"), values.poc ? 1 : 0);
-        SetValueOf(Child(node, "TXNG"), values.txInhibit ? 1 : 0);
-        SetValueOf(Child(node, "SMP"), values.duplex ? 0 : 1);
+        Show(node, ChannelToggle::ScanTag, values.tag);
+        Show(node, ChannelToggle::Poc, values.poc);
+        Show(node, ChannelToggle::TxInhibit, values.txInhibit);
+        Show(node, ChannelToggle::Duplex, values.duplex);
     }
 
     bool changed = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CNode;
@@ -14,6 +16,32 @@ namespace k7t {
 
 // A memory channel list's toggles, by what they change.
 enum class ChannelToggle { Inhibit, Priority, Call, ScanTag, TxInhibit, Poc, Duplex };
+
+// A memory channel's flags as the lists and the "Edit CH" dialog show them, in the lists'
+// column order (TAG, TXINH, POC, DUP): the attribute node that stores each, and whether
+// the flag shows when that node is 1 (TAG and DUP show while theirs is 0).
+struct ChannelFlag {
+    ChannelToggle toggle;
+    std::string_view attribute;
+    bool shownWhenSet;
+};
+inline constexpr std::array<ChannelFlag, 4> kChannelFlags = {{
+    {ChannelToggle::ScanTag, "SKIP", false},
+    {ChannelToggle::TxInhibit, "TXNG", true},
+    {ChannelToggle::Poc, "PIC", true},
+    {ChannelToggle::Duplex, "SMP", false},
+}};
+// The flag of a toggle; ScanTag's for Inhibit, Priority and Call, which are no flags.
+const ChannelFlag& FlagOf(ChannelToggle toggle);
+// The attribute value that shows the flag (`shown`) or not.
+constexpr int FlagValue(const ChannelFlag& flag, bool shown)
+{
+    return shown == flag.shownWhenSet ? 1 : 0;
+}
+
+// Duplex exists only on the even (simplex-capable) channels of the regular rows; the
+// "A" channels and the free-channel rows take it from their frequencies.
+bool HasDuplexFlag(int row);
 
 // Whether `toggle` may run on row `row` (0..255) of group `group` (0 INT, 1 USA, 2 CAN).
 // `channelsInUse` is the list's count of rows whose channel is not inhibited; a list can

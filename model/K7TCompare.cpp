@@ -12,6 +12,7 @@
 #include "model/CRadioDataManager.h"
 #include "model/K7TListImport.h"
 #include "model/K7TListRows.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -29,10 +30,8 @@ std::string TextOf(const CNode* node)
 
 std::string Shown(std::string_view text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::string(kNone);
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    const std::string_view trimmed = Trim(text);
+    return std::string(trimmed.empty() ? kNone : trimmed);
 }
 
 // Both texts as people read them; when they read the same, quoted with their blanks.

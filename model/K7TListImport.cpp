@@ -1,7 +1,6 @@
 #include "model/K7TListImport.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <map>
@@ -12,8 +11,10 @@
 
 #include "model/CK7TRadioDataManager.h"
 #include "model/CNode.h"
+#include "model/K7TChannelEdits.h"
 #include "model/K7TNodeCheck.h"
 #include "platform/InputFile.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -21,19 +22,6 @@ namespace {
 
 constexpr std::string_view kInhibited = "---";
 constexpr std::string_view kSameAsRx = "<---";
-
-std::string_view TrimRight(std::string_view text)
-{
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
-std::string_view Trim(std::string_view text)
-{
-    text = TrimRight(text);
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
 
 // The rows of a shown list by the text of their first cell, as it stands and trimmed,
 // each in row order: a table names its rows by that cell, and a walk of the list for
@@ -62,13 +50,6 @@ private:
     Map m_trimmed;
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // A node's text up to its first zero byte, as the lists show it.
 std::string TextOf(const CNode* node)
 {
@@ -89,12 +70,6 @@ CNode* FindPath(CNode* root, std::string_view path)
         path.remove_prefix(dot + 1);
     }
     return nullptr;
-}
-
-// Cells reach terminals and message boxes: shortened, control bytes shown escaped.
-std::string Quoted(std::string_view text)
-{
-    return "\"" + ShownInput(text) + "\"";
 }
 
 std::string JoinTitles(std::span<const std::string_view> titles)
@@ -127,6 +102,17 @@ struct Header {
     std::vector<int> at;    // by list column
     int rowColumn = -1;     // the "Row" column
     std::size_t width = 0;  // cells per record
+};
+
+// A row of a list, as a record names it.
+using Row = std::optional<int>;
+
+// One list's table: the list's column titles (the filler column left out) and where the
+// table has each.
+struct ListTable {
+    ListId list{};
+    std::vector<std::string_view> names;
+    Header header;
 };
 
 }  // namespace
@@ -221,6 +207,17 @@ struct ListImport::Impl {
     // The cell of list column `c` in `record`, if the table has that column.
     static std::optional<Cell> CellOf(const Header& header, std::span<const std::string_view> titles,
                                       const TableRecord& record, std::size_t c);
+
+    // The header of a list's table, which must find rows by the list's first column or
+    // by a "Row" column; false when the table is refused as a whole.
+    bool ReadListHeader(ListId list, const std::vector<TableRecord>& records, ListTable& table);
+    // Every record after the header that has the header's width and names a row not
+    // named before, with that row's node among the children of `channels` (rows without
+    // one skipped): visit(record, row, channel). The lines that named the rows are kept
+    // for the preview and the issues.
+    template <class Visit>
+    void ForEachRow(const ListTable& table, const std::vector<TableRecord>& records, const CNode* channels,
+                    Visit visit);
 
     void AddMemoryList(ListId list, const std::vector<TableRecord>& records);
     void AddFreeList(const std::vector<TableRecord>& records);
@@ -352,25 +349,61 @@ std::optional<int> ListImport::Impl::FindRow(ListId list, const Header& header,
     return row;
 }
 
+bool ListImport::Impl::ReadListHeader(ListId list, const std::vector<TableRecord>& records, ListTable& table)
+{
+    const auto columns = ListColumns(list).first(ListColumns(list).size() - 1);
+    table.list = list;
+    table.names.resize(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        table.names[c] = columns[c].title;
+    if (!ReadHeader(ListName(list), table.names, records, table.header, true))
+        return false;
+    if (table.header.rowColumn < 0 && table.header.at[0] < 0) {
+        RefuseRow(records.front().line,
+                  "no " + std::string(Trim(table.names[0])) + " column: rows are found by it (or by a Row column)");
+        return false;
+    }
+    return true;
+}
+
+template <class Visit>
+void ListImport::Impl::ForEachRow(const ListTable& table, const std::vector<TableRecord>& records,
+                                  const CNode* channels, Visit visit)
+{
+    const RowNames shownNames(ShownRows(table.list));
+    std::map<int, int> seen;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const TableRecord& record = records[i];
+        if (!CheckWidth(table.header, record))
+            continue;
+        const auto row = FindRow(table.list, table.header, table.names, record, shownNames, seen);
+        if (!row)
+            continue;
+        CNode* channel = channels ? channels->GetChild(ChannelName(*row)) : nullptr;
+        if (!channel)
+            continue;
+        visit(record, row, channel);
+    }
+    rowLines[std::string(ListName(table.list))] = seen;
+}
+
 namespace {
 
-// The flag columns of the memory channel lists: title index, attribute, the text that
-// stands for "on" and whether the attribute is on when the text is shown.
+// The flag columns of the memory channel lists: title index, the flag, and the text
+// that shows it.
 struct FlagColumn {
     std::size_t column;
-    std::string_view attribute;
+    ChannelToggle toggle;
     std::string_view text;
-    bool shownWhenSet;
 };
 constexpr FlagColumn kFlagColumns[] = {
-    {2, "SKIP", "TAG", false},
-    {3, "TXNG", "INH", true},
-    {4, "PIC", "POC", true},
-    {5, "SMP", "DUP", false},
+    {2, ChannelToggle::ScanTag, "TAG"},
+    {3, ChannelToggle::TxInhibit, "INH"},
+    {4, ChannelToggle::Poc, "POC"},
+    {5, ChannelToggle::Duplex, "DUP"},
 };
 constexpr std::size_t kChColumn = 0;
 constexpr std::size_t kAtrColumn = 1;
-constexpr std::size_t kDupColumn = 5;
 constexpr std::size_t kCommentColumn = 6;
 
 int ValueOf(const CNode* node)
@@ -412,24 +445,16 @@ std::string ListImport::Impl::FixedDuplexText(const CNode* channel, int row) con
 
 void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>& records)
 {
-    const auto titles = ListColumns(list).first(ListColumns(list).size() - 1);
-    std::vector<std::string_view> names(titles.size());
-    for (std::size_t c = 0; c < titles.size(); ++c)
-        names[c] = titles[c].title;
-    Header header;
-    if (!ReadHeader(ListName(list), names, records, header, true))
+    ListTable table;
+    if (!ReadListHeader(list, records, table))
         return;
-    if (header.rowColumn < 0 && header.at[kChColumn] < 0) {
-        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
-        return;
-    }
+    const Header& header = table.header;
     const int group = ListGroup(list);
     CNode* groupNode = root->GetPath({"CH", ListName(list)});
     CNode* comments = root->GetChild("CHCOMMENT");
     if (!groupNode || !comments)
         return;
     const std::vector<ListRow>& shown = ShownRows(list);
-    const RowNames shownNames(shown);
 
     std::vector<bool> inhibited(kMemoryChannelRows);
     for (int r = 0; r < kMemoryChannelRows; ++r)
@@ -443,19 +468,9 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
     } priority, call;
     std::map<int, Cell> inhibitCells;  // rows whose inhibition the table changes
 
-    std::map<int, int> seen;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        const TableRecord& record = records[i];
-        if (!CheckWidth(header, record))
-            continue;
-        const auto row = FindRow(list, header, names, record, shownNames, seen);
-        if (!row)
-            continue;
+    ForEachRow(table, records, groupNode, [&](const TableRecord& record, Row row, CNode* channel) {
         const auto r = static_cast<std::size_t>(*row);
-        CNode* channel = groupNode->GetChild(ChannelName(*row));
-        if (!channel)
-            continue;
-        auto cell = [&](std::size_t c) { return CellOf(header, names, record, c); };
+        auto cell = [&](std::size_t c) { return CellOf(header, table.names, record, c); };
 
         // The CH column names the channel; with a Row column it is checked like any
         // cell that no dialog edits.
@@ -479,7 +494,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
             RefuseRow(record.line,
                       "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
                       "DUP) or in none");
-            continue;
+            return;
         }
         const bool wasInhibited = inhibited[r];
         const bool inhibit = flagColumns > 0 ? dashes == flagColumns : wasInhibited;
@@ -509,8 +524,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                     Refuse(*c, "not " + std::string(flag.text) + " or empty");
                     continue;
                 }
-                if (flag.column == kDupColumn && (*row >= kRegularChannelRows || *row % 2 == 1)) {
-                    // Only even channels below the free channel rows have a duplex toggle.
+                if (flag.toggle == ChannelToggle::Duplex && !HasDuplexFlag(*row)) {
                     if ((shownText ? "DUP" : "") != FixedDuplexText(channel, *row))
                         Refuse(*c, *row >= kRegularChannelRows
                                        ? "a free channel row is duplex when its two frequencies differ; change "
@@ -518,8 +532,8 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                                        : "an A channel's duplex setting cannot be changed");
                     continue;
                 }
-                const int value = shownText == flag.shownWhenSet ? 1 : 0;
-                CNode* node = channel->GetChild(flag.attribute);
+                const int value = FlagValue(FlagOf(flag.toggle), shownText);
+                CNode* node = channel->GetChild(FlagOf(flag.toggle).attribute);
                 if (node && node->GetValue() != value)
                     AddEdit({node, value, {}, *c});
             }
@@ -544,7 +558,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
             std::string marks;
             for (char ch : c->value)
                 if (ch != ' ')
-                    marks += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                    marks += AsciiUpper(ch);
             if (marks != "" && marks != "P" && marks != "C" && marks != "PC") {
                 Refuse(*c, "not P, C, P C or empty");
             } else {
@@ -556,9 +570,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                 }
             }
         }
-    }
-
-    rowLines[std::string(ListName(list))] = seen;
+    });
 
     // The group's priority and call channels: moved by marking another row, never
     // removed, never on an inhibited channel.
@@ -595,30 +607,12 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
 
 void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
 {
-    const auto columns = ListColumns(ListId::Free).first(ListColumns(ListId::Free).size() - 1);
-    std::vector<std::string_view> names(columns.size());
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        names[c] = columns[c].title;
-    Header header;
-    if (!ReadHeader(ListName(ListId::Free), names, records, header, true))
+    ListTable table;
+    if (!ReadListHeader(ListId::Free, records, table))
         return;
-    if (header.rowColumn < 0 && header.at[0] < 0) {
-        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
-        return;
-    }
-    const std::vector<ListRow>& shown = ShownRows(ListId::Free);
-    const RowNames shownNames(shown);
-    std::map<int, int> seen;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        const TableRecord& record = records[i];
-        if (!CheckWidth(header, record))
-            continue;
-        const auto row = FindRow(ListId::Free, header, names, record, shownNames, seen);
-        if (!row)
-            continue;
-        CNode* channel = root->GetPath({"FREECH", ChannelName(*row)});
-        if (!channel)
-            continue;
+    const Header& header = table.header;
+    const auto& names = table.names;
+    ForEachRow(table, records, root->GetChild("FREECH"), [&](const TableRecord& record, Row row, CNode* channel) {
         if (const auto name = CellOf(header, names, record, 0); name && header.rowColumn >= 0) {
             CNode* node = channel->GetChild("NAME");
             const std::string_view given = TrimRight(name->value);
@@ -651,36 +645,18 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
             EditIfChanged(node, *cell, *check);
         }
         plannedFrequencies[*row] = planned;
-    }
-    rowLines[std::string(ListName(ListId::Free))] = seen;
+    });
 }
 
 void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
 {
-    const auto columns = ListColumns(ListId::Weather).first(ListColumns(ListId::Weather).size() - 1);
-    std::vector<std::string_view> names(columns.size());
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        names[c] = columns[c].title;
-    Header header;
-    if (!ReadHeader(ListName(ListId::Weather), names, records, header, true))
+    ListTable table;
+    if (!ReadListHeader(ListId::Weather, records, table))
         return;
-    if (header.rowColumn < 0 && header.at[0] < 0) {
-        RefuseRow(records.front().line, "no WX column: rows are found by it (or by a Row column)");
-        return;
-    }
+    const Header& header = table.header;
+    const auto& names = table.names;
     const std::vector<ListRow>& shown = ShownRows(ListId::Weather);
-    const RowNames shownNames(shown);
-    std::map<int, int> seen;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        const TableRecord& record = records[i];
-        if (!CheckWidth(header, record))
-            continue;
-        const auto row = FindRow(ListId::Weather, header, names, record, shownNames, seen);
-        if (!row)
-            continue;
-        CNode* channel = root->GetPath({"WXCH", ChannelName(*row)});
-        if (!channel)
-            continue;
+    ForEachRow(table, records, root->GetChild("WXCH"), [&](const TableRecord& record, Row row, CNode* channel) {
         if (const auto wx = CellOf(header, names, record, 0);
             wx && header.rowColumn >= 0 && Trim(wx->value) != shown[static_cast<std::size_t>(*row)][0])
             Refuse(*wx, "the WX column cannot be changed; this row shows " +
@@ -698,8 +674,7 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
                 if (const auto check = CheckCell(node, *comment, given))
                     EditIfChanged(node, *comment, *check);
         }
-    }
-    rowLines[std::string(ListName(ListId::Weather))] = seen;
+    });
 }
 
 void ListImport::Impl::ApplyEdit(const Edit& edit)

@@ -1,10 +1,10 @@
 #include "model/K7TListRows.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "model/CNode.h"
 #include "model/K7TNodePath.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -39,11 +39,7 @@ std::string TextOf(const CNode* node)
 
 std::string Stripped(std::string_view text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(Trim(text));
 }
 
 const CNode* GroupNode(const CNode* root, int group)
@@ -225,16 +221,6 @@ std::vector<ListRow> WeatherChannelRows(const CNode* root)
 namespace {
 
 constexpr std::array<std::string_view, 5> kListNames = {"INT", "USA", "CAN", "FREE", "WX"};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "model/CStringNode.h"
 #include "model/K7TCharRules.h"
 #include "model/PaddedNameNode.h"
-#include "platform/InputFile.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -19,27 +19,6 @@ using Verdict = AssignmentCheck::Verdict;
 
 // The clone comment goes into 16 bytes of the image and of the information block.
 constexpr std::size_t kCloneCommentLength = 16;
-
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i]))
-            return false;
-    return true;
-}
-
-// What people typed goes back to their terminal: shortened, control bytes escaped.
-std::string Quoted(std::string_view text)
-{
-    return "'" + ShownInput(text) + "'";
-}
 
 // Labels that only spell out their values ("1" ... "255") make no choice of a number.
 bool SpellsValues(const CLabeledValue::Labels& labels)
@@ -146,9 +125,9 @@ std::string TextReason(std::string_view given, std::string_view stored, std::siz
     for (std::size_t i = 0; i < given.size() && i < length; ++i) {
         if (given[i] == stored[i])
             continue;
-        const std::string item =
-            stored[i] == ' ' ? Quoted(std::string(1, given[i])) + " shows as a space"
-                             : Quoted(std::string(1, given[i])) + " becomes " + Quoted(std::string(1, stored[i]));
+        const std::string item = stored[i] == ' ' ? Quoted(std::string(1, given[i]), '\'') + " shows as a space"
+                                                  : Quoted(std::string(1, given[i]), '\'') + " becomes " +
+                                                        Quoted(std::string(1, stored[i]), '\'');
         if (changed.find(item) == std::string::npos)
             changed += (changed.empty() ? "" : ", ") + item;
     }
@@ -352,7 +331,7 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
     if (const auto* freq = dynamic_cast<const CFreqNode*>(node)) {
         const auto hertz = ParseMegahertz(text);
         if (!hertz)
-            return Refused(Quoted(text) + " is not a frequency in MHz (like 156.80000)");
+            return Refused(Quoted(text, '\'') + " is not a frequency in MHz (like 156.80000)");
         return CheckFrequency(*freq, hertz->hertz, hertz->wholeHertz, text);
     }
     if (const auto* number = dynamic_cast<const CNumNode*>(node)) {
@@ -362,7 +341,7 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
             // Any letter case, where only one label fits.
             int matches = 0;
             for (const auto& [label, v] : number->GetLabels())
-                if (EqualIgnoringCase(label, text)) {
+                if (SameIgnoringCase(label, text)) {
                     value = v;
                     ++matches;
                 }
@@ -377,9 +356,9 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
             value = parsed;
         if (!value) {
             if (rule.kind == ValueKind::Choice)
-                return Refused(Quoted(text) + " is not one of " + rule.allowed +
+                return Refused(Quoted(text, '\'') + " is not one of " + rule.allowed +
                                (ParseInteger(text) ? " (a value goes with PATH:=NUMBER)" : ""));
-            return Refused(Quoted(text) + " is not a number in " + rule.allowed);
+            return Refused(Quoted(text, '\'') + " is not a number in " + rule.allowed);
         }
         AssignmentCheck check = CheckNumber(*number, *value);
         if (check.verdict == Verdict::AsGiven && rule.kind == ValueKind::Choice && !number->GetLabel(*value).empty()) {
@@ -391,7 +370,7 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
     }
     if (const auto* atis = dynamic_cast<const CK7TAtisCodeNode*>(node)) {
         if (atis->CheckString(text) != 0)
-            return Refused(Quoted(text) + " is not " + std::to_string(atis->m_nDigits) + " digits 0-9");
+            return Refused(Quoted(text, '\'') + " is not " + std::to_string(atis->m_nDigits) + " digits 0-9");
         AssignmentCheck check;
         check.verdict = Verdict::AsGiven;
         check.text = check.result = std::string(text);

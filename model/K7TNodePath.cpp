@@ -4,25 +4,11 @@
 
 #include "model/CNode.h"
 #include "model/K7TListRows.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
 namespace {
-
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i]))
-            return false;
-    return true;
-}
 
 // 1 to 3 decimal digits; nullopt for anything else.
 std::optional<int> SmallNumber(std::string_view digits)
@@ -41,7 +27,7 @@ std::optional<int> SmallNumber(std::string_view digits)
 // "<prefix><n>" with n in 1..count, letters in any case: 0..count-1.
 std::optional<int> PrefixedNumber(std::string_view text, std::string_view prefix, int count)
 {
-    if (text.size() <= prefix.size() || !EqualIgnoringCase(text.substr(0, prefix.size()), prefix))
+    if (text.size() <= prefix.size() || !SameIgnoringCase(text.substr(0, prefix.size()), prefix))
         return std::nullopt;
     const std::string_view digits = text.substr(prefix.size());
     if (digits.front() == '0')
@@ -131,7 +117,7 @@ std::optional<int> MemoryRowFromAddress(std::string_view text)
     if (const auto f = FreeChannelFromAddress(text))
         return kRegularChannelRows + *f;
     bool secondOfPair = false;
-    if (!text.empty() && Upper(text.back()) == 'A') {
+    if (!text.empty() && AsciiUpper(text.back()) == 'A') {
         secondOfPair = true;
         text.remove_suffix(1);
     }
@@ -187,7 +173,7 @@ CNode* ResolveChildName(CNode* node, const std::vector<std::string>& names, std:
     if (!child) {
         std::vector<CNode*> matches;
         for (CNode* candidate : node->Children())
-            if (EqualIgnoringCase(candidate->GetName(), name))
+            if (SameIgnoringCase(candidate->GetName(), name))
                 matches.push_back(candidate);
         if (matches.size() == 1) {
             child = matches.front();

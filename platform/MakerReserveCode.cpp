@@ -1,9 +1,7 @@
 #include "platform/MakerReserveCode.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/Settings.h"
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -17,9 +15,7 @@ std::string MakerReserveCode(const Profile& profile)
 bool IsMakerReserveCode(const Profile& profile, std::string_view text)
 {
     const std::string code = MakerReserveCode(profile);
-    return std::equal(code.begin(), code.end(), text.begin(), text.end(), [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-    });
+    return SameIgnoringCase(code, text);
 }
 
 }  // namespace k7t

@@ -1,6 +1,6 @@
 #include "platform/Profile.h"
 
-#include <charconv>
+#include "platform/Text.h"
 
 namespace k7t {
 
@@ -9,12 +9,7 @@ int MemoryProfile::GetInt(std::string_view section, std::string_view entry, int 
     auto it = m_values.find({std::string(section), std::string(entry)});
     if (it == m_values.end())
         return fallback;
-    int value = 0;
-    const std::string& text = it->second;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return fallback;
-    return value;
+    return ParseInt(it->second).value_or(fallback);
 }
 
 void MemoryProfile::WriteInt(std::string_view section, std::string_view entry, int value)
