@@ -60,6 +60,7 @@ public:
     QAction* Action(int id) const override;
     void UpdateCommandStates() override;
     bool HasMainWindow() const override { return m_created; }
+    void PasteRows(int list, const std::vector<int>& rows) override;
 
     k7t::QtUiServices& QtUi() const { return m_ui; }
     k7t::DocumentHistory& History() const { return *m_history; }
