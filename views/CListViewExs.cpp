@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
@@ -279,16 +278,6 @@ void CListViewExs::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeView::keyPressEvent(event);
-}
-
-void CListViewExs::mousePressEvent(QMouseEvent* event)
-{
-    if (!indexAt(event->position().toPoint()).isValid()) {
-        setFocus(Qt::MouseFocusReason);
-        event->accept();
-        return;
-    }
-    QTreeView::mousePressEvent(event);
 }
 
 // The highlight follows the focus (unless the selection always shows) and covers the

@@ -79,8 +79,6 @@ protected:
     // command is disabled its key does nothing here either. Ctrl+Space selects or
     // deselects the focused row.
     void keyPressEvent(QKeyEvent* event) override;
-    // A press below the last row keeps the selection, as it did with one row at a time.
-    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

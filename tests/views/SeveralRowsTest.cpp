@@ -151,18 +151,6 @@ private slots:
         }
     }
 
-    // A click below the last row keeps the selection, as with one row at a time.
-    void clickBelowTheRowsKeepsTheSelection()
-    {
-        host->ShowList(k7t::kWxList);
-        CListViewExs* list = frame->List(k7t::kWxList);
-        list->SelectRow(3);
-        const QPoint below(20, list->viewport()->height() - 3);
-        QVERIFY(!list->indexAt(below).isValid());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
-        QCOMPARE(list->SelectedRows(), (std::vector<int>{3}));
-    }
-
     // The letter keys keep their commands on several rows, with or without Shift; the
     // focused row leads; the status bar counts what changed and what was left out.
     void toggleKeysOnSeveralRows()
