@@ -25,6 +25,7 @@
 #include "app/FrameWindows.h"
 #include "app/HelpWindow.h"
 #include "app/LanguageMenu.h"
+#include "app/ListPaste.h"
 #include "app/PortSettingsDialog.h"
 #include "app/ListFileCommands.h"
 #include "app/ProtocolTraceFile.h"
@@ -206,6 +207,11 @@ void CMainFrame::SelectList(int n)
 void CMainFrame::RegisterVisibleList(k7t::CommandTarget* list)
 {
     m_router->SetVisibleList(list);
+}
+
+void CMainFrame::PasteRows(int list, const std::vector<int>& rows)
+{
+    k7t::PasteFromClipboard(*this, list, rows);
 }
 
 void CMainFrame::FollowDocument(QObject* follower, std::function<void(unsigned)> onChange)

@@ -62,6 +62,7 @@ public:
     QAction* Action(int id) const override;
     void UpdateCommandStates() override;
     bool HasMainWindow() const override { return m_created; }
+    void PasteRows(int list, const std::vector<int>& rows) override;
 
     // k7t::FrameHost
     QWidget* Window() override { return this; }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "document/ImportPlan.h"
+
 ImportReportDialog::ImportReportDialog(std::vector<ImportReportModel::Entry> entries, const QString& fileName,
                                        const QString& target, bool canApply, QWidget* parent)
     : QDialog(parent), m_model(new ImportReportModel(std::move(entries), this)), m_lines(new QTableView(this)),
@@ -79,4 +81,18 @@ ImportReportDialog::ImportReportDialog(std::vector<ImportReportModel::Entry> ent
         m_lines->selectRow(0);
     // The list first, so that the keys scroll it; Enter still reaches the default button.
     m_lines->setFocus();
+}
+
+bool ImportReportDialog::ApplyAfterReport(k7t::ImportPlan& plan, const QString& source, QWidget* parent,
+                                          const QString& title)
+{
+    const bool canApply =
+        plan.Verdict() == k7t::ImportVerdict::Apply || plan.Verdict() == k7t::ImportVerdict::ApplyCorrected;
+    ImportReportDialog report(ImportReportModel::Entries(plan), source, QString::fromStdString(plan.Target()), canApply,
+                              parent);
+    if (!title.isEmpty())
+        report.setWindowTitle(title);
+    if (report.exec() != QDialog::Accepted || !canApply)
+        return false;
+    return plan.Apply(true);
 }

@@ -6,6 +6,9 @@
 
 #include "app/ImportReportModel.h"
 
+namespace k7t {
+class ImportPlan;
+}
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -20,6 +23,12 @@ public:
     // import may be applied (nothing refused, something to change).
     ImportReportDialog(std::vector<ImportReportModel::Entry> entries, const QString& fileName, const QString& target,
                        bool canApply, QWidget* parent = nullptr);
+
+    // Shows `plan`'s report, `source` naming where its tables come from ("lists.csv"),
+    // and on Apply stores the plan, corrections and all: the report showed each one.
+    // True when it was stored; the caller marks the document modified.
+    static bool ApplyAfterReport(k7t::ImportPlan& plan, const QString& source, QWidget* parent,
+                                 const QString& title = {});
 
     ImportReportModel* Model() const { return m_model; }
     QTableView* Lines() const { return m_lines; }

@@ -7,9 +7,7 @@
 #include <memory>
 
 #include "app/FrameHost.h"
-#include "app/QtUiServices.h"
 #include "app/ImportReportDialog.h"
-#include "app/ImportReportModel.h"
 #include "app/PlanPrinter.h"
 #include "app/QtUiServices.h"
 #include "document/CK7TDoc.h"
@@ -144,14 +142,8 @@ bool ListFileCommands::ImportCsv(const QString& path)
                                 k7t::mb::Ok | k7t::mb::IconExclamation);
         return false;
     }
-    const bool canApply =
-        plan->Verdict() == k7t::ImportVerdict::Apply || plan->Verdict() == k7t::ImportVerdict::ApplyCorrected;
-    ImportReportDialog report(ImportReportModel::Entries(*plan), QFileInfo(path).fileName(),
-                              QString::fromStdString(plan->Target()), canApply, m_frame.Window());
-    if (report.exec() != QDialog::Accepted || !canApply)
-        return false;
     // The report showed every cell stored otherwise than given; its Apply is the consent.
-    if (!plan->Apply(true))
+    if (!ImportReportDialog::ApplyAfterReport(*plan, QFileInfo(path).fileName(), m_frame.Window()))
         return false;
     document.SetModifiedFlag(true);
     return true;

@@ -49,8 +49,9 @@ constexpr std::array kCommands = {
     CommandInfo{cmd::EditUndo, K7T_TR_NOOP("Core", "&Undo"), M::Edit, Sep, false, "Ctrl+Z", K::Shortcut, "edit-undo", O::Frame, false, H::None, IDS_CMD_EDIT_UNDO, R::Plain},
     CommandInfo{cmd::EditRedo, K7T_TR_NOOP("Core", "&Redo"), M::Edit, false, false, "Ctrl+Y;Ctrl+Shift+Z", K::Shortcut, "edit-redo", O::Frame, false, H::None, IDS_CMD_EDIT_REDO, R::Plain},
     CommandInfo{cmd::EditCut, "", M::None, false, false, "Ctrl+X", K::Shortcut, "", O::List, false, H::Record, 0, R::Plain},
-    CommandInfo{cmd::EditCopy, "", M::None, false, false, "Ctrl+C", K::Shortcut, "", O::List, false, H::Record, 0, R::Plain},
-    CommandInfo{cmd::EditPaste, "", M::None, false, false, "Ctrl+V", K::Shortcut, "", O::List, false, H::Record, 0, R::Plain},
+    // The selected rows of the list shown to and from the clipboard.
+    CommandInfo{cmd::EditCopy, K7T_TR_NOOP("Core", "&Copy"), M::Edit, Sep, false, "Ctrl+C", K::Shortcut, "edit-copy", O::List, false, H::Record, IDS_CMD_EDIT_COPY, R::Plain},
+    CommandInfo{cmd::EditPaste, K7T_TR_NOOP("Core", "&Paste..."), M::Edit, false, false, "Ctrl+V", K::Shortcut, "edit-paste", O::List, false, H::Record, IDS_CMD_EDIT_PASTE, R::Plain},
     // View
     CommandInfo{cmd::CommonSetting, K7T_TR_NOOP("Core", "&Common Setting..."), M::View, false, Tool, "", K::None, "preferences-system", O::Frame, false, H::Record, IDS_CMD_COMMON_SETTING, R::Plain},
     CommandInfo{cmd::ViewToolbar, K7T_TR_NOOP("Core", "&Toolbar"), M::View, Sep, false, "", K::None, "", O::Frame, Check, H::None, IDS_CMD_VIEW_TOOLBAR, R::Plain},

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CK7TDoc;
 class CK7TTreeView;
@@ -72,6 +73,9 @@ public:
     virtual void UpdateCommandStates() = 0;
     // False while the main window is being built (the tree skips *show list* then).
     virtual bool HasMainWindow() const = 0;
+    // Edit > Paste into list `list` onto its selected `rows` (list order): the rows on the
+    // clipboard checked as an import, shown, and stored on Apply. Nothing without a frame.
+    virtual void PasteRows(int /*list*/, const std::vector<int>& /*rows*/) {}
 };
 
 }  // namespace k7t

@@ -81,6 +81,28 @@ bool HasDuplexFlag(int row)
     return row < kRegularChannelRows && row % 2 == 0;
 }
 
+namespace {
+
+// The channel attribute that a flag toggle inverts; "" for the group's roles.
+std::string_view ToggleAttribute(ChannelToggle toggle)
+{
+    switch (toggle) {
+    case ChannelToggle::Inhibit:
+        return "INH";
+    case ChannelToggle::Priority:
+    case ChannelToggle::Call:
+        return {};
+    case ChannelToggle::ScanTag:
+    case ChannelToggle::TxInhibit:
+    case ChannelToggle::Poc:
+    case ChannelToggle::Duplex:
+        break;
+    }
+    return FlagOf(toggle).attribute;
+}
+
+}  // namespace
+
 std::string PaddedTo(std::string text, std::size_t length)
 {
     text.append(length, ' ');
@@ -88,27 +110,49 @@ std::string PaddedTo(std::string text, std::size_t length)
     return text;
 }
 
-bool IsToggleEnabled(const CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle)
+ToggleBlock ToggleBlockOf(const CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle)
 {
     const CNode* groupNode = GroupNode(root, group);
     const CNode* channel = ChannelNode(root, group, row);
     if (!channel)
-        return false;
+        return ToggleBlock::NoChannel;
     const bool inhibited = ValueOf(Child(channel, "INH")) != 0;
     switch (toggle) {
     case ChannelToggle::Inhibit:
-        return channelsInUse > 1 && ValueOf(Child(groupNode, "PRIOCH"), -1) != row &&
-               ValueOf(Child(groupNode, "CALLCH"), -1) != row;
+        if (channelsInUse <= 1)
+            return ToggleBlock::OneInUse;
+        if (ValueOf(Child(groupNode, "PRIOCH"), -1) == row)
+            return ToggleBlock::Priority;
+        if (ValueOf(Child(groupNode, "CALLCH"), -1) == row)
+            return ToggleBlock::Call;
+        return ToggleBlock::None;
     case ChannelToggle::Duplex:
-        return HasDuplexFlag(row) && !inhibited;
+        if (!HasDuplexFlag(row))
+            return ToggleBlock::NoDuplex;
+        return inhibited ? ToggleBlock::Inhibited : ToggleBlock::None;
     case ChannelToggle::Priority:
     case ChannelToggle::Call:
     case ChannelToggle::ScanTag:
     case ChannelToggle::TxInhibit:
     case ChannelToggle::Poc:
-        return !inhibited;
+        return inhibited ? ToggleBlock::Inhibited : ToggleBlock::None;
     }
-    return false;
+    return ToggleBlock::NoChannel;
+}
+
+bool IsToggleEnabled(const CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle)
+{
+    return ToggleBlockOf(root, group, row, channelsInUse, toggle) == ToggleBlock::None;
+}
+
+bool ToggleValue(const CNode* root, int group, int row, ChannelToggle toggle)
+{
+    const CNode* channel = ChannelNode(root, group, row);
+    if (toggle == ChannelToggle::Priority || toggle == ChannelToggle::Call)
+        return channel &&
+               ValueOf(Child(GroupNode(root, group), toggle == ChannelToggle::Priority ? "PRIOCH" : "CALLCH"), -1) ==
+                   row;
+    return ValueOf(Child(channel, ToggleAttribute(toggle))) != 0;
 }
 
 bool ApplyToggle(CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle)
@@ -118,20 +162,14 @@ bool ApplyToggle(CNode* root, int group, int row, int channelsInUse, ChannelTogg
     CNode* groupNode = GroupNode(root, group);
     CNode* channel = ChannelNode(root, group, row);
     switch (toggle) {
-    case ChannelToggle::Inhibit:
-        Invert(Child(channel, "INH"));
-        break;
     case ChannelToggle::Priority:
         SetValueOf(Child(groupNode, "PRIOCH"), row);
         break;
     case ChannelToggle::Call:
         SetValueOf(Child(groupNode, "CALLCH"), row);
         break;
-    case ChannelToggle::ScanTag:
-    case ChannelToggle::TxInhibit:
-    case ChannelToggle::Poc:
-    case ChannelToggle::Duplex:
-        Invert(Child(channel, FlagOf(toggle).attribute));
+    default:
+        Invert(Child(channel, ToggleAttribute(toggle)));
         break;
     }
     return true;

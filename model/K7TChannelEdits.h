@@ -43,11 +43,27 @@ constexpr int FlagValue(const ChannelFlag& flag, bool shown)
 // "A" channels and the free-channel rows take it from their frequencies.
 bool HasDuplexFlag(int row);
 
+// Why a toggle may not run on a row; None when it may.
+enum class ToggleBlock {
+    None,
+    NoChannel,  // no such row (or no selection)
+    OneInUse,   // the group has a single channel in use: it keeps it
+    Priority,   // the group's priority channel stays in use
+    Call,       // the group's call channel stays in use
+    Inhibited,  // an inhibited channel's flags and roles stay as they are
+    NoDuplex,   // "A" channels and the free channel rows have no duplex setting
+};
+
 // Whether `toggle` may run on row `row` (0..255) of group `group` (0 INT, 1 USA, 2 CAN).
 // `channelsInUse` is the list's count of rows whose channel is not inhibited; a list can
 // never be left without a channel in use, nor lose its priority or call channel. A row
 // of -1 (no selection) enables nothing.
 bool IsToggleEnabled(const CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle);
+// The same rule, with the reason when the toggle may not run.
+ToggleBlock ToggleBlockOf(const CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle);
+// Whether the attribute that `toggle` inverts is non-zero on the row ("INH", "SKIP",
+// "TXNG", "PIC", "SMP"); for Priority and Call, whether the row holds that role.
+bool ToggleValue(const CNode* root, int group, int row, ChannelToggle toggle);
 // Runs the toggle when it is enabled: only node values change (the nodes mark
 // themselves modified). False, and nothing changed, when it is not enabled.
 bool ApplyToggle(CNode* root, int group, int row, int channelsInUse, ChannelToggle toggle);

@@ -10,20 +10,44 @@
 #include "model/K7TNodePath.h"
 #include "views/DialogText.h"
 
-CEditWxChDialog::CEditWxChDialog(CNode* root, int w, QWidget* parent) : QDialog(parent), m_editor(root, w)
+namespace {
+
+std::string RecordName(int w)
+{
+    return "WX " + std::to_string(w + 1);
+}
+
+}  // namespace
+
+CEditWxChDialog::CEditWxChDialog(CNode* root, int w, QWidget* parent) : CEditWxChDialog(root, std::vector{w}, parent) {}
+
+CEditWxChDialog::CEditWxChDialog(CNode* root, const std::vector<int>& channels, QWidget* parent) : QDialog(parent)
+{
+    if (channels.size() == 1) {
+        m_editor.emplace(root, channels.front());
+        const k7t::WeatherChannelEditor::Values& initial = m_editor->Initial();
+        Build({initial.appear, initial.comment}, QString::fromStdString(RecordName(channels.front())));
+        return;
+    }
+    m_several.emplace(root, channels);
+    Build(m_several->Initial(), k7t::RowsName(m_several->Rows(), RecordName));
+}
+
+void CEditWxChDialog::Build(const k7t::WeatherChannelsEditor::Values& initial, const QString& record)
 {
     setWindowTitle(tr("Edit WXCH"));
     using E = k7t::WeatherChannelEditor;
-    const E::Values& initial = m_editor.Initial();
 
     m_appear = new QCheckBox(k7t::StringText(k7t::IDS_EDITWXCH_APPEAR), this);
     m_appear->setObjectName(QStringLiteral("appear"));
-    m_appear->setChecked(initial.appear);
+    k7t::ShowMixed(*m_appear, initial.appear);
 
     auto* label = new QLabel(k7t::StringText(k7t::IDS_EDITWXCH_COMMENT), this);
-    m_comment = new QLineEdit(k7t::FromCore(initial.comment), this);
+    m_comment = new QLineEdit(k7t::FromCore(initial.comment.value_or(std::string())), this);
     m_comment->setObjectName(QStringLiteral("comment"));
     m_comment->setMaxLength(E::kCommentLength);
+    if (!initial.comment)
+        m_comment->setPlaceholderText(k7t::MixedText());
     m_comment->setMinimumWidth(
         m_comment->fontMetrics().horizontalAdvance(QString(E::kCommentLength + 2, QLatin1Char('W'))));
     label->setBuddy(m_comment);
@@ -40,11 +64,20 @@ CEditWxChDialog::CEditWxChDialog(CNode* root, int w, QWidget* parent) : QDialog(
     layout->addSpacing(layout->spacing());
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    k7t::NameEditedRecord(*this, *buttons, QStringLiteral("WX %1").arg(w + 1));
+    k7t::NameEditedRecord(*this, *buttons, record);
 }
 
 void CEditWxChDialog::accept()
 {
-    m_editor.Apply({m_appear->isChecked(), k7t::ToCore(m_comment->text())});
+    if (m_several) {
+        k7t::WeatherChannelsEditor::Values changes;
+        if (k7t::MixedState(*m_appear) != m_several->Initial().appear)
+            changes.appear = k7t::MixedState(*m_appear);
+        if (m_comment->isModified())
+            changes.comment = k7t::ToCore(m_comment->text());
+        m_outcome = m_several->Apply(changes);
+    } else {
+        m_editor->Apply({m_appear->isChecked(), k7t::ToCore(m_comment->text())});
+    }
     QDialog::accept();
 }

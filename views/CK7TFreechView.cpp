@@ -32,3 +32,12 @@ bool CK7TFreechView::RunEditor(int f)
     CEditFreeChDialog dialog(Root(), f, this);
     return dialog.exec() == QDialog::Accepted;
 }
+
+std::optional<k7t::BulkOutcome> CK7TFreechView::RunEditorOnRows(const std::vector<int>& rows)
+{
+    // Nothing in it can change several free channels: it only shows what they share.
+    CEditFreeChDialog dialog(Root(), rows, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return k7t::BulkOutcome{};
+}

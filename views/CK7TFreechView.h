@@ -10,4 +10,5 @@ public:
 
 protected:
     bool RunEditor(int f) override;
+    std::optional<k7t::BulkOutcome> RunEditorOnRows(const std::vector<int>& rows) override;
 };

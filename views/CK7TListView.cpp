@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <array>
 
+#include "document/BulkEdits.h"
 #include "document/CK7TDoc.h"
 #include "document/CommandIds.h"
 #include "model/K7TListRows.h"
@@ -12,7 +13,10 @@
 #include "model/K7TChannelEdits.h"
 #include "platform/Settings.h"
 #include "views/CEditChDialog.h"
+#include "platform/UiServices.h"
+#include "views/DialogText.h"
 #include "views/K7TLists.h"
+#include "views/ListClipboard.h"
 #include "views/ListRowsModel.h"
 
 namespace {
@@ -48,7 +52,7 @@ CK7TListView::CK7TListView(k7t::ViewHost& host, int group, QWidget* parent)
 {
     setObjectName(QStringLiteral("list%1").arg(group));
     setAccessibleName(k7t::ListName(group));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetShowSelectionAlways(true);
     // Each group keeps its own widths: the section is the group's.
     CreateColumns(k7t::kMemoryChannelColumns, k7t::ReadColumnWidths(m_profile, k7t::settings::kMchColumnWidth,
@@ -97,6 +101,19 @@ void CK7TListView::OnUpdate(QObject* sender, int hint)
 
 void CK7TListView::EditSelected()
 {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() > 1 && m_group >= 0) {
+        CEditChDialog dialog(Root(), m_group, rows, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            m_channelsInUse = k7t::ChannelsInUse(Root(), m_group);
+            if (dialog.Outcome().changed > 0)
+                m_host.Document().SetModifiedFlag(true);
+            m_host.Ui().SetStatusText(k7t::BulkOutcomeText(dialog.Outcome()));
+        }
+        // The rows stay selected, for the next edit of the same rows.
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int row = SelectedRow();
     if (row < 0 || m_group < 0)
         return;
@@ -113,26 +130,31 @@ void CK7TListView::EditSelected()
 
 bool CK7TListView::HandlesCommand(int id) const
 {
-    return id == cmd::EditMemory || FindToggle(id) != nullptr;
+    return id == cmd::EditMemory || id == cmd::EditCopy || id == cmd::EditPaste || FindToggle(id) != nullptr;
 }
 
 k7t::CommandState CK7TListView::GetCommandState(int id) const
 {
     if (id == cmd::EditMemory)
         return {true, false};
+    if (id == cmd::EditCopy || id == cmd::EditPaste)
+        return {m_group >= 0 && SelectedRow() >= 0, false};
     const ToggleCommand* toggle = FindToggle(id);
     if (!toggle || m_group < 0)
         return {false, false};
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() > 1)
+        return {k7t::IsToggleEnabledOnAny(Root(), m_group, rows, toggle->toggle), false};
     return {k7t::IsToggleEnabled(Root(), m_group, SelectedRow(), m_channelsInUse, toggle->toggle), false};
 }
 
 std::string CK7TListView::DescribeSelection() const
 {
-    const int row = SelectedRow();
-    if (row < 0)
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty())
         return {};
-    const std::string address = k7t::MemoryRowAddress(row);
-    return std::string(k7t::ChannelGroupName(m_group)) + " " + address;
+    return std::string(k7t::ChannelGroupName(m_group)) + " " +
+           k7t::RowsName(rows, [](int row) { return k7t::MemoryRowAddress(row); }).toStdString();
 }
 
 void CK7TListView::OnCommand(int id)
@@ -141,9 +163,26 @@ void CK7TListView::OnCommand(int id)
         EditSelected();
         return;
     }
-    const ToggleCommand* toggle = FindToggle(id);
-    if (!toggle || m_group < 0)
+    if (m_group < 0)
         return;
+    const std::vector<int> rows = SelectedRows();
+    if (id == cmd::EditCopy) {
+        k7t::CopyListRows(Root(), static_cast<k7t::ListId>(m_group), rows);
+        return;
+    }
+    if (id == cmd::EditPaste) {
+        m_host.PasteRows(m_group, rows);
+        return;
+    }
+    const ToggleCommand* toggle = FindToggle(id);
+    if (!toggle)
+        return;
+    if (rows.size() > 1) {
+        const k7t::BulkOutcome outcome =
+            k7t::ApplyToggleToRows(Root(), m_group, rows, k7t::LeadRow(rows, FocusedRow()), toggle->toggle);
+        m_host.Ui().SetStatusText(k7t::BulkOutcomeText(outcome));
+        return;
+    }
     k7t::ApplyToggle(Root(), m_group, SelectedRow(), m_channelsInUse, toggle->toggle);
 }
 

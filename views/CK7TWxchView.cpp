@@ -1,5 +1,6 @@
 #include "views/CK7TWxchView.h"
 
+#include "document/BulkEdits.h"
 #include "document/CommandIds.h"
 #include "model/K7TChannelEdits.h"
 #include "model/K7TNodePath.h"
@@ -31,6 +32,14 @@ bool CK7TWxchView::RunEditor(int w)
     return dialog.exec() == QDialog::Accepted;
 }
 
+std::optional<k7t::BulkOutcome> CK7TWxchView::RunEditorOnRows(const std::vector<int>& rows)
+{
+    CEditWxChDialog dialog(Root(), rows, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Outcome();
+}
+
 bool CK7TWxchView::HandlesCommand(int id) const
 {
     return id == cmd::WxAppear || RecordListView::HandlesCommand(id);
@@ -44,5 +53,10 @@ void CK7TWxchView::OnCommand(int id)
     }
     // Like the memory lists' toggles, this changes the node only; the node marks itself
     // modified.
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() > 1) {
+        ReportOutcome(k7t::ToggleWeatherAppearOnRows(Root(), rows, k7t::LeadRow(rows, FocusedRow())));
+        return;
+    }
     k7t::ToggleWeatherAppear(Root(), SelectedRow());
 }

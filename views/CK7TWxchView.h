@@ -9,10 +9,11 @@ class CK7TWxchView : public k7t::RecordListView {
 public:
     explicit CK7TWxchView(k7t::ViewHost& host, QWidget* parent = nullptr);
 
-    // k7t::CommandTarget: Edit Memory and Appear ON/OFF.
+    // k7t::CommandTarget: Edit Memory, Copy, Paste and Appear ON/OFF.
     bool HandlesCommand(int id) const override;
     void OnCommand(int id) override;
 
 protected:
     bool RunEditor(int w) override;
+    std::optional<k7t::BulkOutcome> RunEditorOnRows(const std::vector<int>& rows) override;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
@@ -71,8 +72,26 @@ QString CListViewExs::CellText(int row, int column) const
 
 int CListViewExs::SelectedRow() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        return -1;
+    const int focused = FocusedRow();
+    return std::find(rows.begin(), rows.end(), focused) != rows.end() ? focused : rows.front();
+}
+
+std::vector<int> CListViewExs::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int CListViewExs::FocusedRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 QPoint CListViewExs::ContextMenuPosition(const QContextMenuEvent& event) const
@@ -87,7 +106,10 @@ void CListViewExs::SelectRow(int row)
     if (row < 0 || row >= m_rows->rowCount())
         return;
     const QModelIndex index = m_rows->index(row, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Through the view, so that Shift with the arrows extends the selection from here.
+    m_selectingAlone = true;
+    setCurrentIndex(index);
+    m_selectingAlone = false;
     scrollTo(index);
 }
 
@@ -231,6 +253,31 @@ void CListViewExs::drawRow(QPainter* painter, const QStyleOptionViewItem& option
         focus.backgroundColor = fill;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
     }
+}
+
+QItemSelectionModel::SelectionFlags CListViewExs::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (m_selectingAlone)
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QTreeView::selectionCommand(index, event);
+}
+
+void CListViewExs::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+        event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
+    // Ctrl+Space takes the focused row into the selection or out of it, and nothing more:
+    // the item view would also search for a row whose text begins with a blank.
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier) &&
+        !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && currentIndex().isValid()) {
+        selectionModel()->select(currentIndex(), QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 // The highlight follows the focus (unless the selection always shows) and covers the

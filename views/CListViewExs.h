@@ -37,8 +37,13 @@ public:
     std::vector<int> ColumnWidths() const;
     QString CellText(int row, int column) const;
 
-    // The selected row; -1 when none.
+    // The selected row; -1 when none. With several selected, the focused one when it is
+    // among them, else the first in list order.
     int SelectedRow() const;
+    // Every selected row in list order.
+    std::vector<int> SelectedRows() const;
+    // The row with the keyboard focus, selected or not; -1 when none.
+    int FocusedRow() const;
     // Where a context menu opens: at the mouse, or for the menu key at the selected row.
     QPoint ContextMenuPosition(const QContextMenuEvent& event) const;
     // Selects and focuses `row` alone and scrolls it into view; other rows are ignored.
@@ -68,6 +73,12 @@ protected:
     // Runs OnInitialUpdate the first time, and brings the selected row into view each time.
     void showEvent(QShowEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    // Copy, cut and paste belong to the frame's commands, whose keys come first: when a
+    // command is disabled its key does nothing here either. Ctrl+Space selects or
+    // deselects the focused row.
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -86,6 +97,7 @@ private:
     bool m_showSelectionAlways = false;
     bool m_selectionToClientWidth = true;
     bool m_initialUpdateDone = false;
+    bool m_selectingAlone = false;  // SelectRow is at work
     std::optional<QColor> m_textColor;
     std::optional<QColor> m_textBkColor;
     QString m_typed;  // the number typed so far

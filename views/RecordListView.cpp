@@ -7,7 +7,9 @@
 #include "document/CK7TDoc.h"
 #include "document/CommandIds.h"
 #include "platform/UiServices.h"
+#include "views/DialogText.h"
 #include "views/K7TLists.h"
+#include "views/ListClipboard.h"
 #include "views/ListRowsModel.h"
 
 namespace k7t {
@@ -17,7 +19,7 @@ RecordListView::RecordListView(ViewHost& host, const RecordListKind& kind, QWidg
 {
     setObjectName(QStringLiteral("list%1").arg(kind.list));
     setAccessibleName(ListName(kind.list));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetShowSelectionAlways(true);
     CreateColumns(kind.columns, ReadColumnWidths(m_profile, kind.columnWidths, -1, kind.columns));
     Rows().SetRowCount(kind.rowCount);
@@ -58,6 +60,17 @@ void RecordListView::OnUpdate(QObject* sender, int hint)
 
 void RecordListView::EditSelected()
 {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() > 1) {
+        // The rows stay selected, for the next edit of the same rows.
+        if (const std::optional<BulkOutcome> outcome = RunEditorOnRows(rows)) {
+            if (outcome->changed > 0)
+                m_host.Document().SetModifiedFlag(true);
+            ReportOutcome(*outcome);
+        }
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int index = SelectedRow();
     if (index < 0)
         return;
@@ -66,21 +79,46 @@ void RecordListView::EditSelected()
     setFocus(Qt::OtherFocusReason);
 }
 
+void RecordListView::ReportOutcome(const BulkOutcome& outcome)
+{
+    m_host.Ui().SetStatusText(BulkOutcomeText(outcome));
+}
+
 bool RecordListView::HandlesCommand(int id) const
 {
-    return id == cmd::EditMemory;
+    return id == cmd::EditMemory || id == cmd::EditCopy || id == cmd::EditPaste;
+}
+
+CommandState RecordListView::GetCommandState(int id) const
+{
+    if (id == cmd::EditCopy || id == cmd::EditPaste)
+        return {SelectedRow() >= 0, false};
+    return {};
 }
 
 void RecordListView::OnCommand(int id)
 {
-    if (id == cmd::EditMemory)
+    switch (id) {
+    case cmd::EditMemory:
         EditSelected();
+        break;
+    case cmd::EditCopy:
+        CopyListRows(Root(), static_cast<ListId>(m_kind.list), SelectedRows());
+        break;
+    case cmd::EditPaste:
+        m_host.PasteRows(m_kind.list, SelectedRows());
+        break;
+    default:
+        break;
+    }
 }
 
 std::string RecordListView::DescribeSelection() const
 {
-    const int index = SelectedRow();
-    return index < 0 ? std::string() : m_kind.describe(index);
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() == 1)
+        return m_kind.describe(rows.front());
+    return RowsName(rows, m_kind.describe).toStdString();
 }
 
 void RecordListView::keyPressEvent(QKeyEvent* event)

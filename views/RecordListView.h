@@ -1,10 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "document/BulkEdits.h"
 #include "document/ViewHost.h"
 #include "model/K7TListRows.h"
 #include "platform/Settings.h"
@@ -27,8 +29,8 @@ struct RecordListKind {
     std::initializer_list<int> menu;     // the context menu's commands, 0 a separator
 };
 
-// A list of fixed records, one selected at a time, opened for editing with Enter, a
-// double-click or Edit Memory.
+// A list of fixed records, opened for editing with Enter, a double-click or Edit Memory,
+// one record or several at a time; its rows go to the clipboard and come back from it.
 class RecordListView : public CListViewExs, public CommandTarget {
     Q_OBJECT
 public:
@@ -38,18 +40,23 @@ public:
 
     void RefreshAll();
     void RefreshRow(int index);
-    // Opens the edit dialog for the selected row; nothing without a selection.
+    // Opens the edit dialog for the selected rows; nothing without a selection.
     void EditSelected();
     void OnUpdate(QObject* sender, int hint) override;
 
-    // CommandTarget: Edit Memory.
+    // CommandTarget: Edit Memory, Copy and Paste.
     bool HandlesCommand(int id) const override;
+    CommandState GetCommandState(int id) const override;
     void OnCommand(int id) override;
     std::string DescribeSelection() const override;
 
 protected:
     // The record's dialog, modal; true when it was closed with OK.
     virtual bool RunEditor(int index) = 0;
+    // The dialog of several records, modal; what it changed when it was closed with OK.
+    virtual std::optional<BulkOutcome> RunEditorOnRows(const std::vector<int>& rows) = 0;
+    // A command of several rows is done: the status bar says what it changed.
+    void ReportOutcome(const BulkOutcome& outcome);
 
     CNode* Root() const;
     ViewHost& Host() const { return m_host; }

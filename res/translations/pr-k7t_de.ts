@@ -178,21 +178,6 @@ Qt %1 unter Linux</translation>
     </message>
 </context>
 <context>
-    <name>InformationDialog</name>
-    <message>
-        <source>Information</source>
-        <translation>Informationen</translation>
-    </message>
-    <message>
-        <source>&amp;Model</source>
-        <translation>&amp;Modell</translation>
-    </message>
-    <message>
-        <source>&amp;Comment</source>
-        <translation>&amp;Kommentar</translation>
-    </message>
-</context>
-<context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
@@ -1390,6 +1375,85 @@ An mehrere Funkgeräte schreiben</translation>
         <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
         <translation>Warnung: %1 läuft; es belegt bekanntlich USB-Seriell-Adapter für sich (beenden oder deinstallieren Sie es, wenn das Kabel nicht gefunden wird oder belegt ist)</translation>
     </message>
+    <message>
+        <source>only one channel in use</source>
+        <translation>nur ein Kanal in Gebrauch</translation>
+    </message>
+    <message>
+        <source>priority channel</source>
+        <translation>Prioritätskanal</translation>
+    </message>
+    <message>
+        <source>call channel</source>
+        <translation>Anrufkanal</translation>
+    </message>
+    <message>
+        <source>inhibited channel</source>
+        <translation>gesperrter Kanal</translation>
+    </message>
+    <message>
+        <source>no duplex setting</source>
+        <translation>keine Duplex-Einstellung</translation>
+    </message>
+    <message>
+        <source>no such channel</source>
+        <translation>kein solcher Kanal</translation>
+    </message>
+    <message>
+        <source>Rows changed: %1.</source>
+        <translation>Geänderte Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (%2).</source>
+        <translation>Ausgelassen: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste...</source>
+        <translation>&amp;Einfügen...</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no rows of a list.</source>
+        <translation>Die Zwischenablage enthält keine Zeilen einer Liste.</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows from %2 to the end of the list: %3.</source>
+        <translation>Zeilen in der Zwischenablage: %1. Zeilen von %2 bis zum Ende der Liste: %3.</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows selected: %2.</source>
+        <translation>Zeilen in der Zwischenablage: %1. Ausgewählte Zeilen: %2.</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, for a spreadsheet or another list
+Copy</source>
+        <translation>Die ausgewählten Zeilen kopieren, für eine Tabellenkalkulation oder eine andere Liste
+Kopieren</translation>
+    </message>
+    <message>
+        <source>Put rows from the clipboard onto the selected rows, after showing what changes
+Paste</source>
+        <translation>Zeilen aus der Zwischenablage auf die ausgewählten Zeilen setzen, nachdem gezeigt wurde, was sich ändert
+Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>EditDialogs</name>
+    <message>
+        <source>(various)</source>
+        <translation>(verschieden)</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 rows</source>
+        <translation>%1 bis %2, %3 Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1481,6 +1545,21 @@ An mehrere Funkgeräte schreiben</translation>
     </message>
 </context>
 <context>
+    <name>InformationDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Modell</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>&amp;Kommentar</translation>
+    </message>
+</context>
+<context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
@@ -1527,6 +1606,25 @@ Nothing was imported.</source>
         <translation>
 
 Es wurde nichts importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ListPaste</name>
+    <message>
+        <source>
+
+Nothing was pasted.</source>
+        <translation>
+
+Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>

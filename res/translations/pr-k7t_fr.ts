@@ -178,21 +178,6 @@ Qt %1 sous Linux</translation>
     </message>
 </context>
 <context>
-    <name>InformationDialog</name>
-    <message>
-        <source>Information</source>
-        <translation>Informations</translation>
-    </message>
-    <message>
-        <source>&amp;Model</source>
-        <translation>&amp;Modèle</translation>
-    </message>
-    <message>
-        <source>&amp;Comment</source>
-        <translation>&amp;Commentaire</translation>
-    </message>
-</context>
-<context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
@@ -1390,6 +1375,85 @@ Write to Several Radios</source>
         <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
         <translation>attention : %1 est en cours d&apos;exécution ; il s&apos;approprie souvent les adaptateurs série USB (arrêtez-le ou désinstallez-le si le câble est introuvable ou occupé)</translation>
     </message>
+    <message>
+        <source>only one channel in use</source>
+        <translation>un seul canal utilisé</translation>
+    </message>
+    <message>
+        <source>priority channel</source>
+        <translation>canal prioritaire</translation>
+    </message>
+    <message>
+        <source>call channel</source>
+        <translation>canal d&apos;appel</translation>
+    </message>
+    <message>
+        <source>inhibited channel</source>
+        <translation>canal inhibé</translation>
+    </message>
+    <message>
+        <source>no duplex setting</source>
+        <translation>pas de réglage duplex</translation>
+    </message>
+    <message>
+        <source>no such channel</source>
+        <translation>canal inexistant</translation>
+    </message>
+    <message>
+        <source>Rows changed: %1.</source>
+        <translation>Lignes modifiées : %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (%2).</source>
+        <translation>Laissées de côté : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste...</source>
+        <translation>C&amp;oller...</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no rows of a list.</source>
+        <translation>Le presse-papiers ne contient aucune ligne de liste.</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows from %2 to the end of the list: %3.</source>
+        <translation>Lignes dans le presse-papiers : %1. Lignes de %2 à la fin de la liste : %3.</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows selected: %2.</source>
+        <translation>Lignes dans le presse-papiers : %1. Lignes sélectionnées : %2.</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, for a spreadsheet or another list
+Copy</source>
+        <translation>Copier les lignes sélectionnées, pour un tableur ou une autre liste
+Copier</translation>
+    </message>
+    <message>
+        <source>Put rows from the clipboard onto the selected rows, after showing what changes
+Paste</source>
+        <translation>Placer les lignes du presse-papiers sur les lignes sélectionnées, après avoir montré ce qui change
+Coller</translation>
+    </message>
+</context>
+<context>
+    <name>EditDialogs</name>
+    <message>
+        <source>(various)</source>
+        <translation>(divers)</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 rows</source>
+        <translation>%1 à %2, %3 lignes</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1481,6 +1545,21 @@ Write to Several Radios</source>
     </message>
 </context>
 <context>
+    <name>InformationDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>&amp;Commentaire</translation>
+    </message>
+</context>
+<context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
@@ -1527,6 +1606,25 @@ Nothing was imported.</source>
         <translation>
 
 Rien n&apos;a été importé.</translation>
+    </message>
+</context>
+<context>
+    <name>ListPaste</name>
+    <message>
+        <source>
+
+Nothing was pasted.</source>
+        <translation>
+
+Rien n&apos;a été collé.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>

@@ -178,21 +178,6 @@ Qt %1 on Linux</translation>
     </message>
 </context>
 <context>
-    <name>InformationDialog</name>
-    <message>
-        <source>Information</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>&amp;Model</source>
-        <translation>機種(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Comment</source>
-        <translation>コメント(&amp;C)</translation>
-    </message>
-</context>
-<context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
@@ -1389,6 +1374,85 @@ Write to Several Radios</source>
         <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
         <translation>警告: %1 が動作中です。USB シリアルアダプターを占有することが知られています (ケーブルが見つからない、または使用中の場合は停止またはアンインストールしてください)</translation>
     </message>
+    <message>
+        <source>only one channel in use</source>
+        <translation>使用中のチャンネルが1つだけ</translation>
+    </message>
+    <message>
+        <source>priority channel</source>
+        <translation>優先チャンネル</translation>
+    </message>
+    <message>
+        <source>call channel</source>
+        <translation>呼出チャンネル</translation>
+    </message>
+    <message>
+        <source>inhibited channel</source>
+        <translation>禁止チャンネル</translation>
+    </message>
+    <message>
+        <source>no duplex setting</source>
+        <translation>デュプレックス設定なし</translation>
+    </message>
+    <message>
+        <source>no such channel</source>
+        <translation>該当するチャンネルなし</translation>
+    </message>
+    <message>
+        <source>Rows changed: %1.</source>
+        <translation>変更した行: %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (%2).</source>
+        <translation>対象外: %1 (%2)。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste...</source>
+        <translation>貼り付け(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no rows of a list.</source>
+        <translation>クリップボードにリストの行がありません。</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows from %2 to the end of the list: %3.</source>
+        <translation>クリップボードの行: %1。%2 からリストの最後までの行: %3。</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows selected: %2.</source>
+        <translation>クリップボードの行: %1。選択した行: %2。</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, for a spreadsheet or another list
+Copy</source>
+        <translation>選択した行をコピーします (表計算ソフトや別のリスト用)
+コピー</translation>
+    </message>
+    <message>
+        <source>Put rows from the clipboard onto the selected rows, after showing what changes
+Paste</source>
+        <translation>変更内容を表示してから、クリップボードの行を選択した行に貼り付けます
+貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>EditDialogs</name>
+    <message>
+        <source>(various)</source>
+        <translation>(複数)</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 rows</source>
+        <translation>%1 ～ %2、%3 行</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1480,6 +1544,21 @@ Write to Several Radios</source>
     </message>
 </context>
 <context>
+    <name>InformationDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>機種(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>コメント(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
@@ -1526,6 +1605,25 @@ Nothing was imported.</source>
         <translation>
 
 インポートは行われませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ListPaste</name>
+    <message>
+        <source>
+
+Nothing was pasted.</source>
+        <translation>
+
+何も貼り付けませんでした。</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
     </message>
 </context>
 <context>

@@ -178,21 +178,6 @@ Qt %1 op Linux</translation>
     </message>
 </context>
 <context>
-    <name>InformationDialog</name>
-    <message>
-        <source>Information</source>
-        <translation>Informatie</translation>
-    </message>
-    <message>
-        <source>&amp;Model</source>
-        <translation>&amp;Model</translation>
-    </message>
-    <message>
-        <source>&amp;Comment</source>
-        <translation>&amp;Commentaar</translation>
-    </message>
-</context>
-<context>
     <name>CK7TApp</name>
     <message>
         <source>****** Maker reserve ******</source>
@@ -1390,6 +1375,85 @@ Naar meerdere marifoons schrijven</translation>
         <source>warning: %1 is running; it is known to take USB serial adapters for itself (stop or uninstall it if the cable is not found or is busy)</source>
         <translation>waarschuwing: %1 draait; het neemt USB-seriële adapters vaak voor zichzelf in (stop of verwijder het als de kabel niet gevonden wordt of bezet is)</translation>
     </message>
+    <message>
+        <source>only one channel in use</source>
+        <translation>slechts één kanaal in gebruik</translation>
+    </message>
+    <message>
+        <source>priority channel</source>
+        <translation>prioriteitskanaal</translation>
+    </message>
+    <message>
+        <source>call channel</source>
+        <translation>oproepkanaal</translation>
+    </message>
+    <message>
+        <source>inhibited channel</source>
+        <translation>geblokkeerd kanaal</translation>
+    </message>
+    <message>
+        <source>no duplex setting</source>
+        <translation>geen duplexinstelling</translation>
+    </message>
+    <message>
+        <source>no such channel</source>
+        <translation>kanaal bestaat niet</translation>
+    </message>
+    <message>
+        <source>Rows changed: %1.</source>
+        <translation>Gewijzigde rijen: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (%2).</source>
+        <translation>Overgeslagen: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste...</source>
+        <translation>P&amp;lakken...</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no rows of a list.</source>
+        <translation>Het klembord bevat geen rijen van een lijst.</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows from %2 to the end of the list: %3.</source>
+        <translation>Rijen op het klembord: %1. Rijen van %2 tot het einde van de lijst: %3.</translation>
+    </message>
+    <message>
+        <source>Rows on the clipboard: %1. Rows selected: %2.</source>
+        <translation>Rijen op het klembord: %1. Geselecteerde rijen: %2.</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, for a spreadsheet or another list
+Copy</source>
+        <translation>De geselecteerde rijen kopiëren, voor een rekenblad of een andere lijst
+Kopiëren</translation>
+    </message>
+    <message>
+        <source>Put rows from the clipboard onto the selected rows, after showing what changes
+Paste</source>
+        <translation>Rijen van het klembord op de geselecteerde rijen zetten, na te tonen wat er verandert
+Plakken</translation>
+    </message>
+</context>
+<context>
+    <name>EditDialogs</name>
+    <message>
+        <source>(various)</source>
+        <translation>(verschillend)</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 rows</source>
+        <translation>%1 tot %2, %3 rijen</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1481,6 +1545,21 @@ Naar meerdere marifoons schrijven</translation>
     </message>
 </context>
 <context>
+    <name>InformationDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>&amp;Commentaar</translation>
+    </message>
+</context>
+<context>
     <name>ListFileCommands</name>
     <message>
         <source>Export as PDF</source>
@@ -1527,6 +1606,25 @@ Nothing was imported.</source>
         <translation>
 
 Er is niets geïmporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>ListPaste</name>
+    <message>
+        <source>
+
+Nothing was pasted.</source>
+        <translation>
+
+Er is niets geplakt.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>het klembord</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
     </message>
 </context>
 <context>

@@ -60,12 +60,13 @@ private slots:
             {cmd::EditUndo, "frame"},
             {cmd::FilePrint, "frame"},
             {cmd::EditRedo, "frame"},
-            {cmd::EditCopy, ""},
+            {cmd::EditCopy, "list"},
+            {cmd::EditCut, ""},
         };
         for (const Route& r : routes)
             QCOMPARE(frame.RouteOf(r.id), QString::fromLatin1(r.link));
         QVERIFY(!frame.Action(cmd::EditUndo)->isEnabled());
-        QVERIFY(!frame.Action(cmd::EditCopy)->isEnabled());
+        QVERIFY(!frame.Action(cmd::EditCut)->isEnabled());
 
         // A visible list is asked first, even for a command the document handles.
         ClaimingList list;

@@ -38,6 +38,8 @@
 #include "platform/UiServices.h"
 #include "platform/qt/QtProfile.h"
 #include "tests/support/DarkStyle.h"
+#include "views/CEditChDialog.h"
+#include "views/CEditWxChDialog.h"
 
 #ifdef K7T_HAVE_EMULATOR
 #include <QDeadlineTimer>
@@ -194,6 +196,21 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
         Save(&report, out, QStringLiteral("import-report"));
         report.hide();
+    }
+    {
+        // "Edit CH" and "Edit WXCH" on several rows: partly checked where the rows differ,
+        // the roles out of reach, the comment a hint where the rows hold different ones.
+        CNode* root = app.Document()->GetRoot();
+        CEditChDialog several(root, 1, std::vector<int>{30, 31, 32, 33}, frame);
+        several.show();
+        QApplication::processEvents();
+        Save(&several, out, QStringLiteral("edit-ch-several"));
+        several.hide();
+        CEditWxChDialog weather(root, std::vector<int>{0, 1, 2}, frame);
+        weather.show();
+        QApplication::processEvents();
+        Save(&weather, out, QStringLiteral("edit-wxch-several"));
+        weather.hide();
     }
     // File > Compare with File, against a file with a few edits.
     CompareDialog compare({{"USA 16", "COMMENT", "CALLING", "HARBOR"},
