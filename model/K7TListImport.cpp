@@ -14,6 +14,7 @@
 #include "model/CNode.h"
 #include "model/K7TNodeCheck.h"
 #include "platform/InputFile.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -420,7 +421,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
     if (!ReadHeader(ListName(list), names, records, header, true))
         return;
     if (header.rowColumn < 0 && header.at[kChColumn] < 0) {
-        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
+        RefuseRow(records.front().line, K7T_TR_NOOP("Core", "no CH column: rows are found by it (or by a Row column)"));
         return;
     }
     const int group = ListGroup(list);
@@ -477,8 +478,9 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
         }
         if (dashes > 0 && dashes < flagColumns) {
             RefuseRow(record.line,
-                      "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
-                      "DUP) or in none");
+                      K7T_TR_NOOP("Core",
+                                  "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
+                                  "DUP) or in none"));
             continue;
         }
         const bool wasInhibited = inhibited[r];
@@ -497,7 +499,8 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
 
         if (inhibit) {
             if (const auto c = cell(kCommentColumn); c && Trim(c->value) != kInhibited)
-                Refuse(*c, "an inhibited channel shows \"---\" here; give its flags to put it in use");
+                Refuse(*c,
+                       K7T_TR_NOOP("Core", "an inhibited channel shows \"---\" here; give its flags to put it in use"));
         } else {
             for (const FlagColumn& flag : kFlagColumns) {
                 const auto c = cell(flag.column);
@@ -506,16 +509,17 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                 const std::string_view text = Trim(c->value);
                 const bool shownText = SameIgnoringCase(text, flag.text);
                 if (!shownText && !text.empty()) {
-                    Refuse(*c, "not " + std::string(flag.text) + " or empty");
+                    Refuse(*c, Translated(K7T_TR_NOOP("Core", "not %1 or empty"), {flag.text}));
                     continue;
                 }
                 if (flag.column == kDupColumn && (*row >= kRegularChannelRows || *row % 2 == 1)) {
                     // Only even channels below the free channel rows have a duplex toggle.
                     if ((shownText ? "DUP" : "") != FixedDuplexText(channel, *row))
                         Refuse(*c, *row >= kRegularChannelRows
-                                       ? "a free channel row is duplex when its two frequencies differ; change "
-                                         "them in the FREE list"
-                                       : "an A channel's duplex setting cannot be changed");
+                                       ? K7T_TR_NOOP("Core",
+                                                     "a free channel row is duplex when its two frequencies differ; "
+                                                     "change them in the FREE list")
+                                       : K7T_TR_NOOP("Core", "an A channel's duplex setting cannot be changed"));
                     continue;
                 }
                 const int value = shownText == flag.shownWhenSet ? 1 : 0;
@@ -546,7 +550,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                 if (ch != ' ')
                     marks += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             if (marks != "" && marks != "P" && marks != "C" && marks != "PC") {
-                Refuse(*c, "not P, C, P C or empty");
+                Refuse(*c, K7T_TR_NOOP("Core", "not P, C, P C or empty"));
             } else {
                 for (auto [letter, mark] : {std::pair{'P', &priority}, std::pair{'C', &call}}) {
                     if (marks.find(letter) != std::string::npos)
@@ -590,7 +594,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
     place(priority, oldPriority, "priority", "PRIOCH");
     place(call, oldCall, "call", "CALLCH");
     if (std::find(inhibited.begin(), inhibited.end(), false) == inhibited.end() && !inhibitCells.empty())
-        Refuse(inhibitCells.rbegin()->second, "the last channel in use cannot be inhibited");
+        Refuse(inhibitCells.rbegin()->second, K7T_TR_NOOP("Core", "the last channel in use cannot be inhibited"));
 }
 
 void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
@@ -603,7 +607,7 @@ void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
     if (!ReadHeader(ListName(ListId::Free), names, records, header, true))
         return;
     if (header.rowColumn < 0 && header.at[0] < 0) {
-        RefuseRow(records.front().line, "no CH column: rows are found by it (or by a Row column)");
+        RefuseRow(records.front().line, K7T_TR_NOOP("Core", "no CH column: rows are found by it (or by a Row column)"));
         return;
     }
     const std::vector<ListRow>& shown = ShownRows(ListId::Free);
@@ -665,7 +669,7 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
     if (!ReadHeader(ListName(ListId::Weather), names, records, header, true))
         return;
     if (header.rowColumn < 0 && header.at[0] < 0) {
-        RefuseRow(records.front().line, "no WX column: rows are found by it (or by a Row column)");
+        RefuseRow(records.front().line, K7T_TR_NOOP("Core", "no WX column: rows are found by it (or by a Row column)"));
         return;
     }
     const std::vector<ListRow>& shown = ShownRows(ListId::Weather);
@@ -754,7 +758,7 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
     if (!m->ReadHeader(kSettingsTableName, kSettingsColumns, records, header, false))
         return;
     if (header.at[0] < 0 || header.at[1] < 0) {
-        m->RefuseRow(records.front().line, "the Settings table needs the columns Path and Text");
+        m->RefuseRow(records.front().line, K7T_TR_NOOP("Core", "the Settings table needs the columns Path and Text"));
         return;
     }
     const std::vector<std::string> paths = CK7TRadioDataManager::StoredSettingPaths();
@@ -768,7 +772,7 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
         const std::string name(Trim(path.value));
         CNode* node = std::find(paths.begin(), paths.end(), name) != paths.end() ? FindPath(m->root, name) : nullptr;
         if (!node) {
-            m->Refuse(path, "no setting of this path (see the export for the paths)");
+            m->Refuse(path, K7T_TR_NOOP("Core", "no setting of this path (see the export for the paths)"));
             continue;
         }
         if (const auto first = seen.find(name); first != seen.end()) {
