@@ -26,6 +26,7 @@
 #include "platform/Settings.h"
 #include "platform/qt/QtProfile.h"
 #include "res/Strings.h"
+#include "views/ItemViewAccessibility.h"
 
 namespace cmd = k7t::cmd;
 
@@ -38,6 +39,7 @@ const QString kLockName = QStringLiteral("PRK7T APP Exclusive Mutex.lock");
 CK7TApp::CK7TApp(QObject* parent)
     : QObject(parent), m_profile(std::make_unique<k7t::QtProfile>()), m_ui(std::make_unique<k7t::QtUiServices>())
 {
+    k7t::InstallItemViewAccessibility();
 }
 
 CK7TApp::~CK7TApp()
