@@ -1591,6 +1591,22 @@ Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
         <source>not %1 or empty</source>
         <translation>nicht %1 oder leer</translation>
     </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> Das Schreiben hat nicht gewirkt: Das Funkgerät enthält andere Daten als geschrieben.
+
+ Abweichungen (geschrieben -&gt; zurückgelesen):
+%1
+
+ Der Inhalt des Funkgeräts konnte nicht als Sicherung aufbewahrt werden:
+ %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1591,6 +1591,22 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <source>not %1 or empty</source>
         <translation>ni %1 ni vide</translation>
     </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> L&apos;écriture n&apos;a pas pris : l&apos;émetteur-récepteur contient d&apos;autres données que celles écrites.
+
+ Différences (écrit -&gt; relu) :
+%1
+
+ Le contenu de l&apos;émetteur-récepteur n&apos;a pas pu être gardé en sauvegarde :
+ %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

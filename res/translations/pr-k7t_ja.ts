@@ -1590,6 +1590,22 @@ Please verify that the correct path and file name are given.</source>
         <source>not %1 or empty</source>
         <translation>%1 でも空欄でもありません</translation>
     </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> 書き込みが反映されていません: 無線機のデータが書き込んだ内容と異なります。
+
+ 相違点（書き込み -&gt; 読み戻し）:
+%1
+
+ 無線機の現在の内容をバックアップとして保存できませんでした:
+ %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1591,6 +1591,22 @@ Controleer of het pad en de bestandsnaam juist zijn.</translation>
         <source>not %1 or empty</source>
         <translation>geen %1 of leeg</translation>
     </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> Het schrijven is niet gelukt: de marifoon bevat andere gegevens dan er zijn geschreven.
+
+ Verschillen (geschreven -&gt; teruggelezen):
+%1
+
+ Wat de marifoon bevat, kon niet als back-up worden bewaard:
+ %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
