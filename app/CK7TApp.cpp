@@ -27,6 +27,7 @@
 #include "platform/Settings.h"
 #include "platform/qt/QtProfile.h"
 #include "res/Strings.h"
+#include "views/ItemViewAccessibility.h"
 
 namespace cmd = k7t::cmd;
 
@@ -40,6 +41,7 @@ CK7TApp::CK7TApp(QObject* parent)
     : QObject(parent), m_commands(MakeCommands()), m_profile(std::make_unique<k7t::QtProfile>()),
       m_ui(std::make_unique<k7t::QtUiServices>())
 {
+    k7t::InstallItemViewAccessibility();
 }
 
 CK7TApp::~CK7TApp()

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/AtomicFile.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -24,7 +25,7 @@ constexpr int kMaxSameSecond = 100;
 
 std::string Reason(const std::string& what, int errnum)
 {
-    return "Cannot write \"" + what + "\": " + std::strerror(errnum);
+    return k7t::Translated(K7T_TR_NOOP("Core", "Cannot write \"%1\": %2"), {what, std::strerror(errnum)});
 }
 
 // Makes `directory` and the missing ones above it, each private to its owner.
@@ -164,7 +165,7 @@ bool BackupStore::List(std::vector<BackupEntry>& entries, std::string& error) co
     if (!dir) {
         if (errno == ENOENT)
             return true;
-        error = "Cannot read \"" + m_directory + "\": " + std::strerror(errno);
+        error = Translated(K7T_TR_NOOP("Core", "Cannot read \"%1\": %2"), {m_directory, std::strerror(errno)});
         return false;
     }
     std::vector<std::pair<BackupEntry, int>> found;

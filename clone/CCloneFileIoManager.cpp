@@ -14,11 +14,14 @@
 #include "model/CModelManager.h"
 #include "clone/HexCodec.h"
 #include "platform/AtomicFile.h"
+#include "platform/Translatable.h"
 
 namespace {
 
 using fr = k7t::FileResult;
 using k7t::AppendHex;
+
+constexpr const char* kCannotOpen = K7T_TR_NOOP("Core", "Cannot open \"%1\": %2");
 
 // The file takes digits of either case.
 constexpr auto kLetters = k7t::HexLetters::AnyCase;
@@ -197,17 +200,17 @@ void CCloneFileIoManager::ClearLastError()
     m_nLastErrno = 0;
 }
 
-k7t::FileResult CCloneFileIoManager::CannotOpen(const std::string& path, int errnum, std::string_view verb)
+k7t::FileResult CCloneFileIoManager::CannotOpen(const std::string& path, int errnum, const char* what)
 {
     m_nLastErrno = errnum;
-    m_strLastError = std::string(verb) + " \"" + path + "\": " + std::strerror(errnum);
+    m_strLastError = k7t::Translated(what, {path, std::strerror(errnum)});
     return fr::CannotOpenFile;
 }
 
 k7t::FileResult CCloneFileIoManager::CannotOpen(const std::string& path, std::string_view reason)
 {
     m_nLastErrno = 0;
-    m_strLastError = "Cannot open \"" + path + "\": " + std::string(reason);
+    m_strLastError = k7t::Translated(kCannotOpen, {path, k7t::Translated(reason)});
     return fr::CannotOpenFile;
 }
 
@@ -265,7 +268,7 @@ k7t::FileResult CCloneFileIoManager::WriteCloneStream(std::ostream& out, const k
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out) {
-        m_strLastError = "Cannot write the clone data";
+        m_strLastError = k7t::Translated(K7T_TR_NOOP("Core", "Cannot write the clone data"));
         return fr::CannotOpenFile;
     }
     return fr::Ok;
@@ -376,7 +379,7 @@ k7t::FileResult CCloneFileIoManager::ReadCloneStream(std::istream& in, CEepromIm
             break;
     }
     if (in.bad()) {
-        m_strLastError = "Cannot read the clone data";
+        m_strLastError = k7t::Translated(K7T_TR_NOOP("Core", "Cannot read the clone data"));
         return fr::CannotOpenFile;
     }
     return FinishRead(reader.Finish(), image);
@@ -389,22 +392,22 @@ k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEep
     // waits for its carrier) would never return.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        return CannotOpen(path, errno, "Cannot open");
+        return CannotOpen(path, errno, kCannotOpen);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int errnum = errno;
         ::close(fd);
-        return CannotOpen(path, errnum, "Cannot open");
+        return CannotOpen(path, errnum, kCannotOpen);
     }
     if (S_ISDIR(st.st_mode)) {
         ::close(fd);
-        return CannotOpen(path, EISDIR, "Cannot open");
+        return CannotOpen(path, EISDIR, kCannotOpen);
     }
     // Files and streams (pipes, terminals, character devices) are read; a disk or
     // anything else is no clone data file.
     if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISSOCK(st.st_mode)) {
         ::close(fd);
-        return CannotOpen(path, "not a regular file or a readable stream");
+        return CannotOpen(path, K7T_TR_NOOP("Core", "not a regular file or a readable stream"));
     }
     if (S_ISREG(st.st_mode))
         k7t::AtomicFile::RemoveStaleTemporaries(path);
@@ -414,7 +417,7 @@ k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEep
         std::string early;
         if (PipeHasWriter(fd, early) < 0) {
             ::close(fd);
-            return CannotOpen(path, "no program writes to this pipe");
+            return CannotOpen(path, K7T_TR_NOOP("Core", "no program writes to this pipe"));
         }
         reader.Feed(early.data(), early.size());
     }
@@ -430,7 +433,7 @@ k7t::FileResult CCloneFileIoManager::ReadCloneFile(const std::string& path, CEep
                 continue;
             const int errnum = errno;
             ::close(fd);
-            return CannotOpen(path, errnum, "Cannot read");
+            return CannotOpen(path, errnum, K7T_TR_NOOP("Core", "Cannot read \"%1\": %2"));
         }
         // Line by line in the reader's bounded memory, however many lines come: a wrong
         // file (a device, a binary) is settled within its first over-long line.

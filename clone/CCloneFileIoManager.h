@@ -85,7 +85,8 @@ protected:
     k7t::FileResult CheckHeader(std::string_view line) const;
     k7t::FileResult FinishRead(k7t::FileResult result, CEepromImage& image);
     void ClearLastError();
-    k7t::FileResult CannotOpen(const std::string& path, int errnum, std::string_view verb);
+    // `what` is a marked template: %1 the file, %2 the reason.
+    k7t::FileResult CannotOpen(const std::string& path, int errnum, const char* what);
     k7t::FileResult CannotOpen(const std::string& path, std::string_view reason);
 
     std::uint16_t m_nModelCode = 0;

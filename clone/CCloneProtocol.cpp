@@ -8,6 +8,7 @@
 
 #include "clone/ProtocolTrace.h"
 #include "platform/SerialPorts.h"
+#include "platform/Translatable.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
@@ -228,6 +229,7 @@ void CCloneProtocol::StagingFailed(int errnum)
 {
     // The first failure is the one that tells why.
     if (!m_stagingFailed)
-        m_stagingError = "Cannot write \"" + m_stagingPath + "\": " + std::strerror(errnum != 0 ? errnum : EIO);
+        m_stagingError = k7t::Translated(K7T_TR_NOOP("Core", "Cannot write \"%1\": %2"),
+                                         {m_stagingPath, std::strerror(errnum != 0 ? errnum : EIO)});
     m_stagingFailed = true;
 }

@@ -203,7 +203,7 @@ void CCloneRsIoManager::ReportWrite(CloneResult result)
                   "\n";
     if (!places.empty())
         places.pop_back();
-    std::string text = k7t::Translated(k7t::kVerifyDiffers);
+    std::string text = k7t::Translated(m_lastVerify.backup.empty() ? k7t::kVerifyDiffersNotKept : k7t::kVerifyDiffers);
     if (const auto at = text.find("%2"); at != std::string::npos)
         text.replace(at, 2, m_lastVerify.backup.empty() ? m_strLocalError : m_lastVerify.backup);
     text = k7t::WithReason(text, places);

@@ -37,7 +37,7 @@ bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& pa
     std::ifstream in(path, std::ios::binary);
     std::ostringstream staging;
     if (!in || !(staging << in.rdbuf())) {
-        error = "Cannot read \"" + path + "\"";
+        error = k7t::Translated(K7T_TR_NOOP("Core", "Cannot read \"%1\""), {path});
         return false;
     }
     std::string contents = staging.str();

@@ -18,6 +18,7 @@
 #include "model/CK7TModelManager.h"
 #include "model/CK7TRadioDataManager.h"
 #include "platform/AtomicFile.h"
+#include "platform/Translatable.h"
 #include "platform/UiServices.h"
 
 namespace k7t {
@@ -100,7 +101,8 @@ public:
                 AddMessage(line);
         return result;
     }
-    void SetStatusText(std::string_view text) override { m_status = TidyMessage(text); }
+    // In the user's language, as the desktop shows a single radio's texts.
+    void SetStatusText(std::string_view text) override { m_status = TidyMessage(Translated(text)); }
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
     void ProgressBegin(std::string_view) override { SetProgress(0); }
@@ -130,7 +132,7 @@ public:
 private:
     void AddMessage(std::string_view text)
     {
-        const std::string tidy = TidyMessage(text);
+        const std::string tidy = TidyMessage(Translated(text));
         if (tidy.empty())
             return;
         m_messages += (m_messages.empty() ? "" : "\n") + tidy;
@@ -248,7 +250,8 @@ CloneResult MultiClone::Impl::SaveRead(std::size_t index, std::string& message)
             return CloneResult::Failed;
         }
     }
-    message = "Cannot write \"" + stem + ".zcf\": " + std::to_string(kMaxSameName) + " files of that name exist";
+    message = Translated(K7T_TR_NOOP("Core", "Cannot write \"%1\": %2 files of that name exist"),
+                         {stem + ".zcf", std::to_string(kMaxSameName)});
     return CloneResult::Failed;
 }
 

@@ -12,6 +12,7 @@
 
 #include "clone/CloneExchange.h"
 #include "clone/HexCodec.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -260,7 +261,7 @@ bool ProtocolTrace::WriteFile(const std::string& path, std::string_view text, st
     // for writing would.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && ::access(path.c_str(), W_OK) != 0) {
-        error = "Cannot write \"" + path + "\": " + std::strerror(errno);
+        error = Translated(K7T_TR_NOOP("Core", "Cannot write \"%1\": %2"), {path, std::strerror(errno)});
         return false;
     }
     std::string temporary = directory + "/." + name + ".XXXXXX";
@@ -282,7 +283,7 @@ bool ProtocolTrace::WriteFile(const std::string& path, std::string_view text, st
         return true;
     if (fd >= 0)
         ::unlink(temporary.c_str());
-    error = "Cannot write \"" + path + "\": " + std::strerror(errnum);
+    error = Translated(K7T_TR_NOOP("Core", "Cannot write \"%1\": %2"), {path, std::strerror(errnum)});
     return false;
 }
 

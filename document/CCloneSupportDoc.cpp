@@ -15,6 +15,7 @@
 #include "model/CModelManager.h"
 #include "model/CRadioDataManager.h"
 #include "platform/Settings.h"
+#include "platform/Translatable.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
@@ -26,7 +27,9 @@ namespace cmd = k7t::cmd;
 // The framework's message for a file that is not there.
 std::string CannotFindText(const std::string& path)
 {
-    return path + "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+    return k7t::Translated(
+        K7T_TR_NOOP("Core", "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."),
+        {path});
 }
 
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value)

@@ -7,6 +7,7 @@
 #include "model/K7TListImport.h"
 #include "model/NodeEdit.h"
 #include "platform/Text.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -59,7 +60,8 @@ std::string Stem(const std::string& path)
 
 std::string TableWords(std::string_view table)
 {
-    return table == kSettingsTableName ? std::string("the settings") : "the " + std::string(table) + " list";
+    return table == kSettingsTableName ? Translated(K7T_TR_NOOP("Core", "the settings"))
+                                       : Translated(K7T_TR_NOOP("Core", "the %1 list"), {table});
 }
 
 }  // namespace
@@ -114,13 +116,17 @@ void ImportPlan::Impl::Check(std::vector<NamedTable> tables, bool makerReserve)
                 }
             }
             if (!fileTables.empty()) {
-                std::string holds;
-                for (std::size_t i = 0; i < fileTables.size(); ++i)
-                    holds += (i == 0 ? "" : i + 1 == fileTables.size() ? " or " : ", ") + fileTables[i];
-                error = source + " holds " +
-                        (fileTables.size() == 1 ? TableWords(fileTables.front())
-                                                : "the columns of the " + holds + " list") +
-                        ", not " + TableWords(shownTable);
+                std::string holds = fileTables.front();
+                for (std::size_t i = 1; i < fileTables.size(); ++i)
+                    holds = i + 1 == fileTables.size()
+                                ? Translated(K7T_TR_NOOP("Core", "%1 or %2"), {holds, fileTables[i]})
+                                : holds + ", " + fileTables[i];
+                error = Translated(
+                    K7T_TR_NOOP("Core", "%1 holds %2, not %3"),
+                    {source,
+                     fileTables.size() == 1 ? TableWords(fileTables.front())
+                                            : Translated(K7T_TR_NOOP("Core", "the columns of the %1 list"), {holds}),
+                     TableWords(shownTable)});
                 verdict = ImportVerdict::OtherList;
                 return;
             }
@@ -150,10 +156,13 @@ void ImportPlan::Impl::BuildRows()
     for (const ImportChange& c : import.Changes())
         rows.push_back({Kind::Change, c.line, c.table, c.row, c.title, c.before, c.after, {}});
     for (const ImportIssue& issue : import.Issues()) {
+        // The templates and the reasons in the user's language; the cell's texts as given.
         const std::string given = "\"" + issue.value + "\"";
         const std::string title(Trim(issue.title, kHeaderBlanks));
+        const std::string reason = Translated(issue.reason);
         if (!issue.refused) {
-            const std::string note = given + " stored as \"" + issue.stored + "\": " + issue.reason;
+            const std::string note =
+                Translated(K7T_TR_NOOP("Core", "%1 stored as \"%2\": %3"), {given, issue.stored, reason});
             // Said beside the change it makes, where it makes one.
             const auto change = std::find_if(rows.begin(), rows.end(), [&](const ImportReportRow& r) {
                 return r.kind == Kind::Change && r.line == issue.line && r.table == issue.table && r.title == title;
@@ -171,7 +180,8 @@ void ImportPlan::Impl::BuildRows()
                         title,
                         {},
                         {},
-                        issue.column > 0 ? given + " refused: " + issue.reason : "Refused: " + issue.reason});
+                        issue.column > 0 ? Translated(K7T_TR_NOOP("Core", "%1 refused: %2"), {given, reason})
+                                         : Translated(K7T_TR_NOOP("Core", "Refused: %1"), {reason})});
     }
     // By line; a refusal of a whole table first, the rows no line names last.
     std::stable_sort(rows.begin(), rows.end(), [](const ImportReportRow& a, const ImportReportRow& b) {
@@ -222,7 +232,7 @@ const std::vector<std::string>& ImportPlan::FileTables() const
 
 std::string ImportPlan::Target() const
 {
-    return m->wholeDocument ? std::string("the lists and settings") : TableWords(m->shownTable);
+    return m->wholeDocument ? Translated(K7T_TR_NOOP("Core", "the lists and settings")) : TableWords(m->shownTable);
 }
 
 bool ImportPlan::WholeDocument() const

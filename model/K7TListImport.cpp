@@ -15,6 +15,7 @@
 #include "model/K7TNodeCheck.h"
 #include "platform/InputFile.h"
 #include "platform/Text.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -360,7 +361,8 @@ bool ListImport::Impl::ReadListHeader(ListId list, const std::vector<TableRecord
         return false;
     if (table.header.rowColumn < 0 && table.header.at[0] < 0) {
         RefuseRow(records.front().line,
-                  "no " + std::string(Trim(table.names[0])) + " column: rows are found by it (or by a Row column)");
+                  Translated(K7T_TR_NOOP("Core", "no %1 column: rows are found by it (or by a Row column)"),
+                             {std::string(Trim(table.names[0]))}));
         return false;
     }
     return true;
@@ -492,8 +494,9 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
         }
         if (dashes > 0 && dashes < flagColumns) {
             RefuseRow(record.line,
-                      "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, "
-                      "DUP) or in none");
+                      K7T_TR_NOOP(
+                          "Core",
+                          "\"---\" marks an inhibited channel in every flag column (TAG, TXINH, POC, DUP) or in none"));
             return;
         }
         const bool wasInhibited = inhibited[r];
@@ -512,7 +515,8 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
 
         if (inhibit) {
             if (const auto c = cell(kCommentColumn); c && Trim(c->value) != kInhibited)
-                Refuse(*c, "an inhibited channel shows \"---\" here; give its flags to put it in use");
+                Refuse(*c,
+                       K7T_TR_NOOP("Core", "an inhibited channel shows \"---\" here; give its flags to put it in use"));
         } else {
             for (const FlagColumn& flag : kFlagColumns) {
                 const auto c = cell(flag.column);
@@ -521,15 +525,16 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                 const std::string_view text = Trim(c->value);
                 const bool shownText = SameIgnoringCase(text, flag.text);
                 if (!shownText && !text.empty()) {
-                    Refuse(*c, "not " + std::string(flag.text) + " or empty");
+                    Refuse(*c, Translated(K7T_TR_NOOP("Core", "not %1 or empty"), {flag.text}));
                     continue;
                 }
                 if (flag.toggle == ChannelToggle::Duplex && !HasDuplexFlag(*row)) {
                     if ((shownText ? "DUP" : "") != FixedDuplexText(channel, *row))
                         Refuse(*c, *row >= kRegularChannelRows
-                                       ? "a free channel row is duplex when its two frequencies differ; change "
-                                         "them in the FREE list"
-                                       : "an A channel's duplex setting cannot be changed");
+                                       ? K7T_TR_NOOP("Core",
+                                                     "a free channel row is duplex when its two frequencies differ; "
+                                                     "change them in the FREE list")
+                                       : K7T_TR_NOOP("Core", "an A channel's duplex setting cannot be changed"));
                     continue;
                 }
                 const int value = FlagValue(FlagOf(flag.toggle), shownText);
@@ -560,7 +565,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                 if (ch != ' ')
                     marks += AsciiUpper(ch);
             if (marks != "" && marks != "P" && marks != "C" && marks != "PC") {
-                Refuse(*c, "not P, C, P C or empty");
+                Refuse(*c, K7T_TR_NOOP("Core", "not P, C, P C or empty"));
             } else {
                 for (auto [letter, mark] : {std::pair{'P', &priority}, std::pair{'C', &call}}) {
                     if (marks.find(letter) != std::string::npos)
@@ -602,7 +607,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
     place(priority, oldPriority, "priority", "PRIOCH");
     place(call, oldCall, "call", "CALLCH");
     if (std::find(inhibited.begin(), inhibited.end(), false) == inhibited.end() && !inhibitCells.empty())
-        Refuse(inhibitCells.rbegin()->second, "the last channel in use cannot be inhibited");
+        Refuse(inhibitCells.rbegin()->second, K7T_TR_NOOP("Core", "the last channel in use cannot be inhibited"));
 }
 
 void ListImport::Impl::AddFreeList(const std::vector<TableRecord>& records)
@@ -729,7 +734,7 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
     if (!m->ReadHeader(kSettingsTableName, kSettingsColumns, records, header, false))
         return;
     if (header.at[0] < 0 || header.at[1] < 0) {
-        m->RefuseRow(records.front().line, "the Settings table needs the columns Path and Text");
+        m->RefuseRow(records.front().line, K7T_TR_NOOP("Core", "the Settings table needs the columns Path and Text"));
         return;
     }
     const std::vector<std::string> paths = CK7TRadioDataManager::StoredSettingPaths();
@@ -743,7 +748,7 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
         const std::string name(Trim(path.value));
         CNode* node = std::find(paths.begin(), paths.end(), name) != paths.end() ? FindPath(m->root, name) : nullptr;
         if (!node) {
-            m->Refuse(path, "no setting of this path (see the export for the paths)");
+            m->Refuse(path, K7T_TR_NOOP("Core", "no setting of this path (see the export for the paths)"));
             continue;
         }
         if (const auto first = seen.find(name); first != seen.end()) {

@@ -9,7 +9,9 @@
 #include "model/CStringNode.h"
 #include "model/K7TCharRules.h"
 #include "model/PaddedNameNode.h"
+#include "platform/InputFile.h"
 #include "platform/Text.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -42,6 +44,8 @@ std::string Range(int min, int max)
     return std::to_string(min) + ".." + std::to_string(max);
 }
 
+constexpr const char* kFrequencyOutside = K7T_TR_NOOP("Core", "%1 MHz is outside %2");
+
 int StepOf(const CFreqNode& node)
 {
     return dynamic_cast<const CK7TFreqNode*>(&node) ? CK7TFreqNode::kStepHz : 1;
@@ -52,7 +56,7 @@ std::string FrequencyRule(const CFreqNode& node)
     std::string rule =
         CFreqNode::FormatFrequency(node.m_nMin) + ".." + CFreqNode::FormatFrequency(node.m_nMax) + " MHz";
     if (StepOf(node) == CK7TFreqNode::kStepHz)
-        rule += " in steps of 6.25 kHz";
+        rule = k7t::Translated(K7T_TR_NOOP("Core", "%1 in steps of 6.25 kHz"), {rule});
     return rule;
 }
 
@@ -120,19 +124,22 @@ std::string TextReason(std::string_view given, std::string_view stored, std::siz
 {
     std::string reason;
     if (given.size() > length)
-        reason = "longer than " + std::to_string(length) + " characters";
+        reason = k7t::Translated(K7T_TR_NOOP("Core", "longer than %1 characters"), {std::to_string(length)});
     std::string changed;
     for (std::size_t i = 0; i < given.size() && i < length; ++i) {
         if (given[i] == stored[i])
             continue;
-        const std::string item = stored[i] == ' ' ? Quoted(std::string(1, given[i]), '\'') + " shows as a space"
-                                                  : Quoted(std::string(1, given[i]), '\'') + " becomes " +
-                                                        Quoted(std::string(1, stored[i]), '\'');
+        const std::string item =
+            stored[i] == ' '
+                ? k7t::Translated(K7T_TR_NOOP("Core", "%1 shows as a space"), {Quoted(std::string(1, given[i]), '\'')})
+                : k7t::Translated(K7T_TR_NOOP("Core", "%1 becomes %2"),
+                                  {Quoted(std::string(1, given[i]), '\''), Quoted(std::string(1, stored[i]), '\'')});
         if (changed.find(item) == std::string::npos)
             changed += (changed.empty() ? "" : ", ") + item;
     }
     if (!changed.empty())
-        reason += (reason.empty() ? "" : "; ") + std::string("the radio cannot show every character: ") + changed;
+        reason += (reason.empty() ? "" : "; ") +
+                  k7t::Translated(K7T_TR_NOOP("Core", "the radio cannot show every character: %1"), {changed});
     return reason;
 }
 
@@ -197,7 +204,7 @@ std::optional<ExactHertz> ParseMegahertz(std::string_view text)
 AssignmentCheck CheckFrequency(const CFreqNode& node, long long hertz, bool wholeHertz, std::string_view given)
 {
     if (hertz < node.m_nMin || hertz > node.m_nMax)
-        return Refused(std::string(given) + " MHz is outside " + FrequencyRule(node));
+        return Refused(k7t::Translated(kFrequencyOutside, {given, FrequencyRule(node)}));
     const int step = StepOf(node);
     AssignmentCheck check;
     const int onRaster = static_cast<int>(hertz / step * step);
@@ -208,11 +215,13 @@ AssignmentCheck CheckFrequency(const CFreqNode& node, long long hertz, bool whol
         return check;
     }
     if (onRaster < node.m_nMin)
-        return Refused(std::string(given) + " MHz is outside " + FrequencyRule(node));
+        return Refused(k7t::Translated(kFrequencyOutside, {given, FrequencyRule(node)}));
     check.verdict = Verdict::Corrected;
-    check.reason = std::string(given) + " MHz is off the " +
-                   (step == CK7TFreqNode::kStepHz ? "6.25 kHz raster" : "1 Hz step") + "; the channel below it is " +
-                   check.result;
+    check.reason =
+        k7t::Translated(step == CK7TFreqNode::kStepHz
+                            ? K7T_TR_NOOP("Core", "%1 MHz is off the 6.25 kHz raster; the channel below it is %2")
+                            : K7T_TR_NOOP("Core", "%1 MHz is off the 1 Hz step; the channel below it is %2"),
+                        {given, check.result});
     return check;
 }
 
@@ -229,9 +238,11 @@ AssignmentCheck CheckNumber(const CNumNode& node, int value)
         check.verdict = Verdict::AsGiven;
         return check;
     }
-    const std::string why = node.m_nMin <= value && value <= node.m_nMax
-                                ? std::to_string(value) + " is not allowed here"
-                                : std::to_string(value) + " is outside " + Range(node.m_nMin, node.m_nMax);
+    const std::string why =
+        node.m_nMin <= value && value <= node.m_nMax
+            ? k7t::Translated(K7T_TR_NOOP("Core", "%1 is not allowed here"), {std::to_string(value)})
+            : k7t::Translated(K7T_TR_NOOP("Core", "%1 is outside %2"),
+                              {std::to_string(value), Range(node.m_nMin, node.m_nMax)});
     // Clamping keeps close to what was meant; falling back to the default does not.
     if (node.m_nMode != CRangeValue::ModeClamp)
         return Refused(why);

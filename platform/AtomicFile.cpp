@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/TempFile.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -175,7 +176,7 @@ void AtomicFile::ClearFaults()
 bool AtomicFile::Fail(int errnum)
 {
     m_errno = errnum;
-    m_error = "Cannot write \"" + m_path + "\": " + std::strerror(errnum);
+    m_error = Translated(K7T_TR_NOOP("Core", "Cannot write \"%1\": %2"), {m_path, std::strerror(errnum)});
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include "platform/InputFile.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -31,12 +32,14 @@ std::string CsvRecord(const std::vector<std::string>& fields)
 
 std::string CsvErrorText(const std::string& path, const CsvError& error, std::string_view lineWord)
 {
+    // The templates in the user's language; the file and the numbers as they are.
     std::string where = path;
     if (error.line > 0)
-        where += ": " + std::string(lineWord) + " " + std::to_string(error.line);
+        where = Translated(lineWord == "row" ? K7T_TR_NOOP("Core", "%1: row %2") : K7T_TR_NOOP("Core", "%1: line %2"),
+                           {where, std::to_string(error.line)});
     if (error.column > 0)
-        where += ", column " + std::to_string(error.column);
-    return where + ": " + error.message;
+        where = Translated(K7T_TR_NOOP("Core", "%1, column %2"), {where, std::to_string(error.column)});
+    return Translated(K7T_TR_NOOP("Core", "%1: %2"), {where, Translated(error.message)});
 }
 
 namespace {
@@ -143,15 +146,16 @@ void OnField(void* data, std::size_t length, void* user)
     TableRecord& record = state.records->back();
     const int column = static_cast<int>(record.fields.size()) + 1;
     if (field.find_first_of("\r\n") != std::string_view::npos)
-        return Fail(state, record.line, column, "a line break inside a quoted cell");
+        return Fail(state, record.line, column, K7T_TR_NOOP("Core", "a line break inside a quoted cell"));
     if (field.size() > kCsvMaxField)
-        return Fail(
-            state, record.line, column,
-            "a cell of " + std::to_string(field.size()) + " bytes (at most " + std::to_string(kCsvMaxField) + ")");
+        return Fail(state, record.line, column,
+                    Translated(K7T_TR_NOOP("Core", "a cell of %1 bytes (at most %2)"),
+                               {std::to_string(field.size()), std::to_string(kCsvMaxField)}));
     if (field.find('\0') != std::string_view::npos)
-        return Fail(state, record.line, column, "a NUL byte: UTF-16 text or a binary file, not UTF-8 text");
+        return Fail(state, record.line, column,
+                    K7T_TR_NOOP("Core", "a NUL byte: UTF-16 text or a binary file, not UTF-8 text"));
     if (!IsUtf8(field))
-        return Fail(state, record.line, column, "bytes that are not UTF-8 text");
+        return Fail(state, record.line, column, K7T_TR_NOOP("Core", "bytes that are not UTF-8 text"));
     record.fields.emplace_back(field);
 }
 
@@ -214,13 +218,13 @@ bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError
         if (csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRecordEnd, &state) != chunk.size())
             Fail(state, state.inRecord ? records.back().line : state.chunkLine,
                  state.inRecord ? static_cast<int>(records.back().fields.size()) + 1 : 1,
-                 "a quote that does not open or close a quoted cell");
+                 K7T_TR_NOOP("Core", "a quote that does not open or close a quoted cell"));
         text.remove_prefix(length);
         ++state.chunkLine;
     }
     --state.chunkLine;
     if (!state.failed && csv_fini(&parser, OnField, OnRecordEnd, &state) != 0)
-        Fail(state, state.chunkLine, 0, "a quoted cell that is never closed");
+        Fail(state, state.chunkLine, 0, K7T_TR_NOOP("Core", "a quoted cell that is never closed"));
     csv_free(&parser);
     if (state.failed)
         records.clear();

@@ -9,18 +9,21 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/Translatable.h"
+
 namespace k7t {
 
 namespace {
 constexpr auto kRetry = std::chrono::milliseconds(20);
-}
+constexpr const char* kLockBusy = K7T_TR_NOOP("Core", "another command is changing it; nothing was changed");
+}  // namespace
 
 std::optional<FileLock> FileLock::Acquire(const std::string& path, int waitMs, std::string* error)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     auto fail = [&](const std::string& reason) -> std::optional<FileLock> {
         if (error)
-            *error = "Cannot lock \"" + path + "\": " + reason;
+            *error = Translated(K7T_TR_NOOP("Core", "Cannot lock \"%1\": %2"), {path, Translated(reason)});
         return std::nullopt;
     };
     for (;;) {
@@ -42,7 +45,7 @@ std::optional<FileLock> FileLock::Acquire(const std::string& path, int waitMs, s
             }
             if (std::chrono::steady_clock::now() >= deadline) {
                 ::close(fd);
-                return fail("another command is changing it; nothing was changed");
+                return fail(kLockBusy);
             }
             std::this_thread::sleep_for(kRetry);
         }
@@ -53,7 +56,7 @@ std::optional<FileLock> FileLock::Acquire(const std::string& path, int waitMs, s
             return FileLock(fd);
         ::close(fd);
         if (std::chrono::steady_clock::now() >= deadline)
-            return fail("another command is changing it; nothing was changed");
+            return fail(kLockBusy);
     }
 }
 

@@ -134,35 +134,26 @@ std::vector<std::string> DescribeDiagnosis(const PortDiagnosis& d, int portNumbe
 {
     // The templates in the user's language; the device, the group, the processes and the
     // system's reasons go in as they are.
-    const auto fill = [](const char* text, std::initializer_list<std::string> values) {
-        std::string line = Translated(text);
-        char mark[] = "%1";
-        for (const std::string& value : values) {
-            for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark, at + value.size()))
-                line.replace(at, 2, value);
-            ++mark[1];
-        }
-        return line;
-    };
     std::vector<std::string> lines;
     const std::string from = portNumber > 0 ? " (COM" + std::to_string(portNumber) + ")" : "";
-    lines.push_back(fill(
+    lines.push_back(Translated(
         K7T_TR_NOOP("Core", "device %1: %2"),
         {d.device + from, d.error ? Translated(d.reason)
                                   : Translated(K7T_TR_NOOP("Core", "opens now; it may have been busy or unplugged"))}));
     if (!d.group.empty())
-        lines.push_back(fill(K7T_TR_NOOP("Core",
-                                         "%1 belongs to the group \"%2\": join it with \"%3\", then log out and in "
-                                         "again"),
-                             {d.device, d.group, "sudo usermod -aG " + d.group + " $USER"}));
+        lines.push_back(
+            Translated(K7T_TR_NOOP("Core",
+                                   "%1 belongs to the group \"%2\": join it with \"%3\", then log out and in "
+                                   "again"),
+                       {d.device, d.group, "sudo usermod -aG " + d.group + " $USER"}));
     for (const std::string& holder : d.holders)
-        lines.push_back(fill(K7T_TR_NOOP("Core", "%1 is held by process %2"), {d.device, holder}));
+        lines.push_back(Translated(K7T_TR_NOOP("Core", "%1 is held by process %2"), {d.device, holder}));
     for (const std::string& grabber : d.grabbers)
-        lines.push_back(fill(K7T_TR_NOOP("Core",
-                                         "warning: %1 is running; it is known to take USB serial adapters "
-                                         "for itself (stop or uninstall it if the cable is not found or is "
-                                         "busy)"),
-                             {grabber}));
+        lines.push_back(Translated(K7T_TR_NOOP("Core",
+                                               "warning: %1 is running; it is known to take USB serial adapters "
+                                               "for itself (stop or uninstall it if the cable is not found or is "
+                                               "busy)"),
+                                   {grabber}));
     return lines;
 }
 

@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Translatable.h"
+
 namespace k7t {
 
 namespace {
@@ -109,7 +111,8 @@ std::optional<TempFile> TempFile::Create(std::string_view prefix, std::string* e
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
         if (error)
-            *error = "Cannot create a temporary file in " + Directory() + ": " + std::strerror(errno);
+            *error = Translated(K7T_TR_NOOP("Core", "Cannot create a temporary file in %1: %2"),
+                                {Directory(), std::strerror(errno)});
         return std::nullopt;
     }
     ::close(fd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ void SetTextTranslator(TextTranslator translator);
 // A marked text in the user's language, for a message the core fills with values before
 // showing it: the template is translated, then filled in.
 std::string Translated(std::string_view text);
+
+// The same with %1, %2, ... of the translated template replaced by `values` in one pass,
+// so that a value (a file name, a system's reason) is never translated nor read for marks.
+std::string Translated(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace k7t

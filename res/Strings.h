@@ -143,6 +143,12 @@ inline constexpr const char* kVerifyDiffers =
                 " The write did not take: the transceiver holds other data than was written.\n\n"
                 " Where it differs (written -> read back):\n%1\n\n"
                 " What the transceiver holds was kept as a backup:\n %2");
+// The same when that backup alone failed: %2 says why.
+inline constexpr const char* kVerifyDiffersNotKept =
+    K7T_TR_NOOP("Core",
+                " The write did not take: the transceiver holds other data than was written.\n\n"
+                " Where it differs (written -> read back):\n%1\n\n"
+                " What the transceiver holds could not be kept as a backup:\n %2");
 inline constexpr const char* kNotVerifiedStatus = K7T_TR_NOOP("Core", " Cloning completed. Not verified.");
 inline constexpr const char* kNotVerified =
     K7T_TR_NOOP("Core",

@@ -32,6 +32,9 @@ if [ "$want_test" = 1 ]; then
   packages+=(python3)
   # The accessibility walk: the AT-SPI bus and registry, a session bus, the Python client.
   packages+=(at-spi2-core dbus-daemon python3-pyatspi)
+  # The signal tones through the sound module: a sound server of the test's own with a
+  # null output, and its recorder, which hears what reached it.
+  packages+=(pulseaudio pulseaudio-utils)
   # The Debian package: built by CPack (dpkg-shlibdeps, file), checked by lintian, and
   # installed by the package test, which drives the shell completion and the MIME default.
   packages+=(dpkg-dev file lintian bash-completion xdg-utils man-db)

@@ -134,7 +134,7 @@ Qt %1 unter Linux</translation>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1404,170 @@ An mehrere Funkgeräte schreiben</translation>
         <translation>Geänderte Zeilen: %1.</translation>
     </message>
     <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>die Einstellungen</translation>
+    </message>
+    <message>
+        <source>the %1 list</source>
+        <translation>die Liste %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, not %3</source>
+        <translation>%1 enthält %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>the columns of the %1 list</source>
+        <translation>die Spalten der Liste %1</translation>
+    </message>
+    <message>
+        <source>%1 stored as &quot;%2&quot;: %3</source>
+        <translation>%1 gespeichert als „%2“: %3</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>the lists and settings</source>
+        <translation>die Listen und Einstellungen</translation>
+    </message>
+    <message>
+        <source>&quot;---&quot; marks an inhibited channel in every flag column (TAG, TXINH, POC, DUP) or in none</source>
+        <translation>„---“ kennzeichnet einen gesperrten Kanal in jeder Merkmalspalte (TAG, TXINH, POC, DUP) oder in keiner</translation>
+    </message>
+    <message>
+        <source>an inhibited channel shows &quot;---&quot; here; give its flags to put it in use</source>
+        <translation>ein gesperrter Kanal zeigt hier „---“; geben Sie seine Merkmale an, um ihn zu verwenden</translation>
+    </message>
+    <message>
+        <source>a free channel row is duplex when its two frequencies differ; change them in the FREE list</source>
+        <translation>eine Zeile eines freien Kanals ist Duplex, wenn ihre beiden Frequenzen verschieden sind; ändern Sie sie in der Liste FREE</translation>
+    </message>
+    <message>
+        <source>an A channel&apos;s duplex setting cannot be changed</source>
+        <translation>die Duplex-Einstellung eines A-Kanals kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>not P, C, P C or empty</source>
+        <translation>nicht P, C, P C oder leer</translation>
+    </message>
+    <message>
+        <source>the last channel in use cannot be inhibited</source>
+        <translation>der letzte verwendete Kanal kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>the Settings table needs the columns Path and Text</source>
+        <translation>die Tabelle Settings braucht die Spalten Path und Text</translation>
+    </message>
+    <message>
+        <source>no setting of this path (see the export for the paths)</source>
+        <translation>keine Einstellung mit diesem Pfad (die Pfade zeigt der Export)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside %2</source>
+        <translation>%1 MHz liegt außerhalb von %2</translation>
+    </message>
+    <message>
+        <source>%1 in steps of 6.25 kHz</source>
+        <translation>%1 in Schritten von 6,25 kHz</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 shows as a space</source>
+        <translation>%1 erscheint als Leerzeichen</translation>
+    </message>
+    <message>
+        <source>%1 becomes %2</source>
+        <translation>%1 wird zu %2</translation>
+    </message>
+    <message>
+        <source>the radio cannot show every character: %1</source>
+        <translation>das Funkgerät kann nicht jedes Zeichen anzeigen: %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 6.25 kHz raster; the channel below it is %2</source>
+        <translation>%1 MHz liegt nicht im 6,25-kHz-Raster; der Kanal darunter ist %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 1 Hz step; the channel below it is %2</source>
+        <translation>%1 MHz liegt nicht im 1-Hz-Schritt; der Kanal darunter ist %2</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation>%1 ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2</source>
+        <translation>%1 liegt außerhalb von %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the clone data</source>
+        <translation>Die Klondaten können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot read the clone data</source>
+        <translation>Die Klondaten können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a regular file or a readable stream</source>
+        <translation>weder eine normale Datei noch ein lesbarer Datenstrom</translation>
+    </message>
+    <message>
+        <source>no program writes to this pipe</source>
+        <translation>kein Programm schreibt in diese Pipe</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2 files of that name exist</source>
+        <translation>„%1“ kann nicht geschrieben werden: es gibt bereits %2 Dateien dieses Namens</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2</source>
+        <translation>%1: Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, Spalte %2</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1442,6 +1606,66 @@ Kopieren</translation>
 Paste</source>
         <translation>Zeilen aus der Zwischenablage auf die ausgewählten Zeilen setzen, nachdem gezeigt wurde, was sich ändert
 Einfügen</translation>
+    </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> Das Schreiben hat nicht gewirkt: Das Funkgerät enthält andere Daten als geschrieben.
+
+ Abweichungen (geschrieben -&gt; zurückgelesen):
+%1
+
+ Der Inhalt des Funkgeräts konnte nicht als Sicherung aufbewahrt werden:
+ %2</translation>
+    </message>
+    <message>
+        <source>no %1 column: rows are found by it (or by a Row column)</source>
+        <translation>keine Spalte %1: die Zeilen werden über sie gefunden (oder über eine Spalte Row)</translation>
+    </message>
+    <message>
+        <source>not %1 or empty</source>
+        <translation>nicht %1 oder leer</translation>
+    </message>
+    <message>
+        <source>a line break inside a quoted cell</source>
+        <translation>ein Zeilenumbruch in einer Zelle in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a cell of %1 bytes (at most %2)</source>
+        <translation>eine Zelle von %1 Bytes (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: UTF-16 text or a binary file, not UTF-8 text</source>
+        <translation>ein NUL-Byte: UTF-16-Text oder eine Binärdatei, kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8 text</source>
+        <translation>Bytes, die kein UTF-8-Text sind</translation>
+    </message>
+    <message>
+        <source>a quote that does not open or close a quoted cell</source>
+        <translation>ein Anführungszeichen, das keine Zelle öffnet oder schließt</translation>
+    </message>
+    <message>
+        <source>a quoted cell that is never closed</source>
+        <translation>eine Zelle in Anführungszeichen, die nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>another command is changing it; nothing was changed</source>
+        <translation>ein anderer Befehl ändert sie gerade; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file in %1: %2</source>
+        <translation>In %1 kann keine temporäre Datei angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1970,7 @@ Es wurde nichts eingefügt.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beschreibung</translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>Maker</source>

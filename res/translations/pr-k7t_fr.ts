@@ -134,7 +134,7 @@ Qt %1 sous Linux</translation>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1404,170 @@ Write to Several Radios</source>
         <translation>Lignes modifiées : %1.</translation>
     </message>
     <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Fichier introuvable.
+Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>les réglages</translation>
+    </message>
+    <message>
+        <source>the %1 list</source>
+        <translation>la liste %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, not %3</source>
+        <translation>%1 contient %2, pas %3</translation>
+    </message>
+    <message>
+        <source>the columns of the %1 list</source>
+        <translation>les colonnes de la liste %1</translation>
+    </message>
+    <message>
+        <source>%1 stored as &quot;%2&quot;: %3</source>
+        <translation>%1 enregistré comme « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 refusé : %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé : %1</translation>
+    </message>
+    <message>
+        <source>the lists and settings</source>
+        <translation>les listes et les réglages</translation>
+    </message>
+    <message>
+        <source>&quot;---&quot; marks an inhibited channel in every flag column (TAG, TXINH, POC, DUP) or in none</source>
+        <translation>« --- » marque un canal inhibé dans toutes les colonnes d&apos;indicateurs (TAG, TXINH, POC, DUP) ou dans aucune</translation>
+    </message>
+    <message>
+        <source>an inhibited channel shows &quot;---&quot; here; give its flags to put it in use</source>
+        <translation>un canal inhibé affiche « --- » ici ; donnez ses indicateurs pour le remettre en service</translation>
+    </message>
+    <message>
+        <source>a free channel row is duplex when its two frequencies differ; change them in the FREE list</source>
+        <translation>une ligne de canal libre est en duplex quand ses deux fréquences diffèrent ; modifiez-les dans la liste FREE</translation>
+    </message>
+    <message>
+        <source>an A channel&apos;s duplex setting cannot be changed</source>
+        <translation>le réglage duplex d&apos;un canal A ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>not P, C, P C or empty</source>
+        <translation>ni P, ni C, ni P C, ni vide</translation>
+    </message>
+    <message>
+        <source>the last channel in use cannot be inhibited</source>
+        <translation>le dernier canal en service ne peut pas être inhibé</translation>
+    </message>
+    <message>
+        <source>the Settings table needs the columns Path and Text</source>
+        <translation>la table Settings a besoin des colonnes Path et Text</translation>
+    </message>
+    <message>
+        <source>no setting of this path (see the export for the paths)</source>
+        <translation>aucun réglage à ce chemin (voir l&apos;export pour les chemins)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside %2</source>
+        <translation>%1 MHz est hors de %2</translation>
+    </message>
+    <message>
+        <source>%1 in steps of 6.25 kHz</source>
+        <translation>%1 par pas de 6,25 kHz</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>%1 shows as a space</source>
+        <translation>%1 s&apos;affiche comme une espace</translation>
+    </message>
+    <message>
+        <source>%1 becomes %2</source>
+        <translation>%1 devient %2</translation>
+    </message>
+    <message>
+        <source>the radio cannot show every character: %1</source>
+        <translation>l&apos;émetteur-récepteur ne peut pas afficher tous les caractères : %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 6.25 kHz raster; the channel below it is %2</source>
+        <translation>%1 MHz n&apos;est pas sur la grille de 6,25 kHz ; le canal juste en dessous est %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 1 Hz step; the channel below it is %2</source>
+        <translation>%1 MHz n&apos;est pas un multiple de 1 Hz ; le canal juste en dessous est %2</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation>%1 n&apos;est pas permis ici</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2</source>
+        <translation>%1 est hors de %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the clone data</source>
+        <translation>Impossible d&apos;écrire les données de clonage</translation>
+    </message>
+    <message>
+        <source>Cannot read the clone data</source>
+        <translation>Impossible de lire les données de clonage</translation>
+    </message>
+    <message>
+        <source>not a regular file or a readable stream</source>
+        <translation>ni un fichier ordinaire ni un flux lisible</translation>
+    </message>
+    <message>
+        <source>no program writes to this pipe</source>
+        <translation>aucun programme n&apos;écrit dans ce tube</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;</source>
+        <translation>Impossible de lire « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2 files of that name exist</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2 fichiers de ce nom existent déjà</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1 : rangée %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2</source>
+        <translation>%1 : ligne %2</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, colonne %2</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -1442,6 +1606,66 @@ Copier</translation>
 Paste</source>
         <translation>Placer les lignes du presse-papiers sur les lignes sélectionnées, après avoir montré ce qui change
 Coller</translation>
+    </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> L&apos;écriture n&apos;a pas pris : l&apos;émetteur-récepteur contient d&apos;autres données que celles écrites.
+
+ Différences (écrit -&gt; relu) :
+%1
+
+ Le contenu de l&apos;émetteur-récepteur n&apos;a pas pu être gardé en sauvegarde :
+ %2</translation>
+    </message>
+    <message>
+        <source>no %1 column: rows are found by it (or by a Row column)</source>
+        <translation>pas de colonne %1 : elle sert à trouver les lignes (ou une colonne Row)</translation>
+    </message>
+    <message>
+        <source>not %1 or empty</source>
+        <translation>ni %1 ni vide</translation>
+    </message>
+    <message>
+        <source>a line break inside a quoted cell</source>
+        <translation>un saut de ligne dans une cellule entre guillemets</translation>
+    </message>
+    <message>
+        <source>a cell of %1 bytes (at most %2)</source>
+        <translation>une cellule de %1 octets (au plus %2)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: UTF-16 text or a binary file, not UTF-8 text</source>
+        <translation>un octet NUL : texte UTF-16 ou fichier binaire, pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8 text</source>
+        <translation>des octets qui ne sont pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>a quote that does not open or close a quoted cell</source>
+        <translation>un guillemet qui n&apos;ouvre ni ne ferme une cellule entre guillemets</translation>
+    </message>
+    <message>
+        <source>a quoted cell that is never closed</source>
+        <translation>une cellule entre guillemets jamais refermée</translation>
+    </message>
+    <message>
+        <source>another command is changing it; nothing was changed</source>
+        <translation>une autre commande le modifie ; rien n&apos;a été changé</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation>Impossible de verrouiller « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file in %1: %2</source>
+        <translation>Impossible de créer un fichier temporaire dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1970,7 @@ Rien n&apos;a été collé.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Description</translation>
+        <translation type="unfinished">Description</translation>
     </message>
     <message>
         <source>Maker</source>

@@ -134,7 +134,7 @@ Qt %1 on Linux</translation>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation type="unfinished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1403,170 @@ Write to Several Radios</source>
         <translation>変更した行: %1。</translation>
     </message>
     <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+このファイルが見つかりません。
+パスとファイル名が正しいか確認してください。</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>the %1 list</source>
+        <translation>%1 リスト</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, not %3</source>
+        <translation>%1 には %3 ではなく %2 が入っています</translation>
+    </message>
+    <message>
+        <source>the columns of the %1 list</source>
+        <translation>%1 リストの列</translation>
+    </message>
+    <message>
+        <source>%1 stored as &quot;%2&quot;: %3</source>
+        <translation>%1 は「%2」として保存: %3</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 は拒否: %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>拒否: %1</translation>
+    </message>
+    <message>
+        <source>the lists and settings</source>
+        <translation>リストと設定</translation>
+    </message>
+    <message>
+        <source>&quot;---&quot; marks an inhibited channel in every flag column (TAG, TXINH, POC, DUP) or in none</source>
+        <translation>「---」は禁止チャンネルを示し、すべてのフラグ列 (TAG, TXINH, POC, DUP) に書くか、どれにも書かないかのどちらかです</translation>
+    </message>
+    <message>
+        <source>an inhibited channel shows &quot;---&quot; here; give its flags to put it in use</source>
+        <translation>禁止チャンネルはここに「---」と表示されます。使用するにはフラグを指定してください</translation>
+    </message>
+    <message>
+        <source>a free channel row is duplex when its two frequencies differ; change them in the FREE list</source>
+        <translation>フリーチャンネルの行は 2 つの周波数が異なるとデュプレックスになります。FREE リストで変更してください</translation>
+    </message>
+    <message>
+        <source>an A channel&apos;s duplex setting cannot be changed</source>
+        <translation>A チャンネルのデュプレックス設定は変更できません</translation>
+    </message>
+    <message>
+        <source>not P, C, P C or empty</source>
+        <translation>P、C、P C、空欄のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>the last channel in use cannot be inhibited</source>
+        <translation>使用中の最後のチャンネルは禁止にできません</translation>
+    </message>
+    <message>
+        <source>the Settings table needs the columns Path and Text</source>
+        <translation>Settings 表には Path 列と Text 列が必要です</translation>
+    </message>
+    <message>
+        <source>no setting of this path (see the export for the paths)</source>
+        <translation>このパスの設定はありません (パスはエクスポートを参照)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside %2</source>
+        <translation>%1 MHz は %2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>%1 in steps of 6.25 kHz</source>
+        <translation>%1 (6.25 kHz ステップ)</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>%1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>%1 shows as a space</source>
+        <translation>%1 は空白で表示されます</translation>
+    </message>
+    <message>
+        <source>%1 becomes %2</source>
+        <translation>%1 は %2 になります</translation>
+    </message>
+    <message>
+        <source>the radio cannot show every character: %1</source>
+        <translation>無線機はすべての文字を表示できません: %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 6.25 kHz raster; the channel below it is %2</source>
+        <translation>%1 MHz は 6.25 kHz のグリッドから外れています。その下のチャンネルは %2 です</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 1 Hz step; the channel below it is %2</source>
+        <translation>%1 MHz は 1 Hz ステップから外れています。その下のチャンネルは %2 です</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation>%1 はここでは使えません</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2</source>
+        <translation>%1 は %2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the clone data</source>
+        <translation>クローンデータを書き込めません</translation>
+    </message>
+    <message>
+        <source>Cannot read the clone data</source>
+        <translation>クローンデータを読み込めません</translation>
+    </message>
+    <message>
+        <source>not a regular file or a readable stream</source>
+        <translation>通常のファイルでも読み取り可能なストリームでもありません</translation>
+    </message>
+    <message>
+        <source>no program writes to this pipe</source>
+        <translation>このパイプに書き込むプログラムがありません</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;</source>
+        <translation>「%1」を読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2 files of that name exist</source>
+        <translation>「%1」に書き込めません: この名前のファイルがすでに %2 個あります</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: %2 行目</translation>
+    </message>
+    <message>
+        <source>%1: line %2</source>
+        <translation>%1: %2 行目</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1、%2 列目</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1441,6 +1605,66 @@ Copy</source>
 Paste</source>
         <translation>変更内容を表示してから、クリップボードの行を選択した行に貼り付けます
 貼り付け</translation>
+    </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> 書き込みが反映されていません: 無線機のデータが書き込んだ内容と異なります。
+
+ 相違点（書き込み -&gt; 読み戻し）:
+%1
+
+ 無線機の現在の内容をバックアップとして保存できませんでした:
+ %2</translation>
+    </message>
+    <message>
+        <source>no %1 column: rows are found by it (or by a Row column)</source>
+        <translation>%1 列がありません: 行はこの列 (または Row 列) で探します</translation>
+    </message>
+    <message>
+        <source>not %1 or empty</source>
+        <translation>%1 でも空欄でもありません</translation>
+    </message>
+    <message>
+        <source>a line break inside a quoted cell</source>
+        <translation>引用符で囲まれたセル内の改行</translation>
+    </message>
+    <message>
+        <source>a cell of %1 bytes (at most %2)</source>
+        <translation>%1 バイトのセル (最大 %2)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: UTF-16 text or a binary file, not UTF-8 text</source>
+        <translation>NUL バイト: UTF-8 テキストではなく、UTF-16 テキストまたはバイナリファイルです</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8 text</source>
+        <translation>UTF-8 テキストではないバイト</translation>
+    </message>
+    <message>
+        <source>a quote that does not open or close a quoted cell</source>
+        <translation>セルの開始にも終了にもならない引用符</translation>
+    </message>
+    <message>
+        <source>a quoted cell that is never closed</source>
+        <translation>閉じられていない引用符付きセル</translation>
+    </message>
+    <message>
+        <source>another command is changing it; nothing was changed</source>
+        <translation>別のコマンドが変更中です。何も変更していません</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation>「%1」をロックできません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file in %1: %2</source>
+        <translation>%1 に一時ファイルを作成できません: %2</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1969,7 @@ Nothing was pasted.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>説明</translation>
+        <translation type="unfinished">説明</translation>
     </message>
     <message>
         <source>Maker</source>

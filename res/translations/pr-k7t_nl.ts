@@ -134,7 +134,7 @@ Qt %1 op Linux</translation>
     <name>CCloneProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation type="unfinished">Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1404,170 @@ Naar meerdere marifoons schrijven</translation>
         <translation>Gewijzigde rijen: %1.</translation>
     </message>
     <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Kan dit bestand niet vinden.
+Controleer of het pad en de bestandsnaam juist zijn.</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>de instellingen</translation>
+    </message>
+    <message>
+        <source>the %1 list</source>
+        <translation>de lijst %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, not %3</source>
+        <translation>%1 bevat %2, niet %3</translation>
+    </message>
+    <message>
+        <source>the columns of the %1 list</source>
+        <translation>de kolommen van de lijst %1</translation>
+    </message>
+    <message>
+        <source>%1 stored as &quot;%2&quot;: %3</source>
+        <translation>%1 opgeslagen als &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>the lists and settings</source>
+        <translation>de lijsten en instellingen</translation>
+    </message>
+    <message>
+        <source>&quot;---&quot; marks an inhibited channel in every flag column (TAG, TXINH, POC, DUP) or in none</source>
+        <translation>&quot;---&quot; markeert een geblokkeerd kanaal in elke vlagkolom (TAG, TXINH, POC, DUP) of in geen enkele</translation>
+    </message>
+    <message>
+        <source>an inhibited channel shows &quot;---&quot; here; give its flags to put it in use</source>
+        <translation>een geblokkeerd kanaal toont hier &quot;---&quot;; geef zijn vlaggen om het in gebruik te nemen</translation>
+    </message>
+    <message>
+        <source>a free channel row is duplex when its two frequencies differ; change them in the FREE list</source>
+        <translation>een rij van een vrij kanaal is duplex als de twee frequenties verschillen; wijzig ze in de lijst FREE</translation>
+    </message>
+    <message>
+        <source>an A channel&apos;s duplex setting cannot be changed</source>
+        <translation>de duplexinstelling van een A-kanaal kan niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>not P, C, P C or empty</source>
+        <translation>geen P, C, P C of leeg</translation>
+    </message>
+    <message>
+        <source>the last channel in use cannot be inhibited</source>
+        <translation>het laatste kanaal in gebruik kan niet worden geblokkeerd</translation>
+    </message>
+    <message>
+        <source>the Settings table needs the columns Path and Text</source>
+        <translation>de tabel Settings heeft de kolommen Path en Text nodig</translation>
+    </message>
+    <message>
+        <source>no setting of this path (see the export for the paths)</source>
+        <translation>geen instelling met dit pad (zie de export voor de paden)</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside %2</source>
+        <translation>%1 MHz valt buiten %2</translation>
+    </message>
+    <message>
+        <source>%1 in steps of 6.25 kHz</source>
+        <translation>%1 in stappen van 6,25 kHz</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>%1 shows as a space</source>
+        <translation>%1 wordt als spatie getoond</translation>
+    </message>
+    <message>
+        <source>%1 becomes %2</source>
+        <translation>%1 wordt %2</translation>
+    </message>
+    <message>
+        <source>the radio cannot show every character: %1</source>
+        <translation>de marifoon kan niet elk teken tonen: %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 6.25 kHz raster; the channel below it is %2</source>
+        <translation>%1 MHz ligt niet op het raster van 6,25 kHz; het kanaal eronder is %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 1 Hz step; the channel below it is %2</source>
+        <translation>%1 MHz ligt niet op een stap van 1 Hz; het kanaal eronder is %2</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation>%1 is hier niet toegestaan</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2</source>
+        <translation>%1 valt buiten %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet openen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the clone data</source>
+        <translation>Kan de kloongegevens niet schrijven</translation>
+    </message>
+    <message>
+        <source>Cannot read the clone data</source>
+        <translation>Kan de kloongegevens niet lezen</translation>
+    </message>
+    <message>
+        <source>not a regular file or a readable stream</source>
+        <translation>geen gewoon bestand of leesbare stroom</translation>
+    </message>
+    <message>
+        <source>no program writes to this pipe</source>
+        <translation>geen programma schrijft naar deze pijp</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;</source>
+        <translation>Kan &quot;%1&quot; niet lezen</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2 files of that name exist</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: er bestaan al %2 bestanden met die naam</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: rij %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2</source>
+        <translation>%1: regel %2</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, kolom %2</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1442,6 +1606,66 @@ Kopiëren</translation>
 Paste</source>
         <translation>Rijen van het klembord op de geselecteerde rijen zetten, na te tonen wat er verandert
 Plakken</translation>
+    </message>
+    <message>
+        <source> The write did not take: the transceiver holds other data than was written.
+
+ Where it differs (written -&gt; read back):
+%1
+
+ What the transceiver holds could not be kept as a backup:
+ %2</source>
+        <translation> Het schrijven is niet gelukt: de marifoon bevat andere gegevens dan er zijn geschreven.
+
+ Verschillen (geschreven -&gt; teruggelezen):
+%1
+
+ Wat de marifoon bevat, kon niet als back-up worden bewaard:
+ %2</translation>
+    </message>
+    <message>
+        <source>no %1 column: rows are found by it (or by a Row column)</source>
+        <translation>geen kolom %1: de rijen worden erdoor gevonden (of door een kolom Row)</translation>
+    </message>
+    <message>
+        <source>not %1 or empty</source>
+        <translation>geen %1 of leeg</translation>
+    </message>
+    <message>
+        <source>a line break inside a quoted cell</source>
+        <translation>een regeleinde in een cel tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>a cell of %1 bytes (at most %2)</source>
+        <translation>een cel van %1 bytes (hoogstens %2)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: UTF-16 text or a binary file, not UTF-8 text</source>
+        <translation>een NUL-byte: UTF-16-tekst of een binair bestand, geen UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8 text</source>
+        <translation>bytes die geen UTF-8-tekst zijn</translation>
+    </message>
+    <message>
+        <source>a quote that does not open or close a quoted cell</source>
+        <translation>een aanhalingsteken dat geen cel opent of sluit</translation>
+    </message>
+    <message>
+        <source>a quoted cell that is never closed</source>
+        <translation>een cel tussen aanhalingstekens die nooit wordt gesloten</translation>
+    </message>
+    <message>
+        <source>another command is changing it; nothing was changed</source>
+        <translation>een andere opdracht wijzigt het; er is niets gewijzigd</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet vergrendelen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file in %1: %2</source>
+        <translation>Kan geen tijdelijk bestand maken in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1970,7 @@ Er is niets geplakt.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beschrijving</translation>
+        <translation type="unfinished">Beschrijving</translation>
     </message>
     <message>
         <source>Maker</source>

@@ -300,6 +300,12 @@ def check_cells(table_obj, path, list_name):
     table = table_obj.queryTable()
     titles = [(table.getColumnDescription(c) or "") for c in range(table.nColumns)]
     columns = [c for c, t in enumerate(titles) if t.strip()]
+    # The empty filler column shows nothing: no untitled column, no blank header cell.
+    if len(columns) != len(titles):
+        problem(path, f"announces untitled columns: titles {titles}")
+    for header in column_headers(table_obj, table.nColumns + 1):
+        if not (header.name or "").strip():
+            problem(path, "announces a blank column header")
     if [titles[c] for c in columns] != expected[0]:
         problem(path, f"column titles {[titles[c] for c in columns]} differ from {expected[0]}")
     if table.nRows != len(expected) - 1:
@@ -310,6 +316,23 @@ def check_cells(table_obj, path, list_name):
         if cells != expected[r + 1]:
             problem(f"{path} / row {r}", f"reads {cells}, shows {expected[r + 1]}")
             return
+
+
+def column_headers(obj, first):
+    """The column header cells among obj's first children (they come before the rows)."""
+    return [c for c in children_upto(obj, first) if c.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER]
+
+
+def children_upto(obj, count):
+    result = []
+    for i in range(min(obj.childCount, count)):
+        try:
+            child = obj.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            result.append(child)
+    return result
 
 
 def wait_window(app, role, what):
@@ -382,6 +405,9 @@ def walk_program():
         (c.name or "").strip() == "OZ-K7T" for c in children(o)[:3]))
     if tree is None:
         fatal("no tree with the OZ-K7T node")
+    # The tree has no header on screen, so none is announced (Qt's own would read "1").
+    for header in column_headers(tree, 3):
+        problem(f"{frame_path} / tree", f"announces a column header '{header.name}' that shows nothing on screen")
     nodes = [c.name.strip() for c in children(tree) if c.getRole() in CELL_ROLES
              and c.getRole() != pyatspi.ROLE_TABLE_COLUMN_HEADER and c.name.strip() != "OZ-K7T"]
     if len(nodes) != 5:

@@ -1101,6 +1101,49 @@ TEST_F(CloneCommandsTest, VerifySaysWhatNoChannelOrSettingHolds)
     EXPECT_NE(rs->GetTrace()->Text().find("\n#   " + line + "\n# the write command's result: 79"), std::string::npos);
 }
 
+// The read-back differs and its backup alone cannot be kept (the disk fills after the
+// backup before the write): the box says that what the transceiver holds could not be
+// kept, and why, never that it was; the write still did not take, and the backup from
+// before it stands.
+TEST_F(CloneCommandsTest, AReadBackThatCannotBeKeptIsNotReportedAsKept)
+{
+    profile.WriteInt("Settings", "VerifyAfterWrite", 1);
+    k7t::emu::TransceiverConfig config;
+    config.faults.changeAfterWrite = 0x500 + 52;
+    Assemble(config);
+    Node({"CHCOMMENT", "CH5"})->SetText("HARBOUR");
+    ui.QueueAnswer(k7t::answer::Ok);
+    // The read-back's progress window is the second one.
+    ui.onProgressBegin = [this](int window) {
+        if (window == 2)
+            k7t::AtomicFile::InjectFault(k7t::AtomicFile::Stage::Write, ENOSPC, BackupDirectory());
+    };
+    const int result = k7t::ResultCode(rs->WriteToTransceiver());
+    k7t::AtomicFile::ClearFaults();
+
+    EXPECT_EQ(result, 79);
+    EXPECT_EQ(rs->GetLastVerify().outcome, CCloneRsIoManager::Verify::Differs);
+    EXPECT_TRUE(rs->GetLastVerify().backup.empty());
+    EXPECT_EQ(ui.statusTexts.back(), k7t::kVerifyDiffersStatus);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    const std::string& box = ui.boxes[1].text;
+    EXPECT_EQ(box.rfind(" The write did not take", 0), 0u) << box;
+    EXPECT_EQ(box.find("was kept as a backup"), std::string::npos) << box;
+    EXPECT_NE(box.find("could not be kept as a backup:\n Cannot write \"" + BackupDirectory() + "/"), std::string::npos)
+        << box;
+    EXPECT_NE(box.find(std::strerror(ENOSPC)), std::string::npos) << box;
+    EXPECT_NE(box.find(k7t::FormatDifference(rs->GetLastVerify().differences.at(0))), std::string::npos) << box;
+    EXPECT_EQ(ui.beeps, kFailureBeeps);
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].event, "before-write");
+    EXPECT_EQ(rs->GetLastBackups(), std::vector<std::string>{backups[0].path});
+    // Nothing half-written is left among the backups.
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(BackupDirectory()), std::filesystem::directory_iterator()),
+        1);
+}
+
 TEST_F(CloneCommandsTest, BackupsNameTheDataAndTheTransceiverWhereTheyDiffer)
 {
     Assemble();  // a USA transceiver

@@ -1,12 +1,15 @@
 // Clone > Write to Several Radios...: the window driven through simulated transceivers on
 // pseudo-terminals, some of them faulty, while the main window stays open to look at.
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <algorithm>
 
 #include "DesktopTestSupport.h"
 #include "app/MultiWriteWindow.h"
 #include "app/SignalTones.h"
+#include "platform/Translatable.h"
+#include "platform/qt/CoreText.h"
 
 namespace {
 
@@ -266,6 +269,48 @@ private slots:
         QCOMPARE(window->CellText(window->RowOf(missing), MultiWriteWindow::ResultColumn),
                  QString::fromUtf8(k7t::LoadString(k7t::IDS_ERR_CANNOT_ACCESS_PORT)).trimmed());
         window->close();
+    }
+
+    // In French, each row's result and its box text are the single write's, in French.
+    void resultsInTheUsersLanguage()
+    {
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&french);
+        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        k7t::emu::TransceiverConfig wrongModel;
+        wrongModel.modelCode = 0x2321;
+        RadioBench bench;
+        QVERIFY(bench.Start({{"wrong model", wrongModel}}));
+        const PrivateDataHome home;
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        MultiWriteWindow* window = OpenWindow(*app.Frame(), bench);
+        QVERIFY(window);
+        const QString missing = QStringLiteral("/dev/k7t-no-such-port");
+        window->AddPort(missing);
+        QTest::mouseClick(window->StartButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsRunning(), 60000);
+
+        const auto inFrench = [](k7t::StringId id) { return k7t::TrCore(k7t::LoadString(id)).trimmed(); };
+        const int refused = window->RowOf(bench.Device(0));
+        QCOMPARE(window->CellText(refused, MultiWriteWindow::ResultColumn), inFrench(k7t::IDS_ERR_ILLEGAL_INFORMATION));
+        QCOMPARE(window->CellText(window->RowOf(missing), MultiWriteWindow::ResultColumn),
+                 inFrench(k7t::IDS_ERR_CANNOT_ACCESS_PORT));
+        QVERIFY(inFrench(k7t::IDS_ERR_CANNOT_ACCESS_PORT) !=
+                QString::fromUtf8(k7t::LoadString(k7t::IDS_ERR_CANNOT_ACCESS_PORT)).trimmed());
+        const QString box = window->Ports()->topLevelItem(refused)->toolTip(MultiWriteWindow::ResultColumn);
+        QVERIFY2(box.startsWith(inFrench(k7t::IDS_CANNOT_BE_PROGRAMMED).section(QLatin1Char('\n'), 0, 0)),
+                 qPrintable(box));
+        // The port message's details name the device in a French template.
+        const QString details =
+            window->Ports()->topLevelItem(window->RowOf(missing))->toolTip(MultiWriteWindow::ResultColumn);
+        QVERIFY2(details.contains(QStringLiteral("p\u00e9riph\u00e9rique ") + missing), qPrintable(details));
+        window->close();
+        k7t::SetTextTranslator(nullptr);
+        QCoreApplication::removeTranslator(&french);
     }
 
     // A cancel while radios at line speed are half way: every row ends as cancelled and

@@ -5,10 +5,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
+
 #include "DesktopTestSupport.h"
 #include "app/CommandRouter.h"
 #include "app/Translations.h"
 #include "document/ChannelPlan.h"
+#include "document/CompareWorkflow.h"
+#include "document/ImportPlan.h"
 #include "model/K7TCompare.h"
 #include "platform/PortDiagnosis.h"
 #include "platform/Translatable.h"
@@ -160,6 +165,61 @@ private slots:
         const QString item = MenuAction(*app.Frame(), cmd::EditMemory)->text();
         QVERIFY2(item.endsWith(QLatin1Char('\t') + enter), qPrintable(item));
         QCoreApplication::removeTranslator(&qt);
+    }
+
+    // Texts the core fills with file names and reasons reach a French user in French: the
+    // file layer's refusals (also as a comparison's error) and an import's notes and
+    // refusals. The names, the system's reasons and the cells' texts stay as they are.
+    void frenchFileAndImportMessagesKeepTheirValues()
+    {
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&french);
+        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+
+        QVERIFY(!app.Document()->OnOpenDocument(folder));
+        const std::string cannotOpen =
+            "Impossible d'ouvrir \u00ab " + folder + " \u00bb : " + std::string(std::strerror(EISDIR));
+        QCOMPARE(QString::fromStdString(boxes.shown.back()), QString::fromStdString(cannotOpen));
+        QCOMPARE(QString::fromStdString(k7t::CompareWithFile(*app.Document(), folder).error),
+                 QString::fromStdString(cannotOpen));
+        const std::string missing = folder + "/%1 absent.zcf";
+        QVERIFY(!app.Document()->OnOpenDocument(missing));
+        QCOMPARE(QString::fromStdString(boxes.shown.back()),
+                 QString::fromStdString(missing + "\nFichier introuvable.\nV\u00e9rifiez que le chemin et le nom du "
+                                                  "fichier sont corrects."));
+
+        const auto csv = [&](const char* name, const char* text) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            file.open(QIODevice::WriteOnly);
+            file.write(text);
+            return file.fileName().toStdString();
+        };
+        // A comment cut to the radio's ten characters, and a channel flag it cannot take.
+        k7t::ImportPlan cut(*app.Document(), csv("wx.csv", "WX,Comment\r\n1,ABCDEFGHIJKL\r\n"), "WX", false);
+        QCOMPARE(QString::fromStdString(cut.Target()), QStringLiteral("la liste WX"));
+        QCOMPARE(cut.Rows().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(cut.Rows().front().note),
+                 QStringLiteral("\"ABCDEFGHIJKL\" enregistr\u00e9 comme \u00ab ABCDEFGHIJ \u00bb : plus de 10 "
+                                "caract\u00e8res"));
+        k7t::ImportPlan refused(*app.Document(), csv("int.csv", "CH,TAG\r\n16,XX\r\n"), "INT", false);
+        QCOMPARE(refused.Verdict(), k7t::ImportVerdict::Refused);
+        QCOMPARE(QString::fromStdString(refused.Rows().front().note),
+                 QStringLiteral("\"XX\" refus\u00e9 : ni TAG ni vide"));
+        const std::string other = csv("other.csv", "CH,COMMENT\r\n16,X\r\n");
+        k7t::ImportPlan elsewhere(*app.Document(), other, "WX", false);
+        QCOMPARE(QString::fromStdString(elsewhere.Error()),
+                 QString::fromStdString(other) +
+                     QStringLiteral(" contient les colonnes de la liste INT, USA ou CAN, pas la liste WX"));
+
+        k7t::SetTextTranslator(nullptr);
+        QCoreApplication::removeTranslator(&french);
     }
 
     // Installs the pseudo-language for the rest of the process: keep it last.

@@ -44,6 +44,8 @@ void FakeUi::ProgressBegin(std::string_view caption)
     progress.clear();
     ++progressWindows;
     calls.push_back("ProgressBegin(" + std::string(caption) + ")");
+    if (onProgressBegin)
+        onProgressBegin(progressWindows);
 }
 
 void FakeUi::ProgressSetPos(int percent)

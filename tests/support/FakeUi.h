@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
         cancelAt = percent;
         cancelInWindow = window;
     }
+
+    // Called as each progress window opens, with its number (1 the first one shown): a
+    // test's fault can begin with a given exchange.
+    std::function<void(int window)> onProgressBegin;
 
     // Calls as "Name(args)" strings, for order checks.
     std::vector<std::string> calls;
