@@ -19,6 +19,7 @@ namespace {
 
 using k7t::test::CliRun;
 using k7t::test::CliSandbox;
+using k7t::test::kCliBinary;
 
 // The clone commands of the tool against the simulated transceiver on a pty.
 class CliCloneTest : public ::testing::Test {
@@ -303,7 +304,7 @@ TEST(CliEmulateTest, PrintsTheDeviceAndStopsOnInterrupt)
     if (pid == 0) {
         dup2(out[1], 1);
         close(out[0]);
-        execl(K7T_CLI_BINARY, K7T_CLI_BINARY, "emulate", "--destination", "2", static_cast<char*>(nullptr));
+        execl(kCliBinary, kCliBinary, "emulate", "--destination", "2", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -438,7 +439,7 @@ TEST(CliEmulateTest, StartsWithTheFactoryDataOfTheVariant)
     if (pid == 0) {
         dup2(out[1], 1);
         close(out[0]);
-        execl(K7T_CLI_BINARY, K7T_CLI_BINARY, "emulate", "--variant", "uk", static_cast<char*>(nullptr));
+        execl(kCliBinary, kCliBinary, "emulate", "--variant", "uk", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);

@@ -23,6 +23,9 @@ using k7t::cli::Command;
 using k7t::cli::Commands;
 using k7t::cli::FindCommand;
 using k7t::test::CliSandbox;
+using k7t::test::kCliBinary;
+using k7t::test::kCompletionScript;
+using k7t::test::kManPage;
 
 // The options a text names where an option can stand: "--list", "-o", "[--csv|--json]".
 std::set<std::string> OptionWords(const std::string& text)
@@ -66,7 +69,7 @@ std::string Plain(std::string line)
 // and its quotes: "new [--variant NAME] -o FILE".
 std::vector<std::string> ManEntryHeads(const std::string& section)
 {
-    std::istringstream in(CliSandbox::ReadFile(K7T_MAN_PAGE));
+    std::istringstream in(CliSandbox::ReadFile(kManPage));
     std::vector<std::string> heads;
     std::string current;
     bool entry = false;
@@ -197,7 +200,7 @@ std::string RunBash(const std::string& script, const std::vector<std::string>& a
 TEST(CliCommandTable, TheCompletionOffersTheCommandsAndOptionsOfTheTable)
 {
     // The completion asks the tool itself; what it makes of the answers must be the table.
-    std::vector<std::string> args = {K7T_COMPLETION_SCRIPT, K7T_CLI_BINARY};
+    std::vector<std::string> args = {kCompletionScript, kCliBinary};
     std::map<std::string, std::map<std::string, int>> expected;
     for (const Command& command : Commands()) {
         // emulate's options are the simulated transceiver's (see the test above).

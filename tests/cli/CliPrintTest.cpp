@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using k7t::test::CliRun;
 using k7t::test::CliSandbox;
+using k7t::test::kCliBinary;
 
 // Standard output and exit status of a program run directly (no shell); status 127 when
 // it cannot be started.
@@ -359,7 +360,7 @@ TEST_F(CliPrintTest, HelpAndUsageNamePrint)
 // cannot show.
 TEST_F(CliPrintTest, TheToolLinksQtCoreAloneAndFindsItsModules)
 {
-    const CliRun ldd = Capture({"ldd", K7T_CLI_BINARY});
+    const CliRun ldd = Capture({"ldd", kCliBinary});
     ASSERT_EQ(ldd.status, 0);
     EXPECT_NE(ldd.out.find("libQt6Core"), std::string::npos) << ldd.out;
     for (const char* library : {"libQt6Gui", "libQt6SerialPort", "libudev"})
@@ -374,7 +375,7 @@ TEST_F(CliPrintTest, TheToolLinksQtCoreAloneAndFindsItsModules)
     NewFile("boat.zcf", {});
     const fs::path lonely = box.Path("bin") / "pr-k7t-cli";
     fs::create_directories(lonely.parent_path());
-    fs::copy_file(K7T_CLI_BINARY, lonely);
+    fs::copy_file(kCliBinary, lonely);
     const std::string errPath = box.Path("err.txt").string();
     const auto runLonely = [&](const std::string& args) {
         return Capture({"sh", "-c", "cd \"$0\" && exec \"$1\" " + args + " 2>\"$2\"", box.Path("").string(),

@@ -41,7 +41,7 @@ CliSandbox::~CliSandbox()
     if (chdir(m_dir.c_str()) != 0)
         _exit(126);
     std::vector<char*> argv;
-    std::string binary = K7T_CLI_BINARY;
+    std::string binary = kCliBinary;
     argv.push_back(binary.data());
     std::vector<std::string> copies(args);
     for (std::string& a : copies)

@@ -8,6 +8,11 @@
 
 namespace k7t::test {
 
+// The built tool, its manual page and its completion script (written by the build).
+extern const char* const kCliBinary;
+extern const char* const kManPage;
+extern const char* const kCompletionScript;
+
 // What one run of the tool left behind.
 struct CliRun {
     int status = -1;

@@ -16,6 +16,13 @@
 #include "app/ToneOutput.h"
 #include "platform/SerialPortsModule.h"
 
+namespace k7t::test {
+// This build's modules (written by the build).
+extern const char* const kSoundModule;
+extern const char* const kPrintingModule;
+extern const char* const kPortsModule;
+}  // namespace k7t::test
+
 namespace {
 
 void* Entry(const char* path, const char* symbol)
@@ -36,7 +43,7 @@ class ModulesTest : public QObject {
 private slots:
     void soundGivesAnOutputThatPlays()
     {
-        auto make = reinterpret_cast<k7t::MakeToneOutput>(Entry(K7T_SOUND_MODULE_PATH, k7t::kMakeToneOutputSymbol));
+        auto make = reinterpret_cast<k7t::MakeToneOutput>(Entry(k7t::test::kSoundModule, k7t::kMakeToneOutputSymbol));
         QVERIFY(make);
         // No sound device (a build machine) is no output, not a failure.
         const std::unique_ptr<k7t::ToneOutput> output(make());
@@ -56,7 +63,7 @@ private slots:
     void printingShowsTheDialogOverThePlan()
     {
         QFETCH(bool, preview);
-        auto show = reinterpret_cast<k7t::PrintPlanFunction>(Entry(K7T_PRINTING_MODULE_PATH, k7t::kPrintPlanSymbol));
+        auto show = reinterpret_cast<k7t::PrintPlanFunction>(Entry(k7t::test::kPrintingModule, k7t::kPrintPlanSymbol));
         QVERIFY(show);
         QWidget parent;
         QString shown;
@@ -77,7 +84,7 @@ private slots:
 
     void portsListsThroughItsSink()
     {
-        auto list = reinterpret_cast<K7tSerialPortsFunction>(Entry(K7T_PORTS_MODULE_PATH, k7t::kSerialPortsSymbol));
+        auto list = reinterpret_cast<K7tSerialPortsFunction>(Entry(k7t::test::kPortsModule, k7t::kSerialPortsSymbol));
         QVERIFY(list);
         std::vector<std::string> devices;
         const int count = list(&devices, [](void* context, const K7tSerialPortInfo* port) {

@@ -34,6 +34,11 @@
 #include "platform/RuntimeFolder.h"
 #include "platform/UiServices.h"
 
+namespace k7t::test {
+// This build's desktop program (written by the build).
+extern const char* const kGuiBinary;
+}  // namespace k7t::test
+
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -251,7 +256,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
         second.setProcessEnvironment(environment);
-        second.start(QStringLiteral(K7T_GUI_BINARY), {file});
+        second.start(QString::fromUtf8(k7t::test::kGuiBinary), {file});
         QVERIFY(second.waitForStarted());
         // The running program answers from its event loop.
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
