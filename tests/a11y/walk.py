@@ -200,8 +200,20 @@ def focus_window(title):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-    time.sleep(0.3)
+    """Sends the keys; returns once something says it took the focus (the program has
+    handled them), or after 0.3 s for keys that move no focus."""
+    before = len(focus_events)
+    # A pause between the keys of a sequence, not after the last one.
+    subprocess.run(["xdotool", "key", "--delay", "60" if len(names) > 1 else "0", *names], check=True)
+    end = time.monotonic() + 0.3
+    while time.monotonic() < end:
+        pump()
+        if len(focus_events) > before:
+            # A key may move the focus twice (a closing dialog, then its parent's control).
+            time.sleep(0.05)
+            pump()
+            return
+        time.sleep(0.01)
 
 
 focus_events = []
@@ -212,12 +224,17 @@ def on_focus(event):
         focus_events.append(event.source)
 
 
-def focus_event(role):
-    """The newest object that said it took the focus, when it has `role`. A popup menu
-    is no child of the application: only its focus events tell where it is."""
+def pump():
+    """Delivers the events that have arrived from the bus."""
     context = GLib.MainContext.default()
     while context.pending():
         context.iteration(False)
+
+
+def focus_event(role):
+    """The newest object that said it took the focus, when it has `role`. A popup menu
+    is no child of the application: only its focus events tell where it is."""
+    pump()
     if focus_events and focus_events[-1].getRole() == role:
         return focus_events[-1]
     return None
