@@ -28,6 +28,7 @@
 #include "platform/SerialPorts.h"
 #include "platform/Settings.h"
 #include "platform/UiServices.h"
+#include "platform/qt/CoreText.h"
 #include "res/Strings.h"
 
 namespace {
@@ -141,9 +142,9 @@ MultiWriteWindow::MultiWriteWindow(k7t::FrameHost& frame, PortList ports)
 
     Refresh();
     // Every column in sight, with room for the longest usual result (a write and its
-    // read-back), as far as the screen allows.
-    const QString longest =
-        FromUtf8(k7t::LoadString(k7t::IDS_CLONING_COMPLETED)).trimmed() + QLatin1Char(' ') + FromUtf8(k7t::kVerified);
+    // read-back) in the user's language, as far as the screen allows.
+    const QString longest = k7t::TrCore(k7t::LoadString(k7t::IDS_CLONING_COMPLETED)).trimmed() + QLatin1Char(' ') +
+                            k7t::TrCore(k7t::kVerified);
     int columns = 2 * m_ports->frameWidth() + m_ports->fontMetrics().horizontalAdvance(longest) + 2 * em;
     for (int c = 0; c < ResultColumn; ++c)
         columns += m_ports->columnWidth(c);

@@ -11,6 +11,7 @@
 #include "platform/qt/CoreText.h"
 #include "res/Strings.h"
 #include "platform/Modules.h"
+#include "platform/Translatable.h"
 #include "platform/qt/PlanPdf.h"
 
 namespace k7t {
@@ -26,8 +27,8 @@ QString ShownTitle(const CCloneSupportDoc& document)
 void ShowPrintDialog(const CCloneSupportDoc& document, QWidget* parent, bool preview)
 {
     std::string error;
-    const auto show = reinterpret_cast<PrintPlanFunction>(
-        LoadModuleSymbol(K7T_PRINTING_MODULE, K7T_MODULE_DIR, "printing", kPrintPlanSymbol, error));
+    const auto show = reinterpret_cast<PrintPlanFunction>(LoadModuleSymbol(
+        K7T_PRINTING_MODULE, K7T_MODULE_DIR, K7T_TR_NOOP("Core", "printing"), kPrintPlanSymbol, error));
     if (!show) {
         QMessageBox::warning(parent, QObject::tr("Print"),
                              QObject::tr("Printing is not available: %1.").arg(QString::fromStdString(error)));

@@ -8,6 +8,7 @@
 
 #include "app/ToneOutput.h"
 #include "platform/Modules.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -37,8 +38,8 @@ QByteArray SinePcm(int frequencyHz, int durationMs)
 MakeToneOutput SoundModuleEntry()
 {
     std::string error;
-    return reinterpret_cast<MakeToneOutput>(
-        k7t::LoadModuleSymbol(K7T_SOUND_MODULE, K7T_MODULE_DIR, "sound", kMakeToneOutputSymbol, error));
+    return reinterpret_cast<MakeToneOutput>(k7t::LoadModuleSymbol(
+        K7T_SOUND_MODULE, K7T_MODULE_DIR, K7T_TR_NOOP("Core", "sound"), kMakeToneOutputSymbol, error));
 }
 
 }  // namespace

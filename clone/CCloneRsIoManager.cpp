@@ -188,11 +188,7 @@ std::string CCloneRsIoManager::OtherDestinationText(std::string_view pattern) co
         const std::string label = transceiver->GetLabel(value);
         return label.empty() ? std::to_string(value) : label;
     };
-    std::string text = k7t::Translated(pattern);
-    for (const auto& [mark, value] : {std::pair{"%1", name(radio)}, {"%2", name(data)}})
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-            text.replace(at, 2, value);
-    return text;
+    return k7t::Translated(pattern, {name(radio), name(data)});
 }
 
 CloneResult CCloneRsIoManager::ConfirmDestination()

@@ -105,7 +105,8 @@ bool CCloneRsIoManager::KeepBackup(std::string_view event, const std::string& pa
         CEepromImage back(image->GetSize());
         const FileResult read = files->ReadCloneFile(*kept, back);
         if (read != FileResult::Ok && read != FileResult::NotEnoughData) {
-            error = "The backup \"" + *kept + "\" does not read back: " + std::string(k7t::ResultWord(read));
+            error = k7t::Translated(K7T_TR_NOOP("Core", "The backup \"%1\" does not read back: %2"),
+                                    {*kept, k7t::ResultWord(read)});
             return false;
         }
     }
@@ -121,7 +122,7 @@ CloneResult CCloneRsIoManager::BackUpTransceiver()
     CloneResult result = m_pProtocol->ReadClone();
     if (result != CloneResult::Ok) {
         const std::string staging = m_pProtocol->GetStagingError();
-        m_strLocalError = k7t::kReadBeforeWriteFailed + (staging.empty() ? "" : "\n" + staging);
+        m_strLocalError = k7t::Translated(k7t::kReadBeforeWriteFailed) + (staging.empty() ? "" : "\n" + staging);
         return result == CloneResult::Cancelled ? result : CloneResult::Failed;
     }
     std::string error;

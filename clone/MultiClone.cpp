@@ -223,7 +223,7 @@ CloneResult MultiClone::Impl::SaveRead(std::size_t index, std::string& message)
     Port& port = *ports[index];
     auto* files = dynamic_cast<CK7TCloneFileIoManager*>(port.clone->GetCloneFileIoManager());
     if (!files) {
-        message = "No clone file support";
+        message = Translated(K7T_TR_NOOP("Core", "No clone file support"));
         return CloneResult::Failed;
     }
     std::string comment;

@@ -9,6 +9,7 @@
 #include "model/CCloneManager.h"
 #include "model/CEepromImage.h"
 #include "platform/TempFile.h"
+#include "platform/Translatable.h"
 
 // A write's verification: the memory read back after a write and held against what was
 // sent, bit by bit where the transceiver keeps what it is sent.
@@ -61,7 +62,8 @@ CloneResult CCloneRsIoManager::VerifyWrite(const CEepromImage& written)
     CCloneFileIoManager* files = m_pCloneManager->GetCloneFileIoManager();
     const FileResult loaded = files ? files->ReadCloneFile(verifyPath, back) : FileResult::CannotOpenFile;
     if (loaded != FileResult::Ok) {
-        m_strLocalError = "The data read back was refused: " + std::string(k7t::ResultWord(loaded));
+        m_strLocalError =
+            k7t::Translated(K7T_TR_NOOP("Core", "The data read back was refused: %1"), {k7t::ResultWord(loaded)});
         return CloneResult::Ok;
     }
 

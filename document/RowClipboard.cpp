@@ -108,7 +108,7 @@ bool ParseTsv(std::string_view text, std::vector<TableRecord>& records, CsvError
 {
     records.clear();
     if (text.size() > kCsvMaxBytes) {
-        error = {0, 0, "longer than " + std::to_string(kCsvMaxBytes) + " bytes"};
+        error = {0, 0, Translated(K7T_TR_NOOP("Core", "longer than %1 bytes"), {std::to_string(kCsvMaxBytes)})};
         return false;
     }
     int line = 0;
@@ -138,7 +138,8 @@ bool ParseTsv(std::string_view text, std::vector<TableRecord>& records, CsvError
             }
             if (value.size() > kCsvMaxField) {
                 error = {line, static_cast<int>(record.fields.size()) + 1,
-                         "a field longer than " + std::to_string(kCsvMaxField) + " characters"};
+                         Translated(K7T_TR_NOOP("Core", "a field longer than %1 characters"),
+                                    {std::to_string(kCsvMaxField)})};
                 return false;
             }
             record.fields.push_back(std::move(value));

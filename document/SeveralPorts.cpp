@@ -3,6 +3,7 @@
 #include "clone/CCloneRsIoManager.h"
 #include "document/CCloneSupportDoc.h"
 #include "model/CModelManager.h"
+#include "platform/Translatable.h"
 #include "platform/UiServices.h"
 #include "res/Strings.h"
 
@@ -40,7 +41,8 @@ std::optional<MultiClone::Options> PrepareSeveralWrite(CCloneSupportDoc& documen
         ui.MessageBox(LoadString(IDS_MAKER_RESERVE_CAUTION), mb::YesNo | mb::IconExclamation) != answer::Yes)
         return std::nullopt;
     document.RunWritePreparation([commands] { commands->PrepareWriteImage(); });
-    std::string question = LoadString(IDS_WRITE_TO_TRANSCEIVER);
+    // The question in the user's language; the ports' names as they are.
+    std::string question = Translated(LoadString(IDS_WRITE_TO_TRANSCEIVER));
     if (!portLines.empty())
         question += "\n";
     for (const std::string& line : portLines)

@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::string_view kInhibited = "---";
 constexpr std::string_view kSameAsRx = "<---";
+// %1 the column that names the rows, %2 what the row shows there.
+constexpr const char* kFixedColumn = K7T_TR_NOOP("Core", "the %1 column cannot be changed; this row shows %2");
 
 // The rows of a shown list by the text of their first cell, as it stands and trimmed,
 // each in row order: a table names its rows by that cell, and a walk of the list for
@@ -129,16 +131,18 @@ std::vector<ListRow> SettingRows(const CNode* root)
 
 std::string FormatImportIssue(const ImportIssue& issue, std::string_view lineWord)
 {
+    // The templates in the user's language; the numbers, the title and the cell as they are.
     std::string text;
     if (issue.line > 0)
-        text += std::string(lineWord) + " " + std::to_string(issue.line);
+        text = Translated(lineWord == "row" ? K7T_TR_NOOP("Core", "row %1") : K7T_TR_NOOP("Core", "line %1"),
+                          {std::to_string(issue.line)});
     if (issue.column > 0)
-        text += ", column " + std::to_string(issue.column) + " (" + ShownInput(Trim(issue.title)) + ")";
-    if (issue.column > 0)
-        text += ", " + Quoted(issue.value);
-    text += (text.empty() ? "" : ": ") + issue.reason;
+        text = Translated(K7T_TR_NOOP("Core", "%1, column %2 (%3)"),
+                          {text, std::to_string(issue.column), ShownInput(Trim(issue.title))}) +
+               ", " + Quoted(issue.value);
+    text = text.empty() ? issue.reason : Translated(K7T_TR_NOOP("Core", "%1: %2"), {text, issue.reason});
     if (!issue.refused)
-        text += "; stored as " + Quoted(issue.stored);
+        text = Translated(K7T_TR_NOOP("Core", "%1; stored as %2"), {text, Quoted(issue.stored)});
     return text;
 }
 
@@ -249,8 +253,9 @@ bool ListImport::Impl::ReadHeader(std::string_view tableName, std::span<const st
 {
     const std::string expected = JoinTitles(titles);
     if (records.empty()) {
-        RefuseRow(0, "the " + std::string(tableName) + " table is empty: a header row naming its columns (" + expected +
-                         ") is required");
+        RefuseRow(0, Translated(
+                         K7T_TR_NOOP("Core", "the %1 table is empty: a header row naming its columns (%2) is required"),
+                         {tableName, expected}));
         return false;
     }
     const TableRecord& first = records.front();
@@ -268,11 +273,12 @@ bool ListImport::Impl::ReadHeader(std::string_view tableName, std::span<const st
         if (!slot && rowColumn && SameIgnoringCase(name, kRowColumn))
             slot = &header.rowColumn;
         if (!slot) {
-            Refuse(cell, "no such column in the " + std::string(tableName) + " list (" + expected +
-                             (rowColumn ? ", " + std::string(kRowColumn) : "") + ")");
+            Refuse(cell, Translated(K7T_TR_NOOP("Core", "no such column in the %1 list (%2)"),
+                                    {tableName, expected + (rowColumn ? ", " + std::string(kRowColumn) : "")}));
             ok = false;
         } else if (*slot >= 0) {
-            Refuse(cell, "a second column of this title (the first is column " + std::to_string(*slot + 1) + ")");
+            Refuse(cell, Translated(K7T_TR_NOOP("Core", "a second column of this title (the first is column %1)"),
+                                    {std::to_string(*slot + 1)}));
             ok = false;
         } else {
             *slot = static_cast<int>(i);
@@ -284,7 +290,8 @@ bool ListImport::Impl::ReadHeader(std::string_view tableName, std::span<const st
         issues.erase(std::remove_if(issues.begin(), issues.end(),
                                     [&](const ImportIssue& i) { return i.line == first.line && i.column > 0; }),
                      issues.end());
-        RefuseRow(first.line, "no header row: the first row must name the columns (" + expected + ")");
+        RefuseRow(first.line, Translated(K7T_TR_NOOP("Core", "no header row: the first row must name the columns (%1)"),
+                                         {expected}));
     }
     return ok;
 }
@@ -302,8 +309,8 @@ bool ListImport::Impl::CheckWidth(const Header& header, const TableRecord& recor
 {
     if (record.fields.size() == header.width)
         return true;
-    RefuseRow(record.line,
-              std::to_string(record.fields.size()) + " cells where the header names " + std::to_string(header.width));
+    RefuseRow(record.line, Translated(K7T_TR_NOOP("Core", "%1 cells where the header names %2"),
+                                      {std::to_string(record.fields.size()), std::to_string(header.width)}));
     return false;
 }
 
@@ -338,12 +345,12 @@ std::optional<int> ListImport::Impl::FindRow(ListId list, const Header& header,
             row = RowFromAddress(list, Trim(key.value));
     }
     if (!row) {
-        Refuse(key, "no such channel in the " + std::string(ListName(list)) + " list");
+        Refuse(key, Translated(K7T_TR_NOOP("Core", "no such channel in the %1 list"), {ListName(list)}));
         return std::nullopt;
     }
     if (const auto seen = seenOnLine.find(*row); seen != seenOnLine.end()) {
-        Refuse(key, "a second row for channel " + RowAddress(list, *row) + " (the first is on line " +
-                        std::to_string(seen->second) + ")");
+        Refuse(key, Translated(K7T_TR_NOOP("Core", "a second row for channel %1 (the first is on line %2)"),
+                               {RowAddress(list, *row), std::to_string(seen->second)}));
         return std::nullopt;
     }
     seenOnLine[*row] = record.line;
@@ -480,7 +487,7 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
             ch && header.rowColumn >= 0 && ch->value != shown[r][0] && Trim(ch->value) != Trim(shown[r][0])) {
             const auto renamed = plannedFreeNames.find(*row - kRegularChannelRows);
             if (renamed == plannedFreeNames.end() || Trim(ch->value) != Trim(renamed->second))
-                Refuse(*ch, "the CH column cannot be changed; this row shows " + Quoted(shown[r][0]));
+                Refuse(*ch, Translated(kFixedColumn, {"CH", Quoted(shown[r][0])}));
         }
 
         // "---" in the flag columns marks an inhibited channel: all of them or none.
@@ -551,9 +558,10 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
                         if (const auto check = CheckCell(comment, *c, given))
                             EditIfChanged(comment, *c, *check);
                     } else if (wish->second.first != given) {
-                        Refuse(*c, "channel " + RowAddress(list, *row) +
-                                       "'s comment is shared by INT, USA and CAN, and line " +
-                                       std::to_string(wish->second.second.line) + " gives another");
+                        Refuse(*c, Translated(K7T_TR_NOOP("Core",
+                                                          "channel %1's comment is shared by INT, USA and "
+                                                          "CAN, and line %2 gives another"),
+                                              {RowAddress(list, *row), std::to_string(wish->second.second.line)}));
                     }
                 }
             }
@@ -579,18 +587,22 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
 
     // The group's priority and call channels: moved by marking another row, never
     // removed, never on an inhibited channel.
-    const auto place = [&](Mark& mark, int old, const char* what, const char* node) {
+    // The refusals of one mark, each a whole sentence for the translators.
+    struct MarkTexts {
+        const char* second;
+        const char* always;
+        const char* inhibited;
+    };
+    const auto place = [&](Mark& mark, int old, const MarkTexts& texts, const char* node) {
         int now = old;
         if (mark.on.size() > 1) {
-            Refuse(mark.on[1].second, std::string("a second ") + what + " channel (line " +
-                                          std::to_string(mark.on[0].second.line) + " has one)");
+            Refuse(mark.on[1].second, Translated(texts.second, {std::to_string(mark.on[0].second.line)}));
             return now;
         }
         if (mark.on.size() == 1) {
             now = mark.on[0].first;
         } else if (const auto off = mark.off.find(old); off != mark.off.end()) {
-            Refuse(off->second,
-                   std::string("a group always has one ") + what + " channel: mark another channel to move it there");
+            Refuse(off->second, texts.always);
             return now;
         }
         // Data that already has the mark on an inhibited channel (some factory data
@@ -598,14 +610,22 @@ void ListImport::Impl::AddMemoryList(ListId list, const std::vector<TableRecord>
         const bool touched = now != old || inhibitCells.count(now);
         if (touched && inhibited[static_cast<std::size_t>(now)]) {
             const Cell& at = inhibitCells.count(now) ? inhibitCells[now] : mark.on[0].second;
-            Refuse(at, std::string("the ") + what + " channel cannot be inhibited");
+            Refuse(at, texts.inhibited);
         } else if (now != old) {
             AddEdit({groupNode->GetChild(node), now, {}, mark.on[0].second});
         }
         return now;
     };
-    place(priority, oldPriority, "priority", "PRIOCH");
-    place(call, oldCall, "call", "CALLCH");
+    place(priority, oldPriority,
+          {K7T_TR_NOOP("Core", "a second priority channel (line %1 has one)"),
+           K7T_TR_NOOP("Core", "a group always has one priority channel: mark another channel to move it there"),
+           K7T_TR_NOOP("Core", "the priority channel cannot be inhibited")},
+          "PRIOCH");
+    place(call, oldCall,
+          {K7T_TR_NOOP("Core", "a second call channel (line %1 has one)"),
+           K7T_TR_NOOP("Core", "a group always has one call channel: mark another channel to move it there"),
+           K7T_TR_NOOP("Core", "the call channel cannot be inhibited")},
+          "CALLCH");
     if (std::find(inhibited.begin(), inhibited.end(), false) == inhibited.end() && !inhibitCells.empty())
         Refuse(inhibitCells.rbegin()->second, K7T_TR_NOOP("Core", "the last channel in use cannot be inhibited"));
 }
@@ -664,8 +684,7 @@ void ListImport::Impl::AddWeatherList(const std::vector<TableRecord>& records)
     ForEachRow(table, records, root->GetChild("WXCH"), [&](const TableRecord& record, Row row, CNode* channel) {
         if (const auto wx = CellOf(header, names, record, 0);
             wx && header.rowColumn >= 0 && Trim(wx->value) != shown[static_cast<std::size_t>(*row)][0])
-            Refuse(*wx, "the WX column cannot be changed; this row shows " +
-                            Quoted(shown[static_cast<std::size_t>(*row)][0]));
+            Refuse(*wx, Translated(kFixedColumn, {"WX", Quoted(shown[static_cast<std::size_t>(*row)][0])}));
         if (const auto atr = CellOf(header, names, record, 1)) {
             CNode* node = channel->GetChild("ATR");
             if (const auto check = CheckCell(node, *atr, Trim(atr->value)))
@@ -698,7 +717,8 @@ void ListImport::AddList(ListId list, const std::vector<TableRecord>& records)
     auto& seen = m->listSeen[static_cast<std::size_t>(list)];
     m->table = ListName(list);
     if (seen) {
-        m->RefuseRow(records.empty() ? 0 : records.front().line, "a second " + std::string(ListName(list)) + " table");
+        m->RefuseRow(records.empty() ? 0 : records.front().line,
+                     Translated(K7T_TR_NOOP("Core", "a second %1 table"), {ListName(list)}));
         return;
     }
     seen = true;
@@ -725,7 +745,8 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
 {
     m->table = kSettingsTableName;
     if (m->settingsSeen) {
-        m->RefuseRow(records.empty() ? 0 : records.front().line, "a second Settings table");
+        m->RefuseRow(records.empty() ? 0 : records.front().line,
+                     Translated(K7T_TR_NOOP("Core", "a second %1 table"), {kSettingsTableName}));
         return;
     }
     m->settingsSeen = true;
@@ -752,15 +773,17 @@ void ListImport::AddSettings(const std::vector<TableRecord>& records)
             continue;
         }
         if (const auto first = seen.find(name); first != seen.end()) {
-            m->Refuse(path,
-                      "a second row for this setting (the first is on line " + std::to_string(first->second) + ")");
+            m->Refuse(path, Translated(K7T_TR_NOOP("Core", "a second row for this setting (the first is on line %1)"),
+                                       {std::to_string(first->second)}));
             continue;
         }
         seen[name] = record.line;
         if (text.value == NodeValueText(node))
             continue;
         if (m->makerReservedLocked && name.rfind("MakerReserved.", 0) == 0) {
-            m->Refuse(text, name + " is a maker adjustment: it changes only in maker-reserve mode");
+            m->Refuse(text,
+                      Translated(K7T_TR_NOOP("Core", "%1 is a maker adjustment: it changes only in maker-reserve mode"),
+                                 {name}));
             continue;
         }
         if (const auto check = m->CheckCell(node, text, text.value))

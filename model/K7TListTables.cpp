@@ -4,6 +4,7 @@
 
 #include "model/K7TListImport.h"
 #include "platform/InputFile.h"
+#include "platform/Translatable.h"
 
 namespace k7t {
 
@@ -67,7 +68,9 @@ bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<NamedTa
             continue;
         }
         if (tables.empty()) {
-            error = {record.line, 1, "no header row: the first row must begin with \"Table\" and name the columns"};
+            error = {
+                record.line, 1,
+                K7T_TR_NOOP("Core", "no header row: the first row must begin with \"Table\" and name the columns")};
             return false;
         }
         NamedTable& table = tables.back();
@@ -75,7 +78,8 @@ bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<NamedTa
             table.name = first;
         if (first != table.name) {
             error = {record.line, 1,
-                     "a row of \"" + ShownInput(first) + "\" under the header of \"" + ShownInput(table.name) + "\""};
+                     Translated(K7T_TR_NOOP("Core", "a row of \"%1\" under the header of \"%2\""),
+                                {ShownInput(first), ShownInput(table.name)})};
             return false;
         }
         table.records.push_back({record.line, {record.fields.begin() + 1, record.fields.end()}});
@@ -111,7 +115,8 @@ bool AddTables(ListImport& import, std::vector<NamedTable> tables, CsvError& err
             import.AddList(*list, table.records);
         } else {
             error = {table.records.empty() ? 0 : table.records.front().line, 0,
-                     "no table \"" + ShownInput(table.name) + "\" (INT, USA, CAN, FREE, WX, Settings)"};
+                     Translated(K7T_TR_NOOP("Core", "no table \"%1\" (INT, USA, CAN, FREE, WX, Settings)"),
+                                {ShownInput(table.name)})};
             return false;
         }
     }

@@ -45,6 +45,8 @@ std::string Range(int min, int max)
 }
 
 constexpr const char* kFrequencyOutside = K7T_TR_NOOP("Core", "%1 MHz is outside %2");
+constexpr const char* kLongerThan = K7T_TR_NOOP("Core", "longer than %1 characters");
+constexpr const char* kDigits = K7T_TR_NOOP("Core", "%1 digits 0-9");
 
 int StepOf(const CFreqNode& node)
 {
@@ -82,7 +84,7 @@ std::string DescribeRule(const CharRule& rule)
             if (!kept.empty())
                 kept += ' ';
             if (c == ' ')
-                kept += "space";
+                kept += k7t::Translated(K7T_TR_NOOP("Core", "space"));
             else if (last - c >= 2)
                 kept += std::string(1, ch) + "-" + static_cast<char>(last);
             else
@@ -96,26 +98,32 @@ std::string DescribeRule(const CharRule& rule)
     return changed.empty() ? kept : kept + " (" + changed + ")";
 }
 
+// "up to 10 characters: RULE", or with several rules "...: position 1: RULE; positions 2-3: RULE".
+std::string CharactersRule(std::size_t length, std::string_view rules)
+{
+    return rules.empty()
+               ? k7t::Translated(K7T_TR_NOOP("Core", "up to %1 characters"), {std::to_string(length)})
+               : k7t::Translated(K7T_TR_NOOP("Core", "up to %1 characters: %2"), {std::to_string(length), rules});
+}
+
 std::string PaddedRule(const PaddedNameNode& node)
 {
-    std::string rule = "up to " + std::to_string(node.Length()) + " characters";
     // Positions that share a rule are described once.
     std::size_t from = 0;
-    std::vector<std::string> parts;
+    std::string parts;
     for (std::size_t i = 1; i <= node.Length(); ++i) {
         if (i < node.Length() && &node.RuleAt(i) == &node.RuleAt(from))
             continue;
-        std::string where;
-        if (from > 0 || i < node.Length())
-            where = (i - from == 1 ? "position " + std::to_string(from + 1)
-                                   : "positions " + std::to_string(from + 1) + "-" + std::to_string(i)) +
-                    ": ";
-        parts.push_back(where + DescribeRule(node.RuleAt(from)));
+        const std::string rule = DescribeRule(node.RuleAt(from));
+        const std::string part =
+            from == 0 && i == node.Length() ? rule
+            : i - from == 1 ? k7t::Translated(K7T_TR_NOOP("Core", "position %1: %2"), {std::to_string(from + 1), rule})
+                            : k7t::Translated(K7T_TR_NOOP("Core", "positions %1-%2: %3"),
+                                              {std::to_string(from + 1), std::to_string(i), rule});
+        parts += (parts.empty() ? "" : "; ") + part;
         from = i;
     }
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        rule += (i ? "; " : ": ") + parts[i];
-    return rule;
+    return CharactersRule(node.Length(), parts);
 }
 
 // Why a text changes on its way into a fixed-width name: characters that the rule
@@ -124,7 +132,7 @@ std::string TextReason(std::string_view given, std::string_view stored, std::siz
 {
     std::string reason;
     if (given.size() > length)
-        reason = k7t::Translated(K7T_TR_NOOP("Core", "longer than %1 characters"), {std::to_string(length)});
+        reason = k7t::Translated(kLongerThan, {std::to_string(length)});
     std::string changed;
     for (std::size_t i = 0; i < given.size() && i < length; ++i) {
         if (given[i] == stored[i])
@@ -311,17 +319,17 @@ NodeRule DescribeNode(const CNode* node)
         }
     } else if (const auto* atis = dynamic_cast<const CK7TAtisCodeNode*>(node)) {
         rule.kind = ValueKind::Digits;
-        rule.allowed = std::to_string(atis->m_nDigits) + " digits 0-9";
+        rule.allowed = k7t::Translated(kDigits, {std::to_string(atis->m_nDigits)});
     } else if (dynamic_cast<const CK7TMchNameNode*>(node)) {
         rule.kind = ValueKind::Text;
-        rule.allowed =
-            "up to " + std::to_string(CK7TMchNameNode::kLength) + " characters: " + DescribeRule(kMemoryNameRule);
+        rule.allowed = CharactersRule(CK7TMchNameNode::kLength, DescribeRule(kMemoryNameRule));
     } else if (const auto* padded = dynamic_cast<const PaddedNameNode*>(node)) {
         rule.kind = ValueKind::Text;
         rule.allowed = PaddedRule(*padded);
     } else if (const auto* text = dynamic_cast<const CStringNode*>(node)) {
         rule.kind = ValueKind::Text;
-        rule.allowed = text->GetName() == "CloneComment" ? "up to 16 characters" : "any text";
+        rule.allowed = text->GetName() == "CloneComment" ? CharactersRule(kCloneCommentLength, {})
+                                                         : k7t::Translated(K7T_TR_NOOP("Core", "any text"));
     }
     return rule;
 }
@@ -342,7 +350,8 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
     if (const auto* freq = dynamic_cast<const CFreqNode*>(node)) {
         const auto hertz = ParseMegahertz(text);
         if (!hertz)
-            return Refused(Quoted(text, '\'') + " is not a frequency in MHz (like 156.80000)");
+            return Refused(k7t::Translated(K7T_TR_NOOP("Core", "%1 is not a frequency in MHz (like 156.80000)"),
+                                           {Quoted(text, '\'')}));
         return CheckFrequency(*freq, hertz->hertz, hertz->wholeHertz, text);
     }
     if (const auto* number = dynamic_cast<const CNumNode*>(node)) {
@@ -367,9 +376,12 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
             value = parsed;
         if (!value) {
             if (rule.kind == ValueKind::Choice)
-                return Refused(Quoted(text, '\'') + " is not one of " + rule.allowed +
-                               (ParseInteger(text) ? " (a value goes with PATH:=NUMBER)" : ""));
-            return Refused(Quoted(text, '\'') + " is not a number in " + rule.allowed);
+                return Refused(k7t::Translated(
+                    ParseInteger(text) ? K7T_TR_NOOP("Core", "%1 is not one of %2 (a value goes with PATH:=NUMBER)")
+                                       : K7T_TR_NOOP("Core", "%1 is not one of %2"),
+                    {Quoted(text, '\''), rule.allowed}));
+            return Refused(
+                k7t::Translated(K7T_TR_NOOP("Core", "%1 is not a number in %2"), {Quoted(text, '\''), rule.allowed}));
         }
         AssignmentCheck check = CheckNumber(*number, *value);
         if (check.verdict == Verdict::AsGiven && rule.kind == ValueKind::Choice && !number->GetLabel(*value).empty()) {
@@ -381,7 +393,8 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
     }
     if (const auto* atis = dynamic_cast<const CK7TAtisCodeNode*>(node)) {
         if (atis->CheckString(text) != 0)
-            return Refused(Quoted(text, '\'') + " is not " + std::to_string(atis->m_nDigits) + " digits 0-9");
+            return Refused(k7t::Translated(K7T_TR_NOOP("Core", "%1 is not %2 digits 0-9"),
+                                           {Quoted(text, '\''), std::to_string(atis->m_nDigits)}));
         AssignmentCheck check;
         check.verdict = Verdict::AsGiven;
         check.text = check.result = std::string(text);
@@ -406,11 +419,11 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
         if (string->GetName() == "CloneComment" && text.size() > kCloneCommentLength) {
             check.verdict = Verdict::Corrected;
             check.text = check.result = std::string(text.substr(0, kCloneCommentLength));
-            check.reason = "longer than " + std::to_string(kCloneCommentLength) + " characters";
+            check.reason = k7t::Translated(kLongerThan, {std::to_string(kCloneCommentLength)});
         }
         return check;
     }
-    return Refused("a group has no value of its own");
+    return Refused(K7T_TR_NOOP("Core", "a group has no value of its own"));
 }
 
 AssignmentCheck CheckValue(const CNode* node, int value)
@@ -420,8 +433,8 @@ AssignmentCheck CheckValue(const CNode* node, int value)
     if (const auto* number = dynamic_cast<const CNumNode*>(node))
         return CheckNumber(*number, value);
     if (DescribeNode(node).kind != ValueKind::None)
-        return Refused("takes text (PATH=TEXT), not a number");
-    return Refused("a group has no value of its own");
+        return Refused(K7T_TR_NOOP("Core", "takes text (PATH=TEXT), not a number"));
+    return Refused(K7T_TR_NOOP("Core", "a group has no value of its own"));
 }
 
 void Apply(CNode* node, const AssignmentCheck& check)

@@ -44,6 +44,9 @@ std::string CsvErrorText(const std::string& path, const CsvError& error, std::st
 
 namespace {
 
+// A file over the reader's limit is no channel list that the program wrote; %1 says how large.
+constexpr const char* kNoListIsThatLarge = K7T_TR_NOOP("Core", "%1; no channel list is");
+
 // Length of the UTF-8 sequence at `s`, 0 when it is not one (overlong forms, surrogates
 // and code points above U+10FFFF included).
 std::size_t Utf8Sequence(std::string_view s)
@@ -185,7 +188,9 @@ bool SkipUtf8Mark(std::string_view& text, CsvError& error)
         if (text.substr(0, mark.bytes.size()) != mark.bytes)
             continue;
         if (mark.encoding) {
-            error = {1, 0, std::string(mark.encoding) + " text (by its byte-order mark); save it as UTF-8"};
+            error = {
+                1, 0,
+                Translated(K7T_TR_NOOP("Core", "%1 text (by its byte-order mark); save it as UTF-8"), {mark.encoding})};
             return false;
         }
         text.remove_prefix(mark.bytes.size());
@@ -199,14 +204,14 @@ bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError
     records.clear();
     error = {};
     if (text.size() > kCsvMaxBytes) {
-        error = {0, 0, TooLargeText(kCsvMaxBytes) + "; no channel list is"};
+        error = {0, 0, Translated(kNoListIsThatLarge, {TooLargeText(kCsvMaxBytes)})};
         return false;
     }
     if (!SkipUtf8Mark(text, error))
         return false;
     csv_parser parser{};
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        error = {0, 0, "out of memory"};
+        error = {0, 0, K7T_TR_NOOP("Core", "out of memory")};
         return false;
     }
     csv_set_space_func(&parser, NoSpace);
@@ -238,7 +243,7 @@ bool ReadTableFile(const std::string& path, std::string& text, CsvError& error)
     case InputRead::Ok:
         return true;
     case InputRead::TooLarge:
-        error = {0, 0, reason + "; no channel list is"};
+        error = {0, 0, Translated(kNoListIsThatLarge, {reason})};
         return false;
     case InputRead::CannotRead:
         break;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Translatable.h"
+
 namespace k7t {
 
 namespace {
@@ -53,8 +55,8 @@ InputRead ReadFd(int fd, std::size_t limit, std::string& text, std::string& reas
 
 std::string TooLargeText(std::size_t limit)
 {
-    return limit >= 1024 ? "larger than " + std::to_string(limit / 1024) + " kB"
-                         : "larger than " + std::to_string(limit) + " bytes";
+    return limit >= 1024 ? Translated(K7T_TR_NOOP("Core", "larger than %1 kB"), {std::to_string(limit / 1024)})
+                         : Translated(K7T_TR_NOOP("Core", "larger than %1 bytes"), {std::to_string(limit)});
 }
 
 InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string& text, std::string& reason,

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/Translatable.h"
+
 namespace k7t {
 
 namespace {
@@ -27,7 +29,9 @@ std::vector<fs::path> ModulePlaces(const char* fileName, const char* moduleDir)
 void* LoadModuleSymbol(const char* fileName, const char* moduleDir, const char* what, const char* symbol,
                        std::string& error)
 {
-    const std::string module = std::string("the ") + what + " module ";
+    // The templates and the module's kind in the user's language; paths and the loader's
+    // reason as they are.
+    const std::string kind = Translated(what);
     std::string looked;
     for (const fs::path& place : ModulePlaces(fileName, moduleDir)) {
         std::error_code ec;
@@ -39,15 +43,18 @@ void* LoadModuleSymbol(const char* fileName, const char* moduleDir, const char* 
         void* handle = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* reason = ::dlerror();
-            error = "cannot load " + module + place.string() + ": " + (reason ? reason : "unknown reason");
+            error = Translated(K7T_TR_NOOP("Core", "cannot load the %1 module %2: %3"),
+                               {kind, place.string(),
+                                reason ? std::string(reason) : Translated(K7T_TR_NOOP("Core", "unknown reason"))});
             return nullptr;
         }
         void* entry = ::dlsym(handle, symbol);
         if (!entry)
-            error = module + place.string() + " is not this version's";
+            error = Translated(K7T_TR_NOOP("Core", "the %1 module %2 is not this version's"), {kind, place.string()});
         return entry;
     }
-    error = module + fileName + " is not installed (looked for " + looked + ")";
+    error =
+        Translated(K7T_TR_NOOP("Core", "the %1 module %2 is not installed (looked for %3)"), {kind, fileName, looked});
     return nullptr;
 }
 

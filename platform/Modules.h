@@ -13,7 +13,7 @@ namespace k7t {
 // The address of `symbol` in the module file `fileName`, loaded once and kept loaded
 // (Qt does not take well to being unloaded from a running process). Null with `error`
 // set, naming the module as "the <what> module", when it is missing, cannot be loaded
-// or is not this version's.
+// or is not this version's. `what` is a marked text: the desktop shows it translated.
 void* LoadModuleSymbol(const char* fileName, const char* moduleDir, const char* what, const char* symbol,
                        std::string& error);
 

@@ -85,6 +85,9 @@ std::string GroupName(gid_t gid)
     return std::to_string(gid);
 }
 
+// %1: what the device is instead, or the system's reason.
+constexpr const char* kNotSerial = K7T_TR_NOOP("Core", "not a serial device (%1)");
+
 }  // namespace
 
 PortDiagnosis DiagnosePort(const std::string& device, const std::string& procRoot)
@@ -100,11 +103,10 @@ PortDiagnosis DiagnosePort(const std::string& device, const std::string& procRoo
     }
     if (!S_ISCHR(st.st_mode)) {
         d.error = ENOTTY;
-        d.reason = std::string("not a serial device (") +
-                   (S_ISDIR(st.st_mode)   ? "a directory"
-                    : S_ISREG(st.st_mode) ? "a regular file"
-                                          : "not a character device") +
-                   ")";
+        d.reason =
+            Translated(kNotSerial, {Translated(S_ISDIR(st.st_mode)   ? K7T_TR_NOOP("Core", "a directory")
+                                               : S_ISREG(st.st_mode) ? K7T_TR_NOOP("Core", "a regular file")
+                                                                     : K7T_TR_NOOP("Core", "not a character device"))});
         return d;
     }
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -124,7 +126,7 @@ PortDiagnosis DiagnosePort(const std::string& device, const std::string& procRoo
         d.holders = FindHolders(st, procRoot);
     } else if (::tcgetattr(fd, &tio) != 0) {
         d.error = errno;
-        d.reason = "not a serial device (" + std::string(std::strerror(d.error)) + ")";
+        d.reason = Translated(kNotSerial, {std::strerror(d.error)});
     }
     ::close(fd);
     return d;
@@ -135,6 +137,7 @@ std::vector<std::string> DescribeDiagnosis(const PortDiagnosis& d, int portNumbe
     // The templates in the user's language; the device, the group, the processes and the
     // system's reasons go in as they are.
     std::vector<std::string> lines;
+    // The port as the COM Port menu names it, in every language.
     const std::string from = portNumber > 0 ? " (COM" + std::to_string(portNumber) + ")" : "";
     lines.push_back(Translated(
         K7T_TR_NOOP("Core", "device %1: %2"),

@@ -1667,6 +1667,242 @@ Einfügen</translation>
         <source>Cannot create a temporary file in %1: %2</source>
         <translation>In %1 kann keine temporäre Datei angelegt werden: %2</translation>
     </message>
+    <message>
+        <source>printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>ein Feld länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the %1 column cannot be changed; this row shows %2</source>
+        <translation>die Spalte %1 kann nicht geändert werden; diese Zeile zeigt %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2 (%3)</source>
+        <translation>%1, Spalte %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1; stored as %2</source>
+        <translation>%1; gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>the %1 table is empty: a header row naming its columns (%2) is required</source>
+        <translation>die Tabelle %1 ist leer: eine Kopfzeile mit den Namen ihrer Spalten (%2) ist nötig</translation>
+    </message>
+    <message>
+        <source>no such column in the %1 list (%2)</source>
+        <translation>keine solche Spalte in der Liste %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a second column of this title (the first is column %1)</source>
+        <translation>eine zweite Spalte mit diesem Titel (die erste ist Spalte %1)</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must name the columns (%1)</source>
+        <translation>keine Kopfzeile: die erste Zeile muss die Spalten benennen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cells where the header names %2</source>
+        <translation>%1 Zellen, wo die Kopfzeile %2 nennt</translation>
+    </message>
+    <message>
+        <source>no such channel in the %1 list</source>
+        <translation>kein solcher Kanal in der Liste %1</translation>
+    </message>
+    <message>
+        <source>a second row for channel %1 (the first is on line %2)</source>
+        <translation>eine zweite Zeile für Kanal %1 (die erste steht in Zeile %2)</translation>
+    </message>
+    <message>
+        <source>channel %1&apos;s comment is shared by INT, USA and CAN, and line %2 gives another</source>
+        <translation>der Kommentar von Kanal %1 gilt für INT, USA und CAN, und Zeile %2 gibt einen anderen an</translation>
+    </message>
+    <message>
+        <source>a second priority channel (line %1 has one)</source>
+        <translation>ein zweiter Prioritätskanal (Zeile %1 hat einen)</translation>
+    </message>
+    <message>
+        <source>a group always has one priority channel: mark another channel to move it there</source>
+        <translation>eine Gruppe hat immer einen Prioritätskanal: markieren Sie einen anderen Kanal, um ihn dorthin zu verlegen</translation>
+    </message>
+    <message>
+        <source>the priority channel cannot be inhibited</source>
+        <translation>der Prioritätskanal kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>a second call channel (line %1 has one)</source>
+        <translation>ein zweiter Anrufkanal (Zeile %1 hat einen)</translation>
+    </message>
+    <message>
+        <source>a group always has one call channel: mark another channel to move it there</source>
+        <translation>eine Gruppe hat immer einen Anrufkanal: markieren Sie einen anderen Kanal, um ihn dorthin zu verlegen</translation>
+    </message>
+    <message>
+        <source>the call channel cannot be inhibited</source>
+        <translation>der Anrufkanal kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>a second %1 table</source>
+        <translation>eine zweite Tabelle %1</translation>
+    </message>
+    <message>
+        <source>a second row for this setting (the first is on line %1)</source>
+        <translation>eine zweite Zeile für diese Einstellung (die erste steht in Zeile %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a maker adjustment: it changes only in maker-reserve mode</source>
+        <translation>%1 ist eine Herstellereinstellung: sie ändert sich nur im Herstellermodus</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must begin with &quot;Table&quot; and name the columns</source>
+        <translation>keine Kopfzeile: die erste Zeile muss mit „Table“ beginnen und die Spalten benennen</translation>
+    </message>
+    <message>
+        <source>a row of &quot;%1&quot; under the header of &quot;%2&quot;</source>
+        <translation>eine Zeile von „%1“ unter der Kopfzeile von „%2“</translation>
+    </message>
+    <message>
+        <source>no table &quot;%1&quot; (INT, USA, CAN, FREE, WX, Settings)</source>
+        <translation>keine Tabelle „%1“ (INT, USA, CAN, FREE, WX, Settings)</translation>
+    </message>
+    <message>
+        <source>%1 digits 0-9</source>
+        <translation>%1 Ziffern 0-9</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>up to %1 characters</source>
+        <translation>bis zu %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>up to %1 characters: %2</source>
+        <translation>bis zu %1 Zeichen: %2</translation>
+    </message>
+    <message>
+        <source>position %1: %2</source>
+        <translation>Stelle %1: %2</translation>
+    </message>
+    <message>
+        <source>positions %1-%2: %3</source>
+        <translation>Stellen %1-%2: %3</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>beliebiger Text</translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency in MHz (like 156.80000)</source>
+        <translation>%1 ist keine Frequenz in MHz (wie 156.80000)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2 (a value goes with PATH:=NUMBER)</source>
+        <translation>%1 ist keiner von %2 (ein Wert wird mit PATH:=NUMBER angegeben)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 ist keiner von %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <translation>%1 ist keine Zahl in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 digits 0-9</source>
+        <translation>%1 sind nicht %2 Ziffern 0-9</translation>
+    </message>
+    <message>
+        <source>a group has no value of its own</source>
+        <translation>eine Gruppe hat keinen eigenen Wert</translation>
+    </message>
+    <message>
+        <source>takes text (PATH=TEXT), not a number</source>
+        <translation>nimmt Text (PATH=TEXT), keine Zahl</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; does not read back: %2</source>
+        <translation>Die Sicherung „%1“ lässt sich nicht zurücklesen: %2</translation>
+    </message>
+    <message>
+        <source>No clone file support</source>
+        <translation>Keine Unterstützung für Klondateien</translation>
+    </message>
+    <message>
+        <source>The data read back was refused: %1</source>
+        <translation>Die zurückgelesenen Daten wurden abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1; no channel list is</source>
+        <translation>%1; so groß ist keine Kanalliste</translation>
+    </message>
+    <message>
+        <source>%1 text (by its byte-order mark); save it as UTF-8</source>
+        <translation>%1-Text (laut Byte-Order-Mark); speichern Sie ihn als UTF-8</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>larger than %1 kB</source>
+        <translation>größer als %1 kB</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>cannot load the %1 module %2: %3</source>
+        <translation>das Modul „%1“ %2 kann nicht geladen werden: %3</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <translation>unbekannter Grund</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not this version&apos;s</source>
+        <translation>das Modul „%1“ %2 gehört nicht zu dieser Version</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not installed (looked for %3)</source>
+        <translation>das Modul „%1“ %2 ist nicht installiert (gesucht: %3)</translation>
+    </message>
+    <message>
+        <source>not a serial device (%1)</source>
+        <translation>kein serielles Gerät (%1)</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not a character device</source>
+        <translation>kein Zeichengerät</translation>
+    </message>
 </context>
 <context>
     <name>EditDialogs</name>

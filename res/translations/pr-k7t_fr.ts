@@ -1667,6 +1667,242 @@ Coller</translation>
         <source>Cannot create a temporary file in %1: %2</source>
         <translation>Impossible de créer un fichier temporaire dans %1 : %2</translation>
     </message>
+    <message>
+        <source>printing</source>
+        <translation>impression</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>un champ de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>the %1 column cannot be changed; this row shows %2</source>
+        <translation>la colonne %1 ne peut pas être modifiée ; cette ligne affiche %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2 (%3)</source>
+        <translation>%1, colonne %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1; stored as %2</source>
+        <translation>%1 ; enregistré comme %2</translation>
+    </message>
+    <message>
+        <source>the %1 table is empty: a header row naming its columns (%2) is required</source>
+        <translation>la table %1 est vide : une ligne d&apos;en-tête nommant ses colonnes (%2) est nécessaire</translation>
+    </message>
+    <message>
+        <source>no such column in the %1 list (%2)</source>
+        <translation>pas de telle colonne dans la liste %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a second column of this title (the first is column %1)</source>
+        <translation>une deuxième colonne de ce titre (la première est la colonne %1)</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must name the columns (%1)</source>
+        <translation>pas de ligne d&apos;en-tête : la première ligne doit nommer les colonnes (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cells where the header names %2</source>
+        <translation>%1 cellules alors que l&apos;en-tête en nomme %2</translation>
+    </message>
+    <message>
+        <source>no such channel in the %1 list</source>
+        <translation>pas de tel canal dans la liste %1</translation>
+    </message>
+    <message>
+        <source>a second row for channel %1 (the first is on line %2)</source>
+        <translation>une deuxième ligne pour le canal %1 (la première est à la ligne %2)</translation>
+    </message>
+    <message>
+        <source>channel %1&apos;s comment is shared by INT, USA and CAN, and line %2 gives another</source>
+        <translation>le commentaire du canal %1 est commun à INT, USA et CAN, et la ligne %2 en donne un autre</translation>
+    </message>
+    <message>
+        <source>a second priority channel (line %1 has one)</source>
+        <translation>un deuxième canal prioritaire (la ligne %1 en a un)</translation>
+    </message>
+    <message>
+        <source>a group always has one priority channel: mark another channel to move it there</source>
+        <translation>un groupe a toujours un canal prioritaire : marquez un autre canal pour l&apos;y déplacer</translation>
+    </message>
+    <message>
+        <source>the priority channel cannot be inhibited</source>
+        <translation>le canal prioritaire ne peut pas être inhibé</translation>
+    </message>
+    <message>
+        <source>a second call channel (line %1 has one)</source>
+        <translation>un deuxième canal d&apos;appel (la ligne %1 en a un)</translation>
+    </message>
+    <message>
+        <source>a group always has one call channel: mark another channel to move it there</source>
+        <translation>un groupe a toujours un canal d&apos;appel : marquez un autre canal pour l&apos;y déplacer</translation>
+    </message>
+    <message>
+        <source>the call channel cannot be inhibited</source>
+        <translation>le canal d&apos;appel ne peut pas être inhibé</translation>
+    </message>
+    <message>
+        <source>a second %1 table</source>
+        <translation>une deuxième table %1</translation>
+    </message>
+    <message>
+        <source>a second row for this setting (the first is on line %1)</source>
+        <translation>une deuxième ligne pour ce réglage (la première est à la ligne %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a maker adjustment: it changes only in maker-reserve mode</source>
+        <translation>%1 est un réglage du fabricant : il ne change qu&apos;en mode réservé au fabricant</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must begin with &quot;Table&quot; and name the columns</source>
+        <translation>pas de ligne d&apos;en-tête : la première ligne doit commencer par « Table » et nommer les colonnes</translation>
+    </message>
+    <message>
+        <source>a row of &quot;%1&quot; under the header of &quot;%2&quot;</source>
+        <translation>une ligne de « %1 » sous l&apos;en-tête de « %2 »</translation>
+    </message>
+    <message>
+        <source>no table &quot;%1&quot; (INT, USA, CAN, FREE, WX, Settings)</source>
+        <translation>pas de table « %1 » (INT, USA, CAN, FREE, WX, Settings)</translation>
+    </message>
+    <message>
+        <source>%1 digits 0-9</source>
+        <translation>%1 chiffres 0-9</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>up to %1 characters</source>
+        <translation>jusqu&apos;à %1 caractères</translation>
+    </message>
+    <message>
+        <source>up to %1 characters: %2</source>
+        <translation>jusqu&apos;à %1 caractères : %2</translation>
+    </message>
+    <message>
+        <source>position %1: %2</source>
+        <translation>position %1 : %2</translation>
+    </message>
+    <message>
+        <source>positions %1-%2: %3</source>
+        <translation>positions %1-%2 : %3</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>tout texte</translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency in MHz (like 156.80000)</source>
+        <translation>%1 n&apos;est pas une fréquence en MHz (comme 156.80000)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2 (a value goes with PATH:=NUMBER)</source>
+        <translation>%1 n&apos;est pas l&apos;un de %2 (une valeur s&apos;écrit PATH:=NUMBER)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 n&apos;est pas l&apos;un de %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <translation>%1 n&apos;est pas un nombre de %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 digits 0-9</source>
+        <translation>%1 ne fait pas %2 chiffres 0-9</translation>
+    </message>
+    <message>
+        <source>a group has no value of its own</source>
+        <translation>un groupe n&apos;a pas de valeur propre</translation>
+    </message>
+    <message>
+        <source>takes text (PATH=TEXT), not a number</source>
+        <translation>prend un texte (PATH=TEXT), pas un nombre</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; does not read back: %2</source>
+        <translation>La sauvegarde « %1 » ne se relit pas : %2</translation>
+    </message>
+    <message>
+        <source>No clone file support</source>
+        <translation>Pas de prise en charge des fichiers de clonage</translation>
+    </message>
+    <message>
+        <source>The data read back was refused: %1</source>
+        <translation>Les données relues ont été refusées : %1</translation>
+    </message>
+    <message>
+        <source>%1; no channel list is</source>
+        <translation>%1 ; aucune liste de canaux n&apos;est aussi grande</translation>
+    </message>
+    <message>
+        <source>%1 text (by its byte-order mark); save it as UTF-8</source>
+        <translation>texte %1 (d&apos;après sa marque d&apos;ordre des octets) ; enregistrez-le en UTF-8</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>larger than %1 kB</source>
+        <translation>plus de %1 Ko</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>cannot load the %1 module %2: %3</source>
+        <translation>impossible de charger le module « %1 » %2 : %3</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <translation>raison inconnue</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not this version&apos;s</source>
+        <translation>le module « %1 » %2 n&apos;est pas celui de cette version</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not installed (looked for %3)</source>
+        <translation>le module « %1 » %2 n&apos;est pas installé (cherché : %3)</translation>
+    </message>
+    <message>
+        <source>not a serial device (%1)</source>
+        <translation>pas un périphérique série (%1)</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a character device</source>
+        <translation>pas un périphérique caractère</translation>
+    </message>
 </context>
 <context>
     <name>EditDialogs</name>

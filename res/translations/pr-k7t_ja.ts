@@ -1666,6 +1666,242 @@ Paste</source>
         <source>Cannot create a temporary file in %1: %2</source>
         <translation>%1 に一時ファイルを作成できません: %2</translation>
     </message>
+    <message>
+        <source>printing</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>%1 文字を超えるフィールドがあります</translation>
+    </message>
+    <message>
+        <source>the %1 column cannot be changed; this row shows %2</source>
+        <translation>%1 列は変更できません。この行の表示は %2 です</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>%1, column %2 (%3)</source>
+        <translation>%1、%2 列目 (%3)</translation>
+    </message>
+    <message>
+        <source>%1; stored as %2</source>
+        <translation>%1。%2 として保存</translation>
+    </message>
+    <message>
+        <source>the %1 table is empty: a header row naming its columns (%2) is required</source>
+        <translation>%1 表が空です: 列名 (%2) を並べた見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>no such column in the %1 list (%2)</source>
+        <translation>%1 リストにこの列はありません (%2)</translation>
+    </message>
+    <message>
+        <source>a second column of this title (the first is column %1)</source>
+        <translation>同じ見出しの 2 つ目の列です (1 つ目は %1 列目)</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must name the columns (%1)</source>
+        <translation>見出し行がありません: 最初の行に列名 (%1) が必要です</translation>
+    </message>
+    <message>
+        <source>%1 cells where the header names %2</source>
+        <translation>セルが %1 個あります (見出しは %2 個)</translation>
+    </message>
+    <message>
+        <source>no such channel in the %1 list</source>
+        <translation>%1 リストにこのチャンネルはありません</translation>
+    </message>
+    <message>
+        <source>a second row for channel %1 (the first is on line %2)</source>
+        <translation>チャンネル %1 の 2 つ目の行です (1 つ目は %2 行目)</translation>
+    </message>
+    <message>
+        <source>channel %1&apos;s comment is shared by INT, USA and CAN, and line %2 gives another</source>
+        <translation>チャンネル %1 のコメントは INT・USA・CAN で共通ですが、%2 行目は別のコメントを指定しています</translation>
+    </message>
+    <message>
+        <source>a second priority channel (line %1 has one)</source>
+        <translation>2 つ目の優先チャンネルです (%1 行目にあります)</translation>
+    </message>
+    <message>
+        <source>a group always has one priority channel: mark another channel to move it there</source>
+        <translation>グループには常に優先チャンネルが 1 つあります: 移すには別のチャンネルに印を付けてください</translation>
+    </message>
+    <message>
+        <source>the priority channel cannot be inhibited</source>
+        <translation>優先チャンネルは禁止にできません</translation>
+    </message>
+    <message>
+        <source>a second call channel (line %1 has one)</source>
+        <translation>2 つ目の呼出チャンネルです (%1 行目にあります)</translation>
+    </message>
+    <message>
+        <source>a group always has one call channel: mark another channel to move it there</source>
+        <translation>グループには常に呼出チャンネルが 1 つあります: 移すには別のチャンネルに印を付けてください</translation>
+    </message>
+    <message>
+        <source>the call channel cannot be inhibited</source>
+        <translation>呼出チャンネルは禁止にできません</translation>
+    </message>
+    <message>
+        <source>a second %1 table</source>
+        <translation>2 つ目の %1 表です</translation>
+    </message>
+    <message>
+        <source>a second row for this setting (the first is on line %1)</source>
+        <translation>この設定の 2 つ目の行です (1 つ目は %1 行目)</translation>
+    </message>
+    <message>
+        <source>%1 is a maker adjustment: it changes only in maker-reserve mode</source>
+        <translation>%1 はメーカー調整値です: メーカー予約モードでのみ変更できます</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must begin with &quot;Table&quot; and name the columns</source>
+        <translation>見出し行がありません: 最初の行は「Table」で始まり、列名を並べる必要があります</translation>
+    </message>
+    <message>
+        <source>a row of &quot;%1&quot; under the header of &quot;%2&quot;</source>
+        <translation>「%2」の見出しの下に「%1」の行があります</translation>
+    </message>
+    <message>
+        <source>no table &quot;%1&quot; (INT, USA, CAN, FREE, WX, Settings)</source>
+        <translation>「%1」という表はありません (INT、USA、CAN、FREE、WX、Settings)</translation>
+    </message>
+    <message>
+        <source>%1 digits 0-9</source>
+        <translation>0-9 の数字 %1 桁</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>up to %1 characters</source>
+        <translation>%1 文字まで</translation>
+    </message>
+    <message>
+        <source>up to %1 characters: %2</source>
+        <translation>%1 文字まで: %2</translation>
+    </message>
+    <message>
+        <source>position %1: %2</source>
+        <translation>%1 文字目: %2</translation>
+    </message>
+    <message>
+        <source>positions %1-%2: %3</source>
+        <translation>%1-%2 文字目: %3</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>任意のテキスト</translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency in MHz (like 156.80000)</source>
+        <translation>%1 は MHz 単位の周波数ではありません (例: 156.80000)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2 (a value goes with PATH:=NUMBER)</source>
+        <translation>%1 は %2 のいずれでもありません (値は PATH:=NUMBER で指定)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 は %2 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <translation>%1 は %2 の範囲の数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 digits 0-9</source>
+        <translation>%1 は 0-9 の数字 %2 桁ではありません</translation>
+    </message>
+    <message>
+        <source>a group has no value of its own</source>
+        <translation>グループ自体には値がありません</translation>
+    </message>
+    <message>
+        <source>takes text (PATH=TEXT), not a number</source>
+        <translation>数値ではなくテキスト (PATH=TEXT) を指定します</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; does not read back: %2</source>
+        <translation>バックアップ「%1」を読み戻せません: %2</translation>
+    </message>
+    <message>
+        <source>No clone file support</source>
+        <translation>クローンファイルを扱えません</translation>
+    </message>
+    <message>
+        <source>The data read back was refused: %1</source>
+        <translation>読み戻したデータは受け付けられませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1; no channel list is</source>
+        <translation>%1。これほど大きなチャンネルリストはありません</translation>
+    </message>
+    <message>
+        <source>%1 text (by its byte-order mark); save it as UTF-8</source>
+        <translation>%1 のテキストです (バイト順マークによる)。UTF-8 で保存してください</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>larger than %1 kB</source>
+        <translation>%1 kB を超えています</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>cannot load the %1 module %2: %3</source>
+        <translation>%1モジュール %2 を読み込めません: %3</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not this version&apos;s</source>
+        <translation>%1モジュール %2 はこのバージョンのものではありません</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not installed (looked for %3)</source>
+        <translation>%1モジュール %2 がインストールされていません (検索先: %3)</translation>
+    </message>
+    <message>
+        <source>not a serial device (%1)</source>
+        <translation>シリアルデバイスではありません (%1)</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>通常のファイル</translation>
+    </message>
+    <message>
+        <source>not a character device</source>
+        <translation>キャラクターデバイスではありません</translation>
+    </message>
 </context>
 <context>
     <name>EditDialogs</name>

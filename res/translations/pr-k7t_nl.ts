@@ -1667,6 +1667,242 @@ Plakken</translation>
         <source>Cannot create a temporary file in %1: %2</source>
         <translation>Kan geen tijdelijk bestand maken in %1: %2</translation>
     </message>
+    <message>
+        <source>printing</source>
+        <translation>afdrukken</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>geluid</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>een veld langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>the %1 column cannot be changed; this row shows %2</source>
+        <translation>de kolom %1 kan niet worden gewijzigd; deze rij toont %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>regel %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2 (%3)</source>
+        <translation>%1, kolom %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1; stored as %2</source>
+        <translation>%1; opgeslagen als %2</translation>
+    </message>
+    <message>
+        <source>the %1 table is empty: a header row naming its columns (%2) is required</source>
+        <translation>de tabel %1 is leeg: een kopregel met de namen van de kolommen (%2) is vereist</translation>
+    </message>
+    <message>
+        <source>no such column in the %1 list (%2)</source>
+        <translation>geen dergelijke kolom in de lijst %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a second column of this title (the first is column %1)</source>
+        <translation>een tweede kolom met deze titel (de eerste is kolom %1)</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must name the columns (%1)</source>
+        <translation>geen kopregel: de eerste rij moet de kolommen noemen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cells where the header names %2</source>
+        <translation>%1 cellen waar de kopregel er %2 noemt</translation>
+    </message>
+    <message>
+        <source>no such channel in the %1 list</source>
+        <translation>geen dergelijk kanaal in de lijst %1</translation>
+    </message>
+    <message>
+        <source>a second row for channel %1 (the first is on line %2)</source>
+        <translation>een tweede rij voor kanaal %1 (de eerste staat op regel %2)</translation>
+    </message>
+    <message>
+        <source>channel %1&apos;s comment is shared by INT, USA and CAN, and line %2 gives another</source>
+        <translation>het commentaar van kanaal %1 geldt voor INT, USA en CAN, en regel %2 geeft een ander</translation>
+    </message>
+    <message>
+        <source>a second priority channel (line %1 has one)</source>
+        <translation>een tweede prioriteitskanaal (regel %1 heeft er een)</translation>
+    </message>
+    <message>
+        <source>a group always has one priority channel: mark another channel to move it there</source>
+        <translation>een groep heeft altijd één prioriteitskanaal: markeer een ander kanaal om het daarheen te verplaatsen</translation>
+    </message>
+    <message>
+        <source>the priority channel cannot be inhibited</source>
+        <translation>het prioriteitskanaal kan niet worden geblokkeerd</translation>
+    </message>
+    <message>
+        <source>a second call channel (line %1 has one)</source>
+        <translation>een tweede oproepkanaal (regel %1 heeft er een)</translation>
+    </message>
+    <message>
+        <source>a group always has one call channel: mark another channel to move it there</source>
+        <translation>een groep heeft altijd één oproepkanaal: markeer een ander kanaal om het daarheen te verplaatsen</translation>
+    </message>
+    <message>
+        <source>the call channel cannot be inhibited</source>
+        <translation>het oproepkanaal kan niet worden geblokkeerd</translation>
+    </message>
+    <message>
+        <source>a second %1 table</source>
+        <translation>een tweede tabel %1</translation>
+    </message>
+    <message>
+        <source>a second row for this setting (the first is on line %1)</source>
+        <translation>een tweede rij voor deze instelling (de eerste staat op regel %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a maker adjustment: it changes only in maker-reserve mode</source>
+        <translation>%1 is een fabrikantafstelling: die verandert alleen in de fabrikantmodus</translation>
+    </message>
+    <message>
+        <source>no header row: the first row must begin with &quot;Table&quot; and name the columns</source>
+        <translation>geen kopregel: de eerste rij moet met &quot;Table&quot; beginnen en de kolommen noemen</translation>
+    </message>
+    <message>
+        <source>a row of &quot;%1&quot; under the header of &quot;%2&quot;</source>
+        <translation>een rij van &quot;%1&quot; onder de kopregel van &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no table &quot;%1&quot; (INT, USA, CAN, FREE, WX, Settings)</source>
+        <translation>geen tabel &quot;%1&quot; (INT, USA, CAN, FREE, WX, Settings)</translation>
+    </message>
+    <message>
+        <source>%1 digits 0-9</source>
+        <translation>%1 cijfers 0-9</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spatie</translation>
+    </message>
+    <message>
+        <source>up to %1 characters</source>
+        <translation>tot %1 tekens</translation>
+    </message>
+    <message>
+        <source>up to %1 characters: %2</source>
+        <translation>tot %1 tekens: %2</translation>
+    </message>
+    <message>
+        <source>position %1: %2</source>
+        <translation>positie %1: %2</translation>
+    </message>
+    <message>
+        <source>positions %1-%2: %3</source>
+        <translation>posities %1-%2: %3</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>elke tekst</translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency in MHz (like 156.80000)</source>
+        <translation>%1 is geen frequentie in MHz (zoals 156.80000)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2 (a value goes with PATH:=NUMBER)</source>
+        <translation>%1 is geen van %2 (een waarde gaat met PATH:=NUMBER)</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 is geen van %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <translation>%1 is geen getal in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 digits 0-9</source>
+        <translation>%1 is niet %2 cijfers 0-9</translation>
+    </message>
+    <message>
+        <source>a group has no value of its own</source>
+        <translation>een groep heeft geen eigen waarde</translation>
+    </message>
+    <message>
+        <source>takes text (PATH=TEXT), not a number</source>
+        <translation>neemt tekst (PATH=TEXT), geen getal</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; does not read back: %2</source>
+        <translation>De reservekopie &quot;%1&quot; is niet terug te lezen: %2</translation>
+    </message>
+    <message>
+        <source>No clone file support</source>
+        <translation>Geen ondersteuning voor kloonbestanden</translation>
+    </message>
+    <message>
+        <source>The data read back was refused: %1</source>
+        <translation>De teruggelezen gegevens zijn geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>%1; no channel list is</source>
+        <translation>%1; geen kanalenlijst is zo groot</translation>
+    </message>
+    <message>
+        <source>%1 text (by its byte-order mark); save it as UTF-8</source>
+        <translation>%1-tekst (volgens de byte-order-markering); sla hem op als UTF-8</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>larger than %1 kB</source>
+        <translation>groter dan %1 kB</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>groter dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot load the %1 module %2: %3</source>
+        <translation>kan de module &quot;%1&quot; %2 niet laden: %3</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <translation>onbekende reden</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not this version&apos;s</source>
+        <translation>de module &quot;%1&quot; %2 hoort niet bij deze versie</translation>
+    </message>
+    <message>
+        <source>the %1 module %2 is not installed (looked for %3)</source>
+        <translation>de module &quot;%1&quot; %2 is niet geïnstalleerd (gezocht: %3)</translation>
+    </message>
+    <message>
+        <source>not a serial device (%1)</source>
+        <translation>geen serieel apparaat (%1)</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>een gewoon bestand</translation>
+    </message>
+    <message>
+        <source>not a character device</source>
+        <translation>geen tekenapparaat</translation>
+    </message>
 </context>
 <context>
     <name>EditDialogs</name>

@@ -313,6 +313,45 @@ private slots:
         QCoreApplication::removeTranslator(&french);
     }
 
+    // In French, the question names the ticked ports after its French text, and a port that
+    // is a plain file says so in French with its path as it is ("space" would be "espace").
+    void frenchQuestionAndPortReasonKeepTheirValues()
+    {
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&french);
+        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("space"));
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        MultiWriteWindow* window = OpenWindow(*app.Frame(), RadioBench{});
+        QVERIFY(window);
+        window->AddPort(plain);
+        QTest::mouseClick(window->StartButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsRunning(), 60000);
+
+        const QString question = k7t::TrCore(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER));
+        QVERIFY(question != QString::fromUtf8(k7t::LoadString(k7t::IDS_WRITE_TO_TRANSCEIVER)));
+        QVERIFY(std::find(boxes.shown.begin(), boxes.shown.end(),
+                          (question + QStringLiteral("\n\n") + plain).toStdString()) != boxes.shown.end());
+        const int row = window->RowOf(plain);
+        QCOMPARE(window->CellText(row, MultiWriteWindow::ResultColumn),
+                 k7t::TrCore(k7t::LoadString(k7t::IDS_ERR_CANNOT_ACCESS_PORT)).trimmed());
+        const QString box = window->Ports()->topLevelItem(row)->toolTip(MultiWriteWindow::ResultColumn);
+        QVERIFY2(box.contains(QStringLiteral("p\u00e9riph\u00e9rique ") + plain +
+                              QStringLiteral(" : pas un p\u00e9riph\u00e9rique s\u00e9rie (un fichier ordinaire)")),
+                 qPrintable(box));
+        window->close();
+        k7t::SetTextTranslator(nullptr);
+        QCoreApplication::removeTranslator(&french);
+    }
+
     // A cancel while radios at line speed are half way: every row ends as cancelled and
     // the document is free again.
     void cancelInTheMiddle()

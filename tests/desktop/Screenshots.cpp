@@ -35,6 +35,8 @@
 #include "model/K7TListTables.h"
 #include "platform/Profile.h"
 #include "platform/Settings.h"
+#include "platform/qt/CoreText.h"
+#include "res/Strings.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtProfile.h"
 #include "tests/support/DarkStyle.h"
@@ -181,7 +183,7 @@ int main(int argc, char* argv[])
     Save(&info, out, QStringLiteral("information"));
     info.hide();
     {
-        // An import with a change, a correction and a refusal.
+        // An import with a change, a correction and two refusals.
         const std::vector<k7t::ListRow> table = k7t::ListTable(app.Document()->GetRoot(), k7t::ListId::Int);
         std::vector<k7t::TableRecord> records;
         for (std::size_t r = 0; r < table.size(); ++r)
@@ -189,9 +191,11 @@ int main(int argc, char* argv[])
         records[41].fields[6] = "PIER 7";
         records[43].fields[6] = "HARBOR,1";
         records[45].fields[2] = "MAYBE";
+        // Channel 20 once more, at the end.
+        records.push_back({static_cast<int>(records.size()) + 1, records[41].fields});
         k7t::ImportPlan plan(*app.Document(), "int.csv", {k7t::NamedTable{"INT", std::move(records)}}, false, false);
         ImportReportDialog report(ImportReportModel::Entries(plan), QStringLiteral("int.csv"),
-                                  QStringLiteral("the INT list"), false, frame);
+                                  QString::fromStdString(plan.Target()), false, frame);
         report.show();
         QApplication::processEvents();
         Save(&report, out, QStringLiteral("import-report"));
@@ -283,6 +287,8 @@ int main(int argc, char* argv[])
             QApplication::processEvents();
             Save(several, out, QStringLiteral("write-several-ports"));
             several->SetChecked(list.back().device, true);
+            // A port that nothing answers on.
+            several->AddPort(QStringLiteral("/dev/ttyUSB7"));
             // The maker-reserve caution (Yes) and the question (OK).
             app.Ui().SetAnswerHook([](const std::string&, unsigned style) {
                 return (style & k7t::mb::ButtonMask) == k7t::mb::YesNo ? k7t::answer::Yes : k7t::answer::Ok;
@@ -292,7 +298,7 @@ int main(int argc, char* argv[])
             const QDeadlineTimer deadline(60000);
             const auto written = [several](int row) {
                 return several->CellText(row, MultiWriteWindow::ResultColumn)
-                    .startsWith(QStringLiteral("Cloning completed."));
+                    .startsWith(k7t::TrCore(k7t::LoadString(k7t::IDS_CLONING_COMPLETED)).trimmed());
             };
             while (!deadline.hasExpired() && (several->ProgressOf(3) < 30 || !written(0) || !written(1))) {
                 QApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -15,6 +15,7 @@
 #include "document/CompareWorkflow.h"
 #include "document/ImportPlan.h"
 #include "model/K7TCompare.h"
+#include "model/K7TNodeCheck.h"
 #include "platform/PortDiagnosis.h"
 #include "platform/Translatable.h"
 #include "res/Strings.h"
@@ -218,6 +219,85 @@ private slots:
                  QString::fromStdString(other) +
                      QStringLiteral(" contient les colonnes de la liste INT, USA ou CAN, pas la liste WX"));
 
+        k7t::SetTextTranslator(nullptr);
+        QCoreApplication::removeTranslator(&french);
+    }
+
+    // The import's refusals that the core fills with numbers, names and cells, in French:
+    // the template translated, every value as the file gives it. "space" is a word of the
+    // catalogue, so a value translated by mistake would show as "espace".
+    void frenchImportRefusalsKeepTheirValues_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("expected");  // %1: the CSV's path
+        QTest::newRow("cells against the header")
+            << QByteArray("CH,TAG\r\n16,,\r\n") << "INT"
+            << QStringLiteral("Refus\u00e9 : 3 cellules alors que l'en-t\u00eate en nomme 2");
+        QTest::newRow("no such channel") << QByteArray("CH,TAG\r\nspace,\r\n") << "USA"
+                                         << QStringLiteral(
+                                                "\"space\" refus\u00e9 : pas de tel canal dans la liste USA");
+        QTest::newRow("a second column")
+            << QByteArray("CH,TAG,TAG\r\n16,,\r\n") << "INT"
+            << QStringLiteral(
+                   "\"TAG\" refus\u00e9 : une deuxi\u00e8me colonne de ce titre (la premi\u00e8re est la colonne 2)");
+        QTest::newRow("a number's range")
+            << QByteArray("Table,Path,Text\r\nSettings,COMMON.NORMAL.ScramCode,space\r\n") << "INT"
+            << QStringLiteral("\"space\" refus\u00e9 : 'space' n'est pas un nombre de 0..255");
+        QTest::newRow("a choice's labels")
+            << QByteArray("Table,Path,Text\r\nSettings,COMMON.NORMAL.Beep,space\r\n") << "INT"
+            << QStringLiteral("\"space\" refus\u00e9 : 'space' n'est pas l'un de OFF|ON");
+        QTest::newRow("no such table")
+            << QByteArray("Table,CH,TAG\r\nspace,16,\r\n") << "INT"
+            << QStringLiteral("%1 : ligne 1 : pas de table \u00ab space \u00bb (INT, USA, CAN, FREE, WX, Settings)");
+    }
+
+    void frenchImportRefusalsKeepTheirValues()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, list);
+        QFETCH(QString, expected);
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&french);
+        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        CK7TApp app;
+        ScriptedBoxes boxes;
+        boxes.Attach(app);
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("space.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(csv);
+        file.close();
+
+        k7t::ImportPlan plan(*app.Document(), file.fileName().toStdString(), list.toStdString(), false);
+        const QString shown = plan.Error().empty()
+                                  ? (plan.Rows().empty() ? QString() : QString::fromStdString(plan.Rows().front().note))
+                                  : QString::fromStdString(plan.Error());
+        QCOMPARE(shown, expected.arg(file.fileName()));
+
+        k7t::SetTextTranslator(nullptr);
+        QCoreApplication::removeTranslator(&french);
+    }
+
+    // A character rule as the core words it, in French: the positions and the kept and
+    // changed characters go in as they are.
+    void frenchCharacterRuleKeepsItsCharacters()
+    {
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&french);
+        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        CK7TApp app;
+        QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
+        const CNode* name = app.Document()->GetRoot()->GetPath({"FREECH", "CH0", "NAME"});
+        QVERIFY(name);
+        QCOMPARE(
+            QString::fromStdString(k7t::DescribeNode(name).allowed),
+            QStringLiteral("jusqu'\u00e0 3 caract\u00e8res : positions 1-2 : espace - 0-9 = A C E-J L N-P S U a-d h "
+                           "i n o r t u y (B>b D>d R>r T>t Y>y e>E f>F g>G j>J l>L p>P s>S); position 3 : "
+                           "espace A b (B>b a>A)"));
         k7t::SetTextTranslator(nullptr);
         QCoreApplication::removeTranslator(&french);
     }
