@@ -26,6 +26,8 @@ if [ "$want_test" = 1 ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14)
   # A compiler cache: the test command builds the same sources in several trees and clones.
   packages+=(ccache)
+  # A quicker linker for the many test programs; the build uses it where installed.
+  packages+=(mold)
   # The desktop program's smoke test on a virtual X server, and the desktop file checks.
   packages+=(xvfb xauth xdotool desktop-file-utils appstream libxml2-utils poppler-utils)
   # The translation catalogue check reads the .ts files with Python's XML parser.
