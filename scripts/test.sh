@@ -65,6 +65,10 @@ stage "build with AddressSanitizer and UBSan (Debug)"
 BUILD_DIR=$here/build-asan BUILD_TYPE=Debug scripts/build.sh -DK7T_WERROR=ON -DK7T_SANITIZE=ON \
   -DK7T_BUILD_TESTS=ON -DK7T_BUILD_QT=ON -DK7T_BUILD_BENCH=OFF -DK7T_BUILD_SCREENSHOTS=OFF
 stage "tests with AddressSanitizer and UBSan"
+# The first pass's test times tell ctest which tests to start first, so that no long test
+# starts last and ends the run alone.
+mkdir -p build-asan/Testing/Temporary
+cp build/Testing/Temporary/CTestCostData.txt build-asan/Testing/Temporary/ 2>/dev/null || true
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$here/tests/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j "$asan_jobs" --timeout 900
