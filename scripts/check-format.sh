@@ -20,13 +20,22 @@ else
 fi
 [ ${#files[@]} -eq 0 ] && exit 0
 
-bad=()
+existing=()
 for f in "${files[@]}"; do
-  [ -f "$f" ] || continue
-  if ! "$fmt" --dry-run --Werror "$f" >/dev/null 2>&1; then
-    bad+=("$f")
-  fi
+  [ -f "$f" ] && existing+=("$f")
 done
+[ ${#existing[@]} -eq 0 ] && exit 0
+# Many files a call, one call a processor: starting clang-format costs more than its work.
+# Each file that differs is named in a "FILE:LINE:COL: error:" line.
+status=0
+report=$(printf '%s\0' "${existing[@]}" | xargs -0 -n 64 -P "$(nproc)" "$fmt" --dry-run --Werror 2>&1 >/dev/null) ||
+  status=$?
+mapfile -t bad < <(grep -oE '^[^:]+:[0-9]+:[0-9]+: error:' <<<"$report" | cut -d: -f1 | sort -u)
+if [ "$status" -ne 0 ] && [ ${#bad[@]} -eq 0 ]; then
+  echo "check-format: $fmt failed:" >&2
+  echo "$report" >&2
+  exit 1
+fi
 
 if [ ${#bad[@]} -gt 0 ]; then
   echo "check-format: not formatted (run: $fmt -i FILE):" >&2
