@@ -17,6 +17,11 @@ if [ -z "${K7T_HERMETIC:-}" ]; then
   export XDG_RUNTIME_DIR=$work/runtime
 fi
 export K7T_NO_SOUND=1
+# Under AddressSanitizer, allocation stacks unwound through Qt's own frames too: the leak
+# suppression of Qt's accessibility bridge names a frame that the quick unwinder loses.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+fi
 cli=$(dirname "$binary")/../cli/pr-k7t-cli
 file=$work/radio.zcf
 # Every list usable, so that the tree shows all five.
