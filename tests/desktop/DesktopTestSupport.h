@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QToolBar>
 #include <QUndoStack>
@@ -69,7 +70,9 @@
 #include "model/NodeEdit.h"
 #include "platform/Csv.h"
 #include "platform/Settings.h"
+#include "platform/Translatable.h"
 #include "res/Strings.h"
+#include "platform/qt/CoreText.h"
 #include "platform/qt/QtProfile.h"
 #include "views/CK7TListFrame.h"
 #include "views/CListViewExs.h"
@@ -203,6 +206,30 @@ private:
     const char* m_name;
     bool m_had;
     QByteArray m_old;
+};
+
+// The desktop's catalogue of `language` for the desktop's texts and the core's, for one
+// test: removed again when the test ends, also when a check fails half way.
+class Catalogue {
+public:
+    explicit Catalogue(const char* language)
+    {
+        m_loaded = m_translator.load(QStringLiteral("pr-k7t_") + QLatin1String(language), QStringLiteral(":/i18n"));
+        QCoreApplication::installTranslator(&m_translator);
+        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+    }
+    ~Catalogue()
+    {
+        k7t::SetTextTranslator(nullptr);
+        QCoreApplication::removeTranslator(&m_translator);
+    }
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+    bool Loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
 };
 
 // A data folder of the test's own (XDG_DATA_HOME), where the program keeps its backups.

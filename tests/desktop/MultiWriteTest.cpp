@@ -274,10 +274,8 @@ private slots:
     // In French, each row's result and its box text are the single write's, in French.
     void resultsInTheUsersLanguage()
     {
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&french);
-        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        const Catalogue french("fr");
+        QVERIFY(french.Loaded());
         k7t::emu::TransceiverConfig wrongModel;
         wrongModel.modelCode = 0x2321;
         RadioBench bench;
@@ -309,18 +307,14 @@ private slots:
             window->Ports()->topLevelItem(window->RowOf(missing))->toolTip(MultiWriteWindow::ResultColumn);
         QVERIFY2(details.contains(QStringLiteral("p\u00e9riph\u00e9rique ") + missing), qPrintable(details));
         window->close();
-        k7t::SetTextTranslator(nullptr);
-        QCoreApplication::removeTranslator(&french);
     }
 
     // In French, the question names the ticked ports after its French text, and a port that
     // is a plain file says so in French with its path as it is ("space" would be "espace").
     void frenchQuestionAndPortReasonKeepTheirValues()
     {
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&french);
-        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        const Catalogue french("fr");
+        QVERIFY(french.Loaded());
         QTemporaryDir dir;
         const QString plain = dir.filePath(QStringLiteral("space"));
         QFile file(plain);
@@ -348,8 +342,6 @@ private slots:
                               QStringLiteral(" : pas un p\u00e9riph\u00e9rique s\u00e9rie (un fichier ordinaire)")),
                  qPrintable(box));
         window->close();
-        k7t::SetTextTranslator(nullptr);
-        QCoreApplication::removeTranslator(&french);
     }
 
     // A cancel while radios at line speed are half way: every row ends as cancelled and

@@ -173,10 +173,8 @@ private slots:
     // refusals. The names, the system's reasons and the cells' texts stay as they are.
     void frenchFileAndImportMessagesKeepTheirValues()
     {
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&french);
-        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        const Catalogue french("fr");
+        QVERIFY(french.Loaded());
         CK7TApp app;
         ScriptedBoxes boxes;
         boxes.Attach(app);
@@ -218,9 +216,6 @@ private slots:
         QCOMPARE(QString::fromStdString(elsewhere.Error()),
                  QString::fromStdString(other) +
                      QStringLiteral(" contient les colonnes de la liste INT, USA ou CAN, pas la liste WX"));
-
-        k7t::SetTextTranslator(nullptr);
-        QCoreApplication::removeTranslator(&french);
     }
 
     // The import's refusals that the core fills with numbers, names and cells, in French:
@@ -257,10 +252,8 @@ private slots:
         QFETCH(QByteArray, csv);
         QFETCH(QString, list);
         QFETCH(QString, expected);
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&french);
-        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        const Catalogue french("fr");
+        QVERIFY(french.Loaded());
         CK7TApp app;
         ScriptedBoxes boxes;
         boxes.Attach(app);
@@ -276,19 +269,14 @@ private slots:
                                   ? (plan.Rows().empty() ? QString() : QString::fromStdString(plan.Rows().front().note))
                                   : QString::fromStdString(plan.Error());
         QCOMPARE(shown, expected.arg(file.fileName()));
-
-        k7t::SetTextTranslator(nullptr);
-        QCoreApplication::removeTranslator(&french);
     }
 
     // A character rule as the core words it, in French: the positions and the kept and
     // changed characters go in as they are.
     void frenchCharacterRuleKeepsItsCharacters()
     {
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral("pr-k7t_fr"), QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&french);
-        k7t::SetTextTranslator([](std::string_view text) { return k7t::TrCore(text).toStdString(); });
+        const Catalogue french("fr");
+        QVERIFY(french.Loaded());
         CK7TApp app;
         QCOMPARE(app.Start({}, false), CK7TApp::StartResult::Running);
         const CNode* name = app.Document()->GetRoot()->GetPath({"FREECH", "CH0", "NAME"});
@@ -298,8 +286,6 @@ private slots:
             QStringLiteral("jusqu'\u00e0 3 caract\u00e8res : positions 1-2 : espace - 0-9 = A C E-J L N-P S U a-d h "
                            "i n o r t u y (B>b D>d R>r T>t Y>y e>E f>F g>G j>J l>L p>P s>S); position 3 : "
                            "espace A b (B>b a>A)"));
-        k7t::SetTextTranslator(nullptr);
-        QCoreApplication::removeTranslator(&french);
     }
 
     // Installs the pseudo-language for the rest of the process: keep it last.
