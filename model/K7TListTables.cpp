@@ -68,9 +68,9 @@ bool SplitCsvTables(const std::vector<TableRecord>& records, std::vector<NamedTa
             continue;
         }
         if (tables.empty()) {
-            error = {
-                record.line, 1,
-                K7T_TR_NOOP("Core", "no header row: the first row must begin with \"Table\" and name the columns")};
+            error = {record.line, 1,
+                     Translated(K7T_TR_NOOP(
+                         "Core", "no header row: the first row must begin with \"Table\" and name the columns"))};
             return false;
         }
         NamedTable& table = tables.back();

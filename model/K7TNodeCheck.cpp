@@ -423,7 +423,7 @@ AssignmentCheck CheckText(const CNode* node, std::string_view text)
         }
         return check;
     }
-    return Refused(K7T_TR_NOOP("Core", "a group has no value of its own"));
+    return Refused(k7t::Translated(K7T_TR_NOOP("Core", "a group has no value of its own")));
 }
 
 AssignmentCheck CheckValue(const CNode* node, int value)
@@ -433,8 +433,8 @@ AssignmentCheck CheckValue(const CNode* node, int value)
     if (const auto* number = dynamic_cast<const CNumNode*>(node))
         return CheckNumber(*number, value);
     if (DescribeNode(node).kind != ValueKind::None)
-        return Refused(K7T_TR_NOOP("Core", "takes text (PATH=TEXT), not a number"));
-    return Refused(K7T_TR_NOOP("Core", "a group has no value of its own"));
+        return Refused(k7t::Translated(K7T_TR_NOOP("Core", "takes text (PATH=TEXT), not a number")));
+    return Refused(k7t::Translated(K7T_TR_NOOP("Core", "a group has no value of its own")));
 }
 
 void Apply(CNode* node, const AssignmentCheck& check)

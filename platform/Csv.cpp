@@ -211,7 +211,7 @@ bool ParseCsv(std::string_view text, std::vector<TableRecord>& records, CsvError
         return false;
     csv_parser parser{};
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        error = {0, 0, K7T_TR_NOOP("Core", "out of memory")};
+        error = {0, 0, Translated(K7T_TR_NOOP("Core", "out of memory"))};
         return false;
     }
     csv_set_space_func(&parser, NoSpace);
