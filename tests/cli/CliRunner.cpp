@@ -4,15 +4,54 @@
 #include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace k7t::test {
+
+namespace {
+
+// No run of the tool in these tests takes a minute, even under the sanitizers; one that
+// has not ended in four is stuck. Saying where beats the test's own time-out, which kills
+// it with nothing to show.
+constexpr int kHangSeconds = 240;
+constexpr int kPollMs = 10;
+
+// Each thread's kernel wait channel and, where gdb is installed, the stacks of a process
+// that does not end.
+std::string WhereItWaits(pid_t pid)
+{
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::string text =
+        "\n-- still running after " + std::to_string(kHangSeconds) + " s, killed; its threads wait in:\n";
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator(proc / "task", ignored)) {
+        std::string name = CliSandbox::ReadFile(task.path() / "comm");
+        if (!name.empty() && name.back() == '\n')
+            name.pop_back();
+        text +=
+            task.path().filename().string() + " (" + name + "): " + CliSandbox::ReadFile(task.path() / "wchan") + "\n";
+    }
+    const std::string stacks =
+        (std::filesystem::temp_directory_path() / ("k7t-stacks-" + std::to_string(pid))).string();
+    const std::string command =
+        "timeout 60 gdb -p " + std::to_string(pid) + " -batch -nx -ex 'thread apply all bt' >" + stacks + " 2>&1";
+    if (std::system(("command -v gdb >/dev/null && " + command).c_str()) == 0)
+        text += CliSandbox::ReadFile(stacks);
+    std::filesystem::remove(stacks, ignored);
+    return text;
+}
+
+}  // namespace
 
 CliSandbox::CliSandbox()
 {
@@ -30,24 +69,60 @@ CliSandbox::~CliSandbox()
     std::filesystem::remove_all(m_dir, ignored);
 }
 
-// In a forked child: settings and home in the sandbox, then the tool itself.
-[[noreturn]] void CliSandbox::ExecCli(const std::vector<std::string>& args, const std::string& config) const
+// The tool's command line and environment, made before fork: the child may only make
+// system calls until it execs. A test that runs the simulated transceiver has its thread,
+// and a child that allocated could wait forever on an allocator lock that thread held at
+// the fork (the sanitizers' allocator takes no care of fork).
+struct CliSandbox::Launch {
+    std::string binary = kCliBinary;
+    std::string dir;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+
+    Launch() = default;
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+};
+
+// Filled in place: argv and envp point into the strings beside them.
+void CliSandbox::Prepare(const std::vector<std::string>& args, bool ownTemp, Launch& launch) const
 {
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("HOME", m_dir.c_str(), 1);
-    setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+    launch.dir = m_dir.string();
+    launch.args = args;
+    std::vector<std::pair<std::string, std::string>> settings = {
+        {"XDG_CONFIG_HOME", (m_dir / "config").string()},
+        {"HOME", m_dir.string()},
+        {"XDG_DATA_HOME", (m_dir / "data").string()},
+    };
+    if (ownTemp)
+        settings.emplace_back("TMPDIR", TempDir().string());
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        const auto overridden = [&](const auto& setting) { return text.substr(0, text.find('=')) == setting.first; };
+        if (std::none_of(settings.begin(), settings.end(), overridden))
+            launch.env.emplace_back(text);
+    }
+    for (const auto& [name, value] : settings)
+        launch.env.push_back(name + "=" + value);
+    launch.argv.push_back(launch.binary.data());
+    for (std::string& arg : launch.args)
+        launch.argv.push_back(arg.data());
+    launch.argv.push_back(nullptr);
+    for (std::string& entry : launch.env)
+        launch.envp.push_back(entry.data());
+    launch.envp.push_back(nullptr);
+}
+
+// In a forked child: this user, the sandbox, then the tool itself. System calls only.
+[[noreturn]] void CliSandbox::Exec(const Launch& launch) const
+{
     if (m_uid != static_cast<uid_t>(-1) && (setgroups(0, nullptr) != 0 || setgid(m_gid) != 0 || setuid(m_uid) != 0))
         _exit(125);
-    if (chdir(m_dir.c_str()) != 0)
+    if (chdir(launch.dir.c_str()) != 0)
         _exit(126);
-    std::vector<char*> argv;
-    std::string binary = kCliBinary;
-    argv.push_back(binary.data());
-    std::vector<std::string> copies(args);
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
+    execve(launch.binary.c_str(), launch.argv.data(), launch.envp.data());
     _exit(127);
 }
 
@@ -73,19 +148,19 @@ pid_t CliSandbox::Start(const std::vector<std::string>& args, const std::string&
     const auto errPath = m_dir / ".stderr";
     const auto inPath = m_dir / ".stdin";
     WriteFile(inPath, input);
-    const std::string config = (m_dir / "config").string();
+    Launch launch;
+    Prepare(args, true, launch);
 
     const pid_t pid = fork();
     if (pid == 0) {
-        // Child: no terminal on any standard stream, settings in the sandbox.
+        // Child: no terminal on any standard stream.
         const int in = open(inPath.c_str(), O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        setenv("TMPDIR", TempDir().c_str(), 1);
-        ExecCli(args, config);
+        Exec(launch);
     }
     return pid;
 }
@@ -95,22 +170,31 @@ CliRun CliSandbox::Finish(pid_t pid) const
     const auto outPath = m_dir / ".stdout";
     const auto errPath = m_dir / ".stderr";
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    std::string hang;
+    for (int waited = 0; waitpid(pid, &wstatus, WNOHANG) == 0; waited += kPollMs) {
+        if (waited >= kHangSeconds * 1000) {
+            hang = WhereItWaits(pid);
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            break;
+        }
+        usleep(kPollMs * 1000);
+    }
     CliRun run;
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
+    run.err = ReadFile(errPath) + hang;
     return run;
 }
 
 CliRun CliSandbox::RunOnTerminal(const std::vector<std::string>& args, std::vector<std::string> answers) const
 {
-    const std::string config = (m_dir / "config").string();
+    Launch launch;
+    Prepare(args, false, launch);
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid == 0) {
-        ExecCli(args, config);
-    }
+    if (pid == 0)
+        Exec(launch);
     CliRun run;
     std::size_t answered = 0;  // prompts seen so far
     for (;;) {

@@ -52,7 +52,9 @@ public:
     static void WriteFile(const std::filesystem::path& path, const std::string& contents);
 
 private:
-    [[noreturn]] void ExecCli(const std::vector<std::string>& args, const std::string& config) const;
+    struct Launch;
+    void Prepare(const std::vector<std::string>& args, bool ownTemp, Launch& launch) const;
+    [[noreturn]] void Exec(const Launch& launch) const;
     std::filesystem::path m_dir;
     uid_t m_uid = static_cast<uid_t>(-1);
     gid_t m_gid = static_cast<gid_t>(-1);

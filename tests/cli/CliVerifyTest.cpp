@@ -307,7 +307,9 @@ TEST_F(CliVerifyTest, ATraceNeverReplacesAFileTheUserCannotWrite)
     EXPECT_EQ(CliSandbox::ReadFile(box.Path("kept.trace")), "k\n");
     EXPECT_FALSE(std::filesystem::exists(box.Path("r.zcf")));
 
-    // The desktop program's Save Protocol Trace keeps it too.
+    // The desktop program's Save Protocol Trace keeps it too. The child allocates, so the
+    // transceiver's thread must be gone before the fork, with any lock it might hold.
+    radio->Stop();
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
