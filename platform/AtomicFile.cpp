@@ -8,6 +8,9 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,8 +67,19 @@ bool WriteAll(int fd, std::string_view data, int& errnum)
     return true;
 }
 
+// umask(2) reads the mask only by setting it, and while it is cleared every other
+// thread's new file gets mode 0666 (the several-port exchanges save theirs at once), so
+// the mask is read where the kernel shows it. The fallback, for a system without that
+// line, keeps at least this code's own readers apart.
 mode_t CurrentUmask()
 {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+    }
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 
@@ -82,6 +84,41 @@ protected:
     fs::path dir;
     std::string target;
 };
+
+// The several-port exchanges save their files at once, on threads of their own: each new
+// file gets the mode the umask gives, never the 0666 of a mask that another save cleared
+// for a moment to read it.
+TEST_F(AtomicFileTest, SavesOnSeveralThreadsKeepTheUmask)
+{
+    const mode_t saved = ::umask(022);
+    std::vector<std::thread> savers;
+    for (int t = 0; t < 4; ++t) {
+        savers.emplace_back([this, t] {
+            for (int i = 0; i < 50; ++i) {
+                const std::string name = "t" + std::to_string(t) + "-" + std::to_string(i);
+                k7t::AtomicFile shared((dir / (name + ".zcf")).string());
+                shared.Write("x");
+                EXPECT_TRUE(shared.CommitNew(k7t::AtomicFile::Access::Shared)) << shared.Error();
+                k7t::AtomicFile replaced((dir / (name + ".txt")).string());
+                replaced.Write("y");
+                EXPECT_TRUE(replaced.Commit()) << replaced.Error();
+            }
+        });
+    }
+    for (std::thread& saver : savers)
+        saver.join();
+    ::umask(saved);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path() == target)
+            continue;
+        struct stat st {};
+        ASSERT_EQ(::stat(entry.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << entry.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 400);
+}
 
 TEST_F(AtomicFileTest, KilledSaveLeavesARecognisableFileThatTheNextSaveRemoves)
 {
