@@ -51,6 +51,25 @@ std::string WhereItWaits(pid_t pid)
     return text;
 }
 
+// Waits for the tool and sets the run's status; a tool that hangs is killed, and the
+// result is where it waited ("" when it ended by itself).
+std::string Reap(pid_t pid, CliRun& run)
+{
+    int wstatus = 0;
+    std::string hang;
+    for (int waited = 0; waitpid(pid, &wstatus, WNOHANG) == 0; waited += kPollMs) {
+        if (waited >= kHangSeconds * 1000) {
+            hang = WhereItWaits(pid);
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            break;
+        }
+        usleep(kPollMs * 1000);
+    }
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return hang;
+}
+
 }  // namespace
 
 CliSandbox::CliSandbox()
@@ -169,19 +188,8 @@ CliRun CliSandbox::Finish(pid_t pid) const
 {
     const auto outPath = m_dir / ".stdout";
     const auto errPath = m_dir / ".stderr";
-    int wstatus = 0;
-    std::string hang;
-    for (int waited = 0; waitpid(pid, &wstatus, WNOHANG) == 0; waited += kPollMs) {
-        if (waited >= kHangSeconds * 1000) {
-            hang = WhereItWaits(pid);
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            break;
-        }
-        usleep(kPollMs * 1000);
-    }
     CliRun run;
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    const std::string hang = Reap(pid, run);
     run.out = ReadFile(outPath);
     run.err = ReadFile(errPath) + hang;
     return run;
@@ -218,9 +226,7 @@ CliRun CliSandbox::RunOnTerminal(const std::vector<std::string>& args, std::vect
         }
     }
     close(master);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    run.out += Reap(pid, run);
     return run;
 }
 
