@@ -200,17 +200,10 @@ TEST(CliReliability, PipeWithWriterIsReadToItsEnd)
 // Waits up to ten seconds for the tool to end; a tool that hangs is killed and fails.
 k7t::test::CliRun FinishWithin(const CliSandbox& box, pid_t pid)
 {
-    const auto ended = [pid] {
-        siginfo_t info{};
-        return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
-    };
-    for (int i = 0; i < 1000 && !ended(); ++i)
-        usleep(10000);
-    if (!ended()) {
-        ADD_FAILURE() << "the tool hangs";
-        ::kill(pid, SIGKILL);
-    }
-    return box.Finish(pid);
+    k7t::test::CliRun run = box.Finish(pid, 10);
+    if (run.hung)
+        ADD_FAILURE() << "the tool hangs" << run.err;
+    return run;
 }
 
 // A document that is a pipe is refused before it is read; a save to a pipe that nobody

@@ -20,19 +20,14 @@ namespace k7t::test {
 
 namespace {
 
-// No run of the tool in these tests takes a minute, even under the sanitizers; one that
-// has not ended in four is stuck. Saying where beats the test's own time-out, which kills
-// it with nothing to show.
-constexpr int kHangSeconds = 240;
 constexpr int kPollMs = 10;
 
 // Each thread's kernel wait channel and, where gdb is installed, the stacks of a process
 // that does not end.
-std::string WhereItWaits(pid_t pid)
+std::string WhereItWaits(pid_t pid, int seconds)
 {
     const std::filesystem::path proc = "/proc/" + std::to_string(pid);
-    std::string text =
-        "\n-- still running after " + std::to_string(kHangSeconds) + " s, killed; its threads wait in:\n";
+    std::string text = "\n-- still running after " + std::to_string(seconds) + " s, killed; its threads wait in:\n";
     std::error_code ignored;
     for (const auto& task : std::filesystem::directory_iterator(proc / "task", ignored)) {
         std::string name = CliSandbox::ReadFile(task.path() / "comm");
@@ -51,15 +46,15 @@ std::string WhereItWaits(pid_t pid)
     return text;
 }
 
-// Waits for the tool and sets the run's status; a tool that hangs is killed, and the
-// result is where it waited ("" when it ended by itself).
-std::string Reap(pid_t pid, CliRun& run)
+// Waits up to `seconds` for the tool and sets the run's status; a tool that hangs is
+// killed, and err gets where it waited.
+void Reap(pid_t pid, int seconds, CliRun& run)
 {
     int wstatus = 0;
-    std::string hang;
     for (int waited = 0; waitpid(pid, &wstatus, WNOHANG) == 0; waited += kPollMs) {
-        if (waited >= kHangSeconds * 1000) {
-            hang = WhereItWaits(pid);
+        if (waited >= seconds * 1000) {
+            run.hung = true;
+            run.err += WhereItWaits(pid, seconds);
             kill(pid, SIGKILL);
             waitpid(pid, &wstatus, 0);
             break;
@@ -67,7 +62,6 @@ std::string Reap(pid_t pid, CliRun& run)
         usleep(kPollMs * 1000);
     }
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    return hang;
 }
 
 }  // namespace
@@ -184,14 +178,14 @@ pid_t CliSandbox::Start(const std::vector<std::string>& args, const std::string&
     return pid;
 }
 
-CliRun CliSandbox::Finish(pid_t pid) const
+CliRun CliSandbox::Finish(pid_t pid, int limitSeconds) const
 {
     const auto outPath = m_dir / ".stdout";
     const auto errPath = m_dir / ".stderr";
     CliRun run;
-    const std::string hang = Reap(pid, run);
+    Reap(pid, limitSeconds, run);
     run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath) + hang;
+    run.err = ReadFile(errPath) + run.err;
     return run;
 }
 
@@ -226,7 +220,9 @@ CliRun CliSandbox::RunOnTerminal(const std::vector<std::string>& args, std::vect
         }
     }
     close(master);
-    run.out += Reap(pid, run);
+    Reap(pid, kHangSeconds, run);
+    run.out += run.err;  // a terminal run has no err of its own: where it hung goes with what it showed
+    run.err.clear();
     return run;
 }
 

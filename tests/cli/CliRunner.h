@@ -13,11 +13,17 @@ extern const char* const kCliBinary;
 extern const char* const kManPage;
 extern const char* const kCompletionScript;
 
+// No run of the tool in these tests takes a minute, even under the sanitizers; one that
+// has not ended in four is stuck. Saying where beats the test's own time-out, which kills
+// it with nothing to show.
+constexpr int kHangSeconds = 240;
+
 // What one run of the tool left behind.
 struct CliRun {
     int status = -1;
     std::string out;
     std::string err;
+    bool hung = false;  // killed after the time it was given; err says where it waited
 };
 
 // A scratch directory with its own settings home; runs the built tool in it.
@@ -32,7 +38,8 @@ public:
     // `output` takes standard output instead of the sandbox's file ("/dev/full", say).
     pid_t Start(const std::vector<std::string>& args, const std::string& input = {},
                 const std::filesystem::path& output = {}) const;
-    CliRun Finish(pid_t pid) const;
+    // A run that has not ended in `limitSeconds` is killed (CliRun::hung).
+    CliRun Finish(pid_t pid, int limitSeconds = kHangSeconds) const;
     // The tool's temporary directory ($TMPDIR of every run).
     std::filesystem::path TempDir() const { return m_dir / "tmp"; }
     // Runs the tool on a pseudo-terminal as its controlling terminal (all three standard

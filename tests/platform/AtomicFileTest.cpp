@@ -99,9 +99,9 @@ TEST_F(AtomicFileTest, SavesOnSeveralThreadsKeepTheUmask)
                 k7t::AtomicFile shared((dir / (name + ".zcf")).string());
                 shared.Write("x");
                 EXPECT_TRUE(shared.CommitNew(k7t::AtomicFile::Access::Shared)) << shared.Error();
-                k7t::AtomicFile replaced((dir / (name + ".txt")).string());
-                replaced.Write("y");
-                EXPECT_TRUE(replaced.Commit()) << replaced.Error();
+                k7t::AtomicFile plain((dir / (name + ".txt")).string());  // an ordinary save of a new name
+                plain.Write("y");
+                EXPECT_TRUE(plain.Commit()) << plain.Error();
             }
         });
     }
